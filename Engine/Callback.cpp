@@ -1,0 +1,85 @@
+#include "Engine/Callback.h"
+
+#include "Engine/GameObject.h"
+#include "Engine/Operations.h"
+#include "Engine/TypeRegistry.h"
+
+namespace Engine {
+
+void Callback::Invoke() const {
+    auto snapshot = bindings_;
+    for (auto& b : snapshot)
+        if (Component* c = b.target.Get()) Operations::Call(*c, b.operation, b.arg);
+    listeners_.Raise();
+}
+
+namespace {
+
+void ReadOne(Callback& out, const nlohmann::json& j, FieldContext& ctx) {
+    std::string call;
+    OperationArg arg;
+    if (j.is_string()) {
+        call = j.get<std::string>();
+    } else if (j.is_object()) {
+        for (auto& [key, value] : j.items())
+            if (key != "call" && key != "arg") ctx.Fail("unknown key \"" + key + "\" in a binding");
+        if (!j.contains("call") || !j["call"].is_string()) ctx.Fail("a binding needs \"call\"");
+        call = j["call"].get<std::string>();
+        if (j.contains("arg")) {
+            const auto& a = j["arg"];
+            if (a.is_number_integer())
+                arg = a.get<int>();
+            else if (a.is_number())
+                arg = a.get<float>();
+            else if (a.is_string())
+                arg = a.get<std::string>();
+            else
+                ctx.Fail("a binding's \"arg\" is a number or a text");
+        }
+    } else {
+        ctx.Fail("expected a binding \"Object/Path:Operation\"");
+    }
+    const auto colon = call.rfind(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == call.size())
+        ctx.Fail("binding \"" + call + "\" is not \"Object/Path:Operation\"");
+    const std::string path = call.substr(0, colon);
+    std::string typeName, op = call.substr(colon + 1);
+    if (auto dot = op.find('.'); dot != std::string::npos) {
+        typeName = op.substr(0, dot);
+        op = op.substr(dot + 1);
+    }
+    ctx.Defer([&out, &ctx, path, typeName, op, arg, call] {
+        GameObject* object = ctx.Resolve(path);
+        for (auto& c : object->components()) {
+            const bool typeMatches = typeName.empty() || c->Type().IsA(typeName);
+            if (typeMatches && c->Type().FindOperation(op)) {
+                const ArgKind kind = c->Type().FindOperation(op)->arg;
+                const bool argOk = (kind == ArgKind::None) == std::holds_alternative<std::monostate>(arg) &&
+                                   (kind != ArgKind::Text || std::holds_alternative<std::string>(arg)) &&
+                                   (kind == ArgKind::Text || !std::holds_alternative<std::string>(arg));
+                if (!argOk) ctx.Fail("binding \"" + call + "\": the argument does not fit the operation");
+                out.AddBinding({Ref<Component>(c.get()), op, arg});
+                return;
+            }
+        }
+        ctx.Fail("binding \"" + call + "\": no component of \"" + path + "\" has the operation " +
+                 (typeName.empty() ? op : typeName + "." + op));
+    });
+}
+
+}  // namespace
+
+void FieldReader<Callback>::Read(Callback& out, const nlohmann::json& j, FieldContext& ctx) {
+    if (!j.is_array()) {
+        ReadOne(out, j, ctx);
+        return;
+    }
+    const std::string base = ctx.place;
+    for (size_t i = 0; i < j.size(); ++i) {
+        ctx.place = base + "/" + std::to_string(i);
+        ReadOne(out, j[i], ctx);
+    }
+    ctx.place = base;
+}
+
+}  // namespace Engine

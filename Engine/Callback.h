@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Engine/Event.h"
+#include "Engine/FieldReader.h"
+#include "Engine/OperationArg.h"
+#include "Engine/Ref.h"
+
+namespace Engine {
+
+class Component;
+
+// A scene binding such as a button's on-click: named operations of components, then listeners
+// added by code. A binding whose component is gone is skipped.
+class Callback {
+public:
+    struct Binding {
+        Ref<Component> target;
+        std::string operation;
+        OperationArg arg;
+    };
+
+    void Invoke() const;
+    void AddBinding(Binding binding) { bindings_.push_back(std::move(binding)); }
+    const std::vector<Binding>& bindings() const { return bindings_; }
+    int AddListener(std::function<void()> listener) { return listeners_.Subscribe(std::move(listener)); }
+    void RemoveListener(int id) { listeners_.Unsubscribe(id); }
+    void RemoveAllListeners() { listeners_.Clear(); }
+    bool Empty() const { return bindings_.empty() && listeners_.Empty(); }
+
+private:
+    std::vector<Binding> bindings_;
+    Event<> listeners_;
+};
+
+// In a file: "Path/To/Object:Operation", "Path/To/Object:Type.Operation",
+// {"call": "...", "arg": 3}, or a list of these. Targets are objects of the same file.
+template <>
+struct FieldReader<Callback> {
+    static void Read(Callback& out, const nlohmann::json& j, FieldContext& ctx);
+};
+
+}  // namespace Engine

@@ -1,0 +1,9 @@
+#include "Engine/Object.h"
+
+namespace Engine {
+
+Object::Object() : life_(std::make_shared<LifeToken>()) {}
+
+Object::~Object() { life_->alive = false; }
+
+}  // namespace Engine

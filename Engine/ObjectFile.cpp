@@ -1,0 +1,149 @@
+#include "Engine/ObjectFile.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "Engine/AssetError.h"
+#include "Engine/FieldContext.h"
+#include "Engine/GameObject.h"
+#include "Engine/TypeRegistry.h"
+
+namespace Engine {
+
+namespace {
+
+const std::set<std::string> kObjectKeys = {"name",     "active", "tag",        "position", "scale",
+                                           "rotation", "area",   "components", "children"};
+
+}  // namespace
+
+std::shared_ptr<const ObjectFile> ObjectFile::Load(const std::string& path, Kind kind) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw AssetError(path, "", "cannot read the file");
+    std::stringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), path, kind);
+}
+
+std::shared_ptr<const ObjectFile> ObjectFile::Parse(const std::string& text, const std::string& file, Kind kind) {
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw AssetError(file, "byte " + std::to_string(e.byte), "malformed JSON");
+    }
+    auto out = std::make_shared<ObjectFile>();
+    out->kind_ = kind;
+    out->file_ = file;
+    if (!doc.is_object()) throw AssetError(file, "", "expected a JSON object");
+    const char* nameKey = kind == Kind::Scene ? "scene" : "template";
+    for (auto& [key, _] : doc.items())
+        if (key != nameKey && key != (kind == Kind::Scene ? "objects" : "object"))
+            throw AssetError(file, "/" + key, "unknown key");
+    if (!doc.contains(nameKey) || !doc[nameKey].is_string())
+        throw AssetError(file, "", std::string("needs \"") + nameKey + "\" with its name");
+    out->name_ = doc[nameKey].get<std::string>();
+    if (kind == Kind::Scene) {
+        if (!doc.contains("objects") || !doc["objects"].is_array())
+            throw AssetError(file, "/objects", "expected a list of objects");
+        out->roots_ = doc["objects"];
+        for (size_t i = 0; i < out->roots_.size(); ++i) out->Check(out->roots_[i], "/objects/" + std::to_string(i));
+    } else {
+        if (!doc.contains("object")) throw AssetError(file, "/object", "a template holds one object");
+        out->roots_ = nlohmann::json::array({doc["object"]});
+        out->Check(out->roots_[0], "/object");
+    }
+    return out;
+}
+
+void ObjectFile::Check(const nlohmann::json& o, const std::string& place) const {
+    if (!o.is_object()) throw AssetError(file_, place, "expected an object");
+    for (auto& [key, _] : o.items())
+        if (!kObjectKeys.count(key)) throw AssetError(file_, place + "/" + key, "unknown key");
+    if (!o.contains("name") || !o["name"].is_string() || o["name"].get<std::string>().empty())
+        throw AssetError(file_, place + "/name", "every object needs a name");
+    if (o.contains("components")) {
+        const auto& comps = o["components"];
+        if (!comps.is_array()) throw AssetError(file_, place + "/components", "expected a list");
+        for (size_t i = 0; i < comps.size(); ++i) {
+            const std::string cp = place + "/components/" + std::to_string(i);
+            const auto& c = comps[i];
+            if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+                throw AssetError(file_, cp, "a component needs a \"type\"");
+            const std::string type = c["type"].get<std::string>();
+            const TypeRecord* record = TypeRegistry::Find(type);
+            if (!record) throw AssetError(file_, cp + "/type", "unknown component type \"" + type + "\"");
+            if (!record->factory) throw AssetError(file_, cp + "/type", "component type \"" + type + "\" cannot be made");
+            for (auto& [key, _] : c.items())
+                if (key != "type" && !record->fields.count(key))
+                    throw AssetError(file_, cp + "/" + key, "unknown field \"" + key + "\" of " + type);
+        }
+    }
+    if (o.contains("children")) {
+        const auto& kids = o["children"];
+        if (!kids.is_array()) throw AssetError(file_, place + "/children", "expected a list");
+        for (size_t i = 0; i < kids.size(); ++i) Check(kids[i], place + "/children/" + std::to_string(i));
+    }
+}
+
+std::unique_ptr<GameObject> ObjectFile::BuildObject(const nlohmann::json& o, const std::string& place,
+                                                    const std::string& parentPath, FieldContext& ctx) {
+    auto made = std::unique_ptr<GameObject>(new GameObject(o["name"].get<std::string>()));
+    GameObject* go = made.get();
+    const std::string path = parentPath.empty() ? go->name() : parentPath + "/" + go->name();
+    ctx.AddObject(path, go);
+    auto read = [&](const char* key, auto& target) {
+        if (!o.contains(key)) return;
+        ctx.place = place + "/" + key;
+        FieldReader<std::decay_t<decltype(target)>>::Read(target, o[key], ctx);
+    };
+    read("active", go->activeSelf_);
+    read("tag", go->tag_);
+    read("position", go->transform().localPosition);
+    if (o.contains("scale") && o["scale"].is_number()) {
+        const float s = o["scale"].get<float>();
+        go->transform().localScale = {s, s, 1.0f};
+    } else {
+        read("scale", go->transform().localScale);
+    }
+    read("rotation", go->transform().localRotationZ);
+    if (o.contains("area")) {
+        Rect r;
+        read("area", r);
+        go->area = r;
+    }
+    if (o.contains("components")) {
+        const auto& comps = o["components"];
+        for (size_t i = 0; i < comps.size(); ++i) {
+            const auto& c = comps[i];
+            const TypeRecord* record = TypeRegistry::Find(c["type"].get<std::string>());
+            Component* comp = go->Attach(record->factory(), *record);
+            for (auto& [key, value] : c.items()) {
+                if (key == "type") continue;
+                ctx.place = place + "/components/" + std::to_string(i) + "/" + key;
+                record->fields.at(key).read(*comp, value, ctx);
+            }
+        }
+    }
+    if (o.contains("children")) {
+        const auto& kids = o["children"];
+        for (size_t i = 0; i < kids.size(); ++i) {
+            auto child = BuildObject(kids[i], place + "/children/" + std::to_string(i), path, ctx);
+            child->parent_ = go;
+            go->children_.push_back(std::move(child));
+        }
+    }
+    return made;
+}
+
+std::vector<std::unique_ptr<GameObject>> ObjectFile::Build() const {
+    FieldContext ctx(file_);
+    std::vector<std::unique_ptr<GameObject>> out;
+    for (size_t i = 0; i < roots_.size(); ++i)
+        out.push_back(BuildObject(roots_[i], kind_ == Kind::Scene ? "/objects/" + std::to_string(i) : "/object", "", ctx));
+    ctx.RunDeferred();
+    return out;
+}
+
+}  // namespace Engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// The engine's local settings storage, as game code uses it (only the save store does).
+class PlayerPrefs {
+public:
+    static bool HasKey(const std::string& key);
+    static std::string GetString(const std::string& key);
+    static void SetString(const std::string& key, const std::string& value);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    static void Save();
+    static std::vector<std::string> Keys();
+};
+
+}  // namespace Engine

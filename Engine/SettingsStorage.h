@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace Engine {
+
+// The engine's local key-value settings storage: a SQLite database, table prefs(key, value).
+// Writes are pending until Save, which commits them in one transaction, so a crash loses at most
+// the unsaved writes and never leaves a half-written store.
+class SettingsStorage {
+public:
+    explicit SettingsStorage(std::string path);
+    ~SettingsStorage();
+    SettingsStorage(const SettingsStorage&) = delete;
+    SettingsStorage& operator=(const SettingsStorage&) = delete;
+
+    bool HasKey(const std::string& key) const;
+    std::string GetString(const std::string& key) const;  // "" when absent
+    void SetString(const std::string& key, const std::string& value);
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+    // Commits pending writes; false (logged) when the database refused them, which stay pending.
+    bool Save();
+    std::vector<std::string> Keys() const;
+    bool HasPendingWrites() const { return clearAll_ || !pending_.empty(); }
+    const std::string& path() const { return path_; }
+
+private:
+    void Open();
+
+    std::string path_;
+    sqlite3* db_ = nullptr;
+    std::map<std::string, std::string> values_;                  // what reads see, pending writes included
+    std::map<std::string, std::optional<std::string>> pending_;  // nullopt: a deletion
+    bool clearAll_ = false;
+};
+
+}  // namespace Engine
