@@ -1,1 +1,32 @@
-int main() { return 0; }
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+
+#include "App/Runner.h"
+#include "App/RunnerOptions.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = App::RunnerOptions::Parse(args, error);
+    if (!options) {
+        std::cerr << "paleharbor: " << error << "\n" << App::RunnerOptions::Usage();
+        return 2;
+    }
+    if (options->mode == App::RunnerOptions::Mode::Help) {
+        std::cout << App::RunnerOptions::Usage();
+        return 0;
+    }
+    if (options->mode == App::RunnerOptions::Mode::Run) {
+        std::ifstream script(options->scriptPath);
+        if (!script) {
+            std::cerr << "paleharbor: cannot read " << options->scriptPath << "\n";
+            return 2;
+        }
+        App::Runner runner(*options);
+        return runner.RunScript(script, options->scriptPath, std::cout);
+    }
+    App::Runner runner(*options);
+    return runner.Play(std::cin, std::cout, isatty(STDIN_FILENO) != 0);
+}

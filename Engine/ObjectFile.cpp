@@ -31,7 +31,18 @@ std::shared_ptr<const ObjectFile> ObjectFile::Parse(const std::string& text, con
     try {
         doc = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
-        throw AssetError(file, "byte " + std::to_string(e.byte), "malformed JSON");
+        // Line and column of the fault, counted from 1.
+        size_t line = 1, column = 1;
+        for (size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
+            if (text[i] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        throw AssetError(file, "line " + std::to_string(line) + " column " + std::to_string(column),
+                         std::string("malformed JSON: ") + e.what());
     }
     auto out = std::make_shared<ObjectFile>();
     out->kind_ = kind;

@@ -22,8 +22,9 @@ struct RoutineWait {
 struct RoutineState {
     bool finished = false;
     bool stopped = false;
-    std::shared_ptr<RoutineState> child;   // a routine this one awaits
-    std::shared_ptr<RoutineState> parent;  // the routine awaiting this one
+    std::shared_ptr<RoutineState> child;  // a routine this one awaits
+    // The routine awaiting this one. Weak: a stopped chain would otherwise keep itself alive.
+    std::weak_ptr<RoutineState> parent;
 };
 
 // A routine that waits across frames, written as a C++20 coroutine:

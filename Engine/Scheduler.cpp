@@ -52,7 +52,7 @@ bool Scheduler::StartChild(Routine::Handle parent, Routine::Handle child) {
     Resume(*c);
     if (c->state->finished) {
         parentState->child.reset();
-        return false;  // the caller goes on at once
+        return parentState->stopped;  // the caller goes on at once, unless the child's failure ended it
     }
     return true;
 }
@@ -81,11 +81,12 @@ void Scheduler::Resume(Entry& e) {
         promise.error = nullptr;
         e.state->finished = true;
         StopState(e.state);
+        // The failure ends the routines awaiting this one too, as an exception would unwind them.
+        for (auto p = e.state->parent.lock(); p; p = p->parent.lock()) p->stopped = true;
     }
     if (e.handle.done()) e.state->finished = true;
-    if (e.state->finished && e.state->parent && !e.state->stopped) {
+    if (auto parent = e.state->parent.lock(); parent && e.state->finished && !e.state->stopped) {
         // A nested routine that ends hands control straight back to the routine awaiting it.
-        auto parent = e.state->parent;
         e.state->parent.reset();
         parent->child.reset();
         if (Entry* p = FindEntry(parent.get()); p && !p->running && !parent->stopped && p->owner) Resume(*p);

@@ -97,8 +97,7 @@ std::shared_ptr<const ObjectFile> World::LoadFile(const std::string& path, bool 
 
 // ---- objects and lifecycle ----
 
-GameObject* World::CreateObject(const std::string& name, GameObject* parent) {
-    auto owned = std::unique_ptr<GameObject>(new GameObject(name));
+GameObject* World::Adopt(std::unique_ptr<GameObject> owned, GameObject* parent) {
     GameObject* o = owned.get();
     if (parent) {
         o->parent_ = parent;
@@ -110,6 +109,10 @@ GameObject* World::CreateObject(const std::string& name, GameObject* parent) {
     return o;
 }
 
+GameObject* World::CreateObject(const std::string& name, GameObject* parent) {
+    return Adopt(std::unique_ptr<GameObject>(new GameObject(name)), parent);
+}
+
 GameObject* World::Instantiate(const ObjectFile& source, GameObject* parent) {
     std::vector<std::unique_ptr<GameObject>> roots;
     try {
@@ -119,16 +122,8 @@ GameObject* World::Instantiate(const ObjectFile& source, GameObject* parent) {
         return nullptr;
     }
     if (roots.empty()) return nullptr;
-    auto owned = std::move(roots.front());
-    GameObject* o = owned.get();
-    if (source.kind() == ObjectFile::Kind::Template) o->SetName(o->name() + "(Clone)");
-    if (parent) {
-        o->parent_ = parent;
-        parent->children_.push_back(std::move(owned));
-    } else {
-        o->scene_ = &ActiveScene();
-        ActiveScene().roots_.push_back(std::move(owned));
-    }
+    if (source.kind() == ObjectFile::Kind::Template) roots.front()->SetName(roots.front()->name() + "(Clone)");
+    GameObject* o = Adopt(std::move(roots.front()), parent);
     if (o->activeInHierarchy()) Activate(*o);
     return o;
 }

@@ -124,6 +124,7 @@ private:
         std::function<void()> tick;
     };
 
+    GameObject* Adopt(std::unique_ptr<GameObject> object, GameObject* parent);
     void Activate(GameObject& object);
     void Deactivate(GameObject& object);
     void Awaken(Behaviour& b);

@@ -1,0 +1,102 @@
+#include "App/Runner.h"
+
+#include <algorithm>
+#include <set>
+
+#include "App/SceneView.h"
+#include "Engine/AppState.h"
+#include "Engine/EngineLog.h"
+#include "Engine/World.h"
+
+namespace App {
+
+Runner::Runner(RunnerOptions options) : options_(std::move(options)) {
+    Engine::WorldOptions wo;
+    wo.assetsRoot = options_.assetsRoot;
+    wo.dataDir = options_.dataDir;
+    wo.echoLog = false;  // the runner shows log lines itself, between command outputs
+    world_ = std::make_unique<Engine::World>(wo);
+    world_->log().messageReceived().Subscribe([this](const std::string& text, const std::string&, Engine::LogType type) {
+        if (type == Engine::LogType::Log && !options_.verbose) return;
+        const char* label = type == Engine::LogType::Error ? "error" : type == Engine::LogType::Warning ? "warning" : "log";
+        logLines_.push_back(std::string("! ") + label + ": " + text);
+    });
+    interpreter_ = std::make_unique<CommandInterpreter>(*world_);
+}
+
+Runner::~Runner() {
+    interpreter_.reset();
+    world_.reset();
+}
+
+void Runner::FlushLog(std::ostream& out) {
+    for (auto& l : logLines_) out << l << "\n";
+    logLines_.clear();
+}
+
+bool Runner::StrictFailure(std::ostream& out, const std::string& where) {
+    if (!options_.strict || world_->log().missCount() == 0) return false;
+    out << where << "strict: " << world_->log().missCount() << " lookup(s) found nothing:";
+    for (auto& [what, n] : world_->log().misses()) out << " " << what << (n > 1 ? " x" + std::to_string(n) : "");
+    out << "\n";
+    return true;
+}
+
+bool Runner::Start(std::ostream& out) {
+    const std::string scene = options_.firstScene.empty() ? kFirstScene : options_.firstScene;
+    const bool ok = world_->LoadSceneNow(scene);
+    if (ok) interpreter_->Settle();
+    FlushLog(out);
+    if (!ok) out << "cannot start: scene \"" << scene << "\" did not load\n";
+    return ok;
+}
+
+int Runner::Play(std::istream& in, std::ostream& out, bool prompt) {
+    if (!Start(out)) return 2;
+    auto view = SceneView::Describe(*world_);
+    for (auto& l : view) out << l << "\n";
+    std::string line;
+    while (true) {
+        if (prompt) out << "> " << std::flush;
+        if (!std::getline(in, line)) break;
+        auto result = interpreter_->Execute(line);
+        FlushLog(out);
+        if (!result.message.empty()) out << result.message << (result.message.back() == '\n' ? "" : "\n");
+        if (result.quit || world_->app().quitRequested) break;
+        // Show what changed: lines that went away and lines that came.
+        auto now = SceneView::Describe(*world_);
+        std::multiset<std::string> before(view.begin(), view.end()), after(now.begin(), now.end());
+        for (auto& l : view)
+            if (!after.count(l)) out << "- " << l << "\n";
+        for (auto& l : now)
+            if (!before.count(l)) out << "+ " << l << "\n";
+        view = std::move(now);
+    }
+    world_->SendApplicationQuit();
+    FlushLog(out);
+    return StrictFailure(out, "") ? 1 : 0;
+}
+
+int Runner::RunScript(std::istream& script, const std::string& name, std::ostream& out) {
+    if (!Start(out)) return 2;
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        auto result = interpreter_->Execute(line);
+        FlushLog(out);
+        const std::string where = name + ":" + std::to_string(number) + ": ";
+        if (!result.ok) {
+            out << where << line << "\n" << where << result.message << "\n";
+            return 1;
+        }
+        if (!result.message.empty()) out << result.message << (result.message.back() == '\n' ? "" : "\n");
+        if (StrictFailure(out, where)) return 1;
+        if (result.quit || world_->app().quitRequested) break;
+    }
+    world_->SendApplicationQuit();
+    FlushLog(out);
+    return 0;
+}
+
+}  // namespace App

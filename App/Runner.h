@@ -1,0 +1,46 @@
+#pragma once
+
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "App/CommandInterpreter.h"
+#include "App/RunnerOptions.h"
+
+namespace Engine {
+class World;
+}
+
+namespace App {
+
+// One run of the game: its world, the first scene and the command interpreter, driven either by a
+// player at the terminal or by a script.
+class Runner {
+public:
+    static constexpr const char* kFirstScene = "Demo";  // until the game's own menu exists
+
+    explicit Runner(RunnerOptions options);
+    ~Runner();
+
+    // The interactive game: reads commands until the end of input or quit; shows what changed.
+    int Play(std::istream& in, std::ostream& out, bool prompt);
+    // A headless script: stops at the first failed expectation with its line number; non-zero then.
+    int RunScript(std::istream& script, const std::string& name, std::ostream& out);
+
+    CommandInterpreter& interpreter() { return *interpreter_; }
+    Engine::World& world() { return *world_; }
+
+private:
+    bool Start(std::ostream& out);
+    void FlushLog(std::ostream& out);
+    bool StrictFailure(std::ostream& out, const std::string& where);
+
+    RunnerOptions options_;
+    std::unique_ptr<Engine::World> world_;
+    std::unique_ptr<CommandInterpreter> interpreter_;
+    std::vector<std::string> logLines_;
+};
+
+}  // namespace App

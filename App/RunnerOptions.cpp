@@ -1,0 +1,85 @@
+#include "App/RunnerOptions.h"
+
+#include <cstdlib>
+
+namespace App {
+
+namespace {
+
+std::string Env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
+}  // namespace
+
+std::string RunnerOptions::DefaultDataDir() {
+    if (auto d = Env("PALEHARBOR_DATA_DIR"); !d.empty()) return d;
+    if (auto x = Env("XDG_DATA_HOME"); !x.empty()) return x + "/paleharbor";
+    if (auto h = Env("HOME"); !h.empty()) return h + "/.local/share/paleharbor";
+    return "./paleharbor-data";
+}
+
+std::string RunnerOptions::Usage() {
+    return "usage: paleharbor play [--data-dir DIR] [--assets DIR] [--scene NAME] [--strict] [--verbose]\n"
+           "       paleharbor run FILE [--data-dir DIR] [--assets DIR] [--scene NAME] [--strict] [--verbose]\n";
+}
+
+std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+    RunnerOptions o;
+    if (args.empty()) {
+        error = "no command given";
+        return std::nullopt;
+    }
+    size_t i = 1;
+    if (args[0] == "play") {
+        o.mode = Mode::Play;
+    } else if (args[0] == "run") {
+        o.mode = Mode::Run;
+        if (args.size() < 2 || args[1].rfind("--", 0) == 0) {
+            error = "run needs a script file";
+            return std::nullopt;
+        }
+        o.scriptPath = args[1];
+        i = 2;
+    } else if (args[0] == "help" || args[0] == "--help" || args[0] == "-h") {
+        o.mode = Mode::Help;
+        return o;
+    } else {
+        error = "unknown command \"" + args[0] + "\"";
+        return std::nullopt;
+    }
+    for (; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        if (a == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--assets") {
+            if (!value(o.assetsRoot)) return std::nullopt;
+        } else if (a == "--scene") {
+            if (!value(o.firstScene)) return std::nullopt;
+        } else if (a == "--strict") {
+            o.strict = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
+        } else {
+            error = "unknown flag \"" + a + "\"";
+            return std::nullopt;
+        }
+    }
+    if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+    if (o.assetsRoot.empty()) o.assetsRoot = Env("PALEHARBOR_ASSETS_DIR");
+#ifdef PALEHARBOR_ASSETS_DIR
+    if (o.assetsRoot.empty()) o.assetsRoot = PALEHARBOR_ASSETS_DIR;
+#endif
+    return o;
+}
+
+}  // namespace App

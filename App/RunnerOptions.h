@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace App {
+
+// The runner's command line: `paleharbor play [flags]` or `paleharbor run FILE [flags]`.
+struct RunnerOptions {
+    enum class Mode { Play, Run, Help };
+    Mode mode = Mode::Help;
+    std::string scriptPath;
+    std::string dataDir;     // --data-dir, else PALEHARBOR_DATA_DIR, else the XDG data folder
+    std::string assetsRoot;  // --assets, else PALEHARBOR_ASSETS_DIR, else the source tree's Assets/
+    std::string firstScene;  // --scene, else the game's first scene
+    bool strict = false;     // --strict: any missed lookup fails the run
+    bool verbose = false;    // --verbose: info messages of the log too
+
+    // Parses argv; an error message instead when the words are off.
+    static std::optional<RunnerOptions> Parse(const std::vector<std::string>& args, std::string& error);
+    static std::string DefaultDataDir();
+    static std::string Usage();
+};
+
+}  // namespace App

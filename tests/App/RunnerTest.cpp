@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "App/Runner.h"
+
+namespace {
+
+class RunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/paleharbor-runner-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dataDir_ = tmpl;
+    }
+    void TearDown() override { std::filesystem::remove_all(dataDir_); }
+
+    App::RunnerOptions Options(bool strict = false) {
+        App::RunnerOptions o;
+        o.mode = App::RunnerOptions::Mode::Run;
+        o.dataDir = dataDir_;
+        o.assetsRoot = PALEHARBOR_ASSETS_DIR;
+        o.strict = strict;
+        return o;
+    }
+
+    int Run(const std::string& script, std::string& output, bool strict = false) {
+        App::Runner runner(Options(strict));
+        std::istringstream in(script);
+        std::ostringstream out;
+        const int code = runner.RunScript(in, "demo.script", out);
+        output = out.str();
+        return code;
+    }
+
+    std::string dataDir_;
+};
+
+TEST_F(RunnerTest, DemoScriptPlaysButtonsDelayedCallsRoutinesAndSceneChange) {
+    std::string out;
+    const int code = Run(
+        "expect scene Demo\n"
+        "# the door opens by a delayed call two seconds after the button\n"
+        "press DoorButton\n"
+        "expect active Door\n"
+        "tap Lamp\n"
+        "expect active Lamp/Light\n"
+        "tap Lamp\n"
+        "expect inactive Lamp/Light\n"
+        "tap Door\n"
+        "expect scene DemoOutside\n"
+        "press BackButton\n"
+        "expect scene Demo\n"
+        "expect inactive Door\n",
+        out);
+    EXPECT_EQ(code, 0) << out;
+}
+
+TEST_F(RunnerTest, FailedExpectationStopsWithLineNumberAndWhatItSaw) {
+    std::string out;
+    const int code = Run("expect scene Demo\n\nexpect scene Elsewhere\nexpect scene Demo\n", out);
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(out.find("demo.script:3: "), std::string::npos) << out;
+    EXPECT_NE(out.find("saw \"Demo\""), std::string::npos) << out;
+}
+
+TEST_F(RunnerTest, ExpectationsOnObjectStates) {
+    struct Case {
+        const char* script;
+        int code;
+        const char* seen;
+    };
+    const Case cases[] = {
+        {"expect active Door\n", 1, "it is inactive"},
+        {"expect inactive Lamp\n", 1, "it is active"},
+        {"expect active Nowhere\n", 1, "no such object"},
+        {"expect inactive Nowhere\n", 1, "no such object"},
+        {"bogus command\n", 1, "unknown command"},
+        {"wait forever\n", 1, "number of seconds"},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        EXPECT_EQ(Run(c.script, out), c.code) << c.script;
+        EXPECT_NE(out.find(c.seen), std::string::npos) << c.script << out;
+    }
+}
+
+TEST_F(RunnerTest, MissesAreCountedAndFailOnlyUnderStrict) {
+    std::string out;
+    EXPECT_EQ(Run("tap Ghost\nexpect scene Demo\n", out, false), 0) << out;
+    EXPECT_NE(out.find("missing object \"Ghost\""), std::string::npos) << out;
+    EXPECT_EQ(Run("tap Ghost\nexpect scene Demo\n", out, true), 1) << out;
+    EXPECT_NE(out.find("demo.script:1: strict"), std::string::npos) << out;
+}
+
+TEST_F(RunnerTest, WaitAdvancesGameTimeForRoutines) {
+    App::Runner runner(Options());
+    std::istringstream in("");
+    std::ostringstream out;
+    ASSERT_EQ(runner.RunScript(in, "empty", out), 0);
+    auto& cmd = runner.interpreter();
+    // The countdown settles to its end: nothing is left due afterwards.
+    ASSERT_TRUE(cmd.Execute("press CountdownButton").ok);
+    auto look = cmd.Execute("look").message;
+    EXPECT_NE(look.find("Lift-off."), std::string::npos) << look;
+}
+
+TEST_F(RunnerTest, BinaryExitCodes) {
+    const std::string script = dataDir_ + "/fail.script";
+    std::ofstream(script) << "expect scene Nope\n";
+    const std::string base = std::string(PALEHARBOR_BINARY) + " run " + script + " --data-dir " + dataDir_ + " >/dev/null 2>&1";
+    EXPECT_EQ(WEXITSTATUS(std::system(base.c_str())), 1);
+    const std::string play = "printf 'look\\nquit\\n' | " + std::string(PALEHARBOR_BINARY) + " play --data-dir " + dataDir_ +
+                             " >/dev/null 2>&1";
+    EXPECT_EQ(WEXITSTATUS(std::system(play.c_str())), 0);
+    const std::string bad = std::string(PALEHARBOR_BINARY) + " run >/dev/null 2>&1";
+    EXPECT_EQ(WEXITSTATUS(std::system(bad.c_str())), 2);
+}
+
+}  // namespace
