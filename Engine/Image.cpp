@@ -1,0 +1,19 @@
+#include "Engine/Image.h"
+
+#include "Engine/TypeRegistry.h"
+
+namespace Engine {
+
+ENGINE_REGISTER_COMPONENT(Image);
+
+void Image::Describe(TypeInfo& t) {
+    t.Field("sprite", &Image::sprite);
+    t.Field("overrideSprite", &Image::overrideSprite);
+    t.Field("color", &Image::color);
+    t.Field("raycastTarget", &Image::raycastTarget);
+    t.Field("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold);
+}
+
+bool Image::IsVisible() const { return isActiveAndEnabled() && color.a > 0.0f; }
+
+}  // namespace Engine
