@@ -4,6 +4,8 @@ namespace Engine {
 
 Object::Object() : life_(std::make_shared<LifeToken>()) {}
 
+Object::Object(const Object&) : life_(std::make_shared<LifeToken>()) {}
+
 Object::~Object() { life_->alive = false; }
 
 }  // namespace Engine

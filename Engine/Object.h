@@ -15,7 +15,8 @@ class Object {
 public:
     Object();
     virtual ~Object();
-    Object(const Object&) = delete;
+    // A copy (a component cloned with its object) is a new object with a life of its own.
+    Object(const Object&);
     Object& operator=(const Object&) = delete;
 
     const std::shared_ptr<LifeToken>& Life() const { return life_; }

@@ -29,6 +29,10 @@ GameObject* Instantiate(const std::shared_ptr<const ObjectFile>& source, GameObj
     return Instantiate(*source, parent);
 }
 
+GameObject* Instantiate(const GameObject& original, GameObject* parent) {
+    return World::Current().Clone(original, parent);
+}
+
 void DontDestroyOnLoad(GameObject* object) { World::Current().DontDestroyOnLoad(object); }
 
 }  // namespace Engine

@@ -21,6 +21,9 @@ public:
 // and is awake (if active) before this returns.
 GameObject* Instantiate(const ObjectFile& source, GameObject* parent = nullptr);
 GameObject* Instantiate(const std::shared_ptr<const ObjectFile>& source, GameObject* parent = nullptr);
+// Makes a copy of a live object and its subtree (components copied field by field; references
+// keep pointing at what the original's pointed at). The root is named with "(Clone)" added.
+GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
 void DontDestroyOnLoad(GameObject* object);
 
 }  // namespace Engine

@@ -35,6 +35,7 @@ struct TypeRecord {
     std::string name;
     std::vector<const std::type_info*> bases;  // described base types, nearest first
     std::function<std::unique_ptr<Component>()> factory;
+    std::function<std::unique_ptr<Component>(const Component&)> clone;  // set for copyable types
     std::map<std::string, OperationInfo> operations;
     std::map<std::string, FieldInfo> fields;
 

@@ -39,6 +39,8 @@ private:
         r.name = NameOf(typeid(T));
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
             r.factory = [] { return std::unique_ptr<Component>(new T()); };
+        if constexpr (!std::is_abstract_v<T> && std::is_copy_constructible_v<T>)
+            r.clone = [](const Component& c) { return std::unique_ptr<Component>(new T(static_cast<const T&>(c))); };
         if constexpr (requires(TypeInfo& info) { T::Describe(info); }) {
             TypeInfo info(r);
             T::Describe(info);

@@ -128,6 +128,47 @@ GameObject* World::Instantiate(const ObjectFile& source, GameObject* parent) {
     return o;
 }
 
+std::unique_ptr<GameObject> World::CopyTree(const GameObject& original) {
+    auto copy = std::unique_ptr<GameObject>(new GameObject(original.name_));
+    copy->activeSelf_ = original.activeSelf_;
+    copy->tag_ = original.tag_;
+    copy->area = original.area;
+    copy->transform_.localPosition = original.transform_.localPosition;
+    copy->transform_.localScale = original.transform_.localScale;
+    copy->transform_.localRotationZ = original.transform_.localRotationZ;
+    for (auto& c : original.components_) {
+        if (!c->IsAlive()) continue;
+        if (!c->Type().clone) {
+            Debug::LogError("Instantiate: a " + c->TypeName() + " cannot be copied; the copy of \"" + original.name_ +
+                            "\" goes without it");
+            continue;
+        }
+        auto cc = c->Type().clone(*c);
+        if (auto* b = dynamic_cast<Behaviour*>(cc.get())) b->awoken_ = b->started_ = b->onEnableCalled_ = false;
+        copy->Attach(std::move(cc), c->Type());
+    }
+    for (auto& child : original.children_) {
+        auto cc = CopyTree(*child);
+        cc->parent_ = copy.get();
+        copy->children_.push_back(std::move(cc));
+    }
+    return copy;
+}
+
+GameObject* World::Clone(const GameObject& original, GameObject* parent) {
+    auto copy = CopyTree(original);
+    copy->SetName(original.name() + "(Clone)");
+    if (!parent) {
+        // Without a parent the copy stands where the original stands in the world.
+        copy->transform_.localPosition = original.transform().position();
+        copy->transform_.localRotationZ = original.transform().rotationZ();
+        copy->transform_.localScale = original.transform().lossyScale();
+    }
+    GameObject* o = Adopt(std::move(copy), parent);
+    if (o->activeInHierarchy()) Activate(*o);
+    return o;
+}
+
 void World::OnAttached(Component& c) {
     auto* b = dynamic_cast<Behaviour*>(&c);
     if (!b) return;

@@ -79,6 +79,8 @@ public:
     // Objects.
     GameObject* CreateObject(const std::string& name, GameObject* parent);
     GameObject* Instantiate(const ObjectFile& source, GameObject* parent);
+    // A copy of a live object and its subtree, components copied field by field.
+    GameObject* Clone(const GameObject& original, GameObject* parent);
     // A parsed scene or template file, cached for the run; null (logged) when missing or malformed.
     std::shared_ptr<const ObjectFile> LoadFile(const std::string& path, bool scene, bool reportMissing);
     void RequestDestroy(Object* object, float delaySeconds);
@@ -125,6 +127,7 @@ private:
     };
 
     GameObject* Adopt(std::unique_ptr<GameObject> object, GameObject* parent);
+    std::unique_ptr<GameObject> CopyTree(const GameObject& original);
     void Activate(GameObject& object);
     void Deactivate(GameObject& object);
     void Awaken(Behaviour& b);
