@@ -37,10 +37,11 @@ public:
     void Awake() override;
     void OnDisable() override;  // a source stops with its object, as in the engine this replaces
 
+private:
+    friend class AudioSystem;
     // The audio phase's step: `seconds` of game time pass.
     void Advance(float seconds);
 
-private:
     float volume_ = 1.0f;
     double time_ = 0.0;
     bool playing_ = false;

@@ -67,12 +67,14 @@ public:
 
     // The data of `skeletonData`, read on first use; null when it is missing or malformed (logged).
     const SkeletonData* data();
-    // Advances every track by `seconds` of game time and tells the listeners (the frame system's step).
-    void Advance(float seconds);
     // Game seconds until the first entry played once completes; infinity when none will.
     double SecondsToNextCompletion() const;
 
 private:
+    friend class SkeletonAnimationSystem;
+    // The frame system's step: every track moves on by `seconds` of game time, then the listeners hear.
+    void Advance(float seconds);
+
     enum class NoticeKind { Event, Complete, End };
     struct Notice {
         NoticeKind kind;
