@@ -1,12 +1,11 @@
 #include "Engine/ObjectFile.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "Engine/AssetError.h"
 #include "Engine/FieldContext.h"
 #include "Engine/GameObject.h"
+#include "Engine/JsonFile.h"
 #include "Engine/TypeRegistry.h"
 
 namespace Engine {
@@ -19,31 +18,14 @@ const std::set<std::string> kObjectKeys = {"name",     "active", "tag",        "
 }  // namespace
 
 std::shared_ptr<const ObjectFile> ObjectFile::Load(const std::string& path, Kind kind) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw AssetError(path, "", "cannot read the file");
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path, kind);
+    return FromJson(JsonFile::Read(path), path, kind);
 }
 
 std::shared_ptr<const ObjectFile> ObjectFile::Parse(const std::string& text, const std::string& file, Kind kind) {
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        // Line and column of the fault, counted from 1.
-        size_t line = 1, column = 1;
-        for (size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
-        }
-        throw AssetError(file, "line " + std::to_string(line) + " column " + std::to_string(column),
-                         std::string("malformed JSON: ") + e.what());
-    }
+    return FromJson(JsonFile::Parse(text, file), file, kind);
+}
+
+std::shared_ptr<const ObjectFile> ObjectFile::FromJson(const nlohmann::json& doc, const std::string& file, Kind kind) {
     auto out = std::make_shared<ObjectFile>();
     out->kind_ = kind;
     out->file_ = file;

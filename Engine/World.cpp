@@ -493,8 +493,8 @@ void World::ForEachBehaviour(const char* hook, const std::function<void(Behaviou
     }
 }
 
-int World::AddFrameSystem(Phase phase, std::function<void()> tick) {
-    systems_.push_back({++lastSystemId_, phase, std::move(tick)});
+int World::AddFrameSystem(Phase phase, std::function<void()> tick, std::function<bool(double)> dueWithin) {
+    systems_.push_back({++lastSystemId_, phase, std::move(tick), std::move(dueWithin)});
     std::stable_sort(systems_.begin(), systems_.end(), [](auto& a, auto& b) { return a.phase < b.phase; });
     return lastSystemId_;
 }
@@ -552,6 +552,8 @@ bool World::HasWorkDueWithin(double seconds) const {
     if (scheduler_.NextDueRealTime() <= clock_.unscaledTime + seconds) return true;
     for (auto& t : timedDestroys_)
         if (t.due <= clock_.time + seconds) return true;
+    for (auto& s : systems_)
+        if (s.dueWithin && s.dueWithin(seconds)) return true;
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "Engine/AsyncOperation.h"
@@ -87,17 +88,28 @@ public:
     void DontDestroyOnLoad(GameObject* object);
 
     // Work of other engine parts that runs each frame after routines (tweens, skeletons, audio).
+    // `dueWithin(seconds)` tells whether the system has timed work due within that much game time,
+    // for HasWorkDueWithin; a system without one never holds the terminal back.
     enum class Phase { Tweens = 0, Animation = 1, Audio = 2 };
-    int AddFrameSystem(Phase phase, std::function<void()> tick);
+    int AddFrameSystem(Phase phase, std::function<void()> tick, std::function<bool(double)> dueWithin = {});
     void RemoveFrameSystem(int id);
+
+    // The World's one service of type T (an animation system, an audio registry), made on first use
+    // as T(World&) and kept until the World ends.
+    template <class T>
+    T& Service() {
+        auto& slot = services_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>(*this);
+        return *static_cast<T*>(slot.get());
+    }
 
     // Application notices, sent to every live behaviour.
     void SendApplicationFocus(bool focus);
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
 
-    // Whether any timed work (delayed call, routine wait, delayed destroy, pending load) is due
-    // within `seconds` of game time from now; the terminal fast-forwards while it is.
+    // Whether any timed work (delayed call, routine wait, delayed destroy, pending load, a frame
+    // system's own) is due within `seconds` of game time from now; the terminal fast-forwards while it is.
     bool HasWorkDueWithin(double seconds) const;
     size_t BehaviourCount() const;
 
@@ -124,6 +136,7 @@ private:
         int id;
         Phase phase;
         std::function<void()> tick;
+        std::function<bool(double)> dueWithin;
     };
 
     GameObject* Adopt(std::unique_ptr<GameObject> object, GameObject* parent);
@@ -164,6 +177,8 @@ private:
     std::map<std::string, std::shared_ptr<const ObjectFile>> files_;
     bool startupHooksRan_ = false;
     bool shuttingDown_ = false;
+    // Declared last: services end before the other members, once the objects are gone.
+    std::map<std::type_index, std::shared_ptr<void>> services_;
 };
 
 }  // namespace Engine
