@@ -511,8 +511,10 @@ bool World::HasWorkDueWithin(double seconds) const {
     if (scheduler_.NextDueRealTime() <= clock_.unscaledTime + seconds) return true;
     for (auto& t : timedDestroys_)
         if (t.due <= clock_.time + seconds) return true;
-    return false;
+    return std::any_of(busyChecks_.begin(), busyChecks_.end(), [](const auto& check) { return check(); });
 }
+
+void World::AddBusyCheck(std::function<bool()> check) { busyChecks_.push_back(std::move(check)); }
 
 size_t World::BehaviourCount() const {
     return std::count_if(behaviours_.begin(), behaviours_.end(), [](const Ref<Behaviour>& b) { return bool(b); });

@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "Engine/AsyncOperation.h"
@@ -95,8 +97,16 @@ public:
     void SendApplicationQuit();
 
     // Whether any timed work (delayed call, routine wait, delayed destroy, pending load) is due
-    // within `seconds` of game time from now; the terminal fast-forwards while it is.
+    // within `seconds` of game time from now, or a busy check says work is under way (a running
+    // tween); the terminal fast-forwards while it is.
     bool HasWorkDueWithin(double seconds) const;
+    void AddBusyCheck(std::function<bool()> check);
+
+    // A service of another engine part kept per World (the tween manager): made from this World on
+    // first use, and destroyed with it.
+    template <class T>
+    T& Service();
+
     size_t BehaviourCount() const;
 
     // Called by GameObject and Behaviour.
@@ -161,6 +171,15 @@ private:
     std::map<std::string, std::shared_ptr<const ObjectFile>> files_;
     bool startupHooksRan_ = false;
     bool shuttingDown_ = false;
+    std::vector<std::function<bool()>> busyChecks_;
+    std::map<std::type_index, std::shared_ptr<void>> services_;  // last: goes first, while the rest still stands
 };
+
+template <class T>
+T& World::Service() {
+    auto& slot = services_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>(*this);
+    return *static_cast<T*>(slot.get());
+}
 
 }  // namespace Engine
