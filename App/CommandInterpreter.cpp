@@ -6,10 +6,14 @@
 #include "App/SceneView.h"
 #include "Engine/Button.h"
 #include "Engine/Debug.h"
+#include "Engine/Dropdown.h"
+#include "Engine/EventSystem.h"
 #include "Engine/GameObject.h"
 #include "Engine/InputState.h"
 #include "Engine/KeyCode.h"
 #include "Engine/PointerInput.h"
+#include "Engine/Slider.h"
+#include "Engine/Toggle.h"
 #include "Engine/World.h"
 
 namespace App {
@@ -33,6 +37,58 @@ Engine::GameObject* FindAny(Engine::World& world, const std::string& nameOrPath)
                 found = rest.empty() ? &o : o.Find(rest);
             });
     return found;
+}
+
+// The active object named `name`, or a counted miss of `kind`.
+Engine::GameObject* FindOrMiss(const std::string& kind, const std::string& name) {
+    Engine::GameObject* o = Engine::GameObject::FindGlobal(name);
+    if (!o) Engine::Debug::LogMiss(kind, name);
+    return o;
+}
+
+bool Within(const Engine::GameObject* o, const Engine::GameObject& ancestor) {
+    for (; o; o = o->parent())
+        if (o == &ancestor) return true;
+    return false;
+}
+
+// When something else lies in front of the centre of `target`'s area, a note naming it: a tap
+// or drag there reaches that object instead, as it would on the device.
+std::string CoverNote(const Engine::GameObject& target, const std::string& name) {
+    if (!target.area) return {};
+    Engine::GameObject* front = Engine::EventSystem::Current().RaycastFront(target.area->Center());
+    if (!front || Within(front, target)) return {};
+    return "\"" + name + "\" is covered by \"" + front->name() + "\"";
+}
+
+// The control of a `set` command, or null.
+Engine::Selectable* ValueControl(Engine::GameObject& o) {
+    if (auto* s = o.GetComponent<Engine::Slider>()) return s;
+    if (auto* t = o.GetComponent<Engine::Toggle>()) return t;
+    return o.GetComponent<Engine::Dropdown>();
+}
+
+// Sets a slider, toggle or drop-down as the player would; an error text when `value` does not fit.
+std::string SetControl(Engine::GameObject& o, const std::string& value) {
+    if (auto* s = o.GetComponent<Engine::Slider>()) {
+        auto v = CommandLine::ParseNumber(value);
+        if (!v) return "a slider takes a number";
+        s->SetValue(*v);
+    } else if (auto* t = o.GetComponent<Engine::Toggle>()) {
+        if (value != "on" && value != "off") return "a toggle takes on or off";
+        t->SetIsOn(value == "on");
+    } else if (auto* d = o.GetComponent<Engine::Dropdown>()) {
+        for (size_t i = 0; i < d->options.size(); ++i)
+            if (d->options[i] == value) {
+                d->SetValue(static_cast<int>(i));
+                return {};
+            }
+        auto v = CommandLine::ParseNumber(value);
+        if (!v || *v != std::floor(*v) || *v < 0 || *v >= static_cast<float>(d->options.size()))
+            return "a drop-down takes one of its options or its number, from 0";
+        d->SetValue(static_cast<int>(*v));
+    }
+    return {};
 }
 
 }  // namespace
@@ -67,6 +123,15 @@ void CommandInterpreter::Advance(float seconds) {
     for (int i = 0; i < frames; ++i) world_.Frame(kFrameSeconds);
 }
 
+CommandInterpreter::Result CommandInterpreter::TapAndSettle(Engine::GameObject& target, const std::string& name) {
+    const std::string note = CoverNote(target, name);
+    const bool taken = Engine::PointerInput::Tap(target);
+    if (!target.area && !taken) return Result{true, false, "\"" + name + "\" does not take taps"};
+    Settle();
+    if (!taken) return Result{true, false, "nothing at \"" + name + "\" takes taps"};
+    return Result{true, false, note};
+}
+
 void CommandInterpreter::Settle() {
     // A couple of frames always, so that input and Start take effect.
     world_.Frame(kFrameSeconds);
@@ -94,26 +159,53 @@ void CommandInterpreter::AddBuiltins() {
     AddCommand("tap", "tap OBJECT", [this](const std::vector<std::string>& args) {
         if (args.empty()) return Fail("tap what?");
         const std::string name = CommandLine::Join(args, 0);
-        Engine::GameObject* target = Engine::GameObject::FindGlobal(name);
-        if (!target) {
-            Engine::Debug::LogMiss("object", name);
-            return Result{true, false, "there is no \"" + name + "\" to tap"};
-        }
-        if (!Engine::PointerInput::Tap(*target)) return Result{true, false, "\"" + name + "\" does not take taps"};
-        Settle();
-        return Result{};
+        Engine::GameObject* target = FindOrMiss("object", name);
+        if (!target) return Result{true, false, "there is no \"" + name + "\" to tap"};
+        return TapAndSettle(*target, name);
     });
     AddCommand("press", "press BUTTON", [this](const std::vector<std::string>& args) {
         if (args.empty()) return Fail("press what?");
         const std::string name = CommandLine::Join(args, 0);
         Engine::GameObject* target = Engine::GameObject::FindGlobal(name);
-        auto* button = target ? target->GetComponent<Engine::Button>() : nullptr;
-        if (!button || !button->isActiveAndEnabled()) {
+        Engine::Selectable* control = nullptr;
+        if (target) control = target->GetComponent<Engine::Button>();
+        if (target && !control) control = target->GetComponent<Engine::Toggle>();
+        if (!control || !control->isActiveAndEnabled()) {
             Engine::Debug::LogMiss("button", name);
             return Result{true, false, "there is no button \"" + name + "\""};
         }
-        if (!button->interactable) return Result{true, false, "\"" + name + "\" cannot be pressed now"};
-        Engine::PointerInput::Tap(*target);
+        if (!control->IsInteractable()) return Result{true, false, "\"" + name + "\" cannot be pressed now"};
+        return TapAndSettle(*target, name);
+    });
+    AddCommand("drag", "drag OBJECT to OBJECT", [this](const std::vector<std::string>& args) {
+        size_t to = 1;
+        while (to + 1 < args.size() && args[to] != "to") ++to;
+        if (args.size() < 3 || args[to] != "to") return Fail("drag what to what? (drag OBJECT to OBJECT)");
+        const std::string fromName = CommandLine::Join(args, 0, to), toName = CommandLine::Join(args, to + 1);
+        Engine::GameObject* from = FindOrMiss("object", fromName);
+        Engine::GameObject* onto = from ? FindOrMiss("object", toName) : nullptr;
+        if (!from) return Result{true, false, "there is no \"" + fromName + "\" to drag"};
+        if (!onto) return Result{true, false, "there is no \"" + toName + "\" to drag onto"};
+        for (auto* o : {from, onto})
+            if (!o->area) return Result{true, false, "\"" + o->name() + "\" has no area to drag"};
+        std::string note = CoverNote(*from, fromName);
+        const std::string dropNote = CoverNote(*onto, toName);
+        note += (note.empty() || dropNote.empty() ? "" : "; ") + dropNote;
+        Engine::PointerInput::Drag(*from, *onto);
+        Settle();
+        return Result{true, false, note};
+    });
+    AddCommand("set", "set CONTROL VALUE", [this](const std::vector<std::string>& args) {
+        if (args.size() < 2) return Fail("set takes a slider, toggle or drop-down and a value");
+        const std::string name = CommandLine::Join(args, 0, args.size() - 1);
+        Engine::GameObject* target = Engine::GameObject::FindGlobal(name);
+        Engine::Selectable* control = target ? ValueControl(*target) : nullptr;
+        if (!control || !control->isActiveAndEnabled()) {
+            Engine::Debug::LogMiss("control", name);
+            return Result{true, false, "there is no slider, toggle or drop-down \"" + name + "\""};
+        }
+        if (!control->IsInteractable()) return Result{true, false, "\"" + name + "\" cannot be changed now"};
+        if (auto error = SetControl(*target, args.back()); !error.empty()) return Fail(error);
         Settle();
         return Result{};
     });

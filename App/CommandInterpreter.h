@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace Engine {
+class GameObject;
 class World;
 }
 
@@ -49,6 +50,8 @@ private:
     };
     void AddBuiltins();
     Result Expect(const std::vector<std::string>& args);
+    // A tap on `target` as the player makes it, then the game runs on; notes what covers it.
+    Result TapAndSettle(Engine::GameObject& target, const std::string& name);
 
     Engine::World& world_;
     std::map<std::string, Command> commands_;

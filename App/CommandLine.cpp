@@ -36,9 +36,9 @@ std::vector<std::string> CommandLine::Split(const std::string& line) {
     return words;
 }
 
-std::string CommandLine::Join(const std::vector<std::string>& words, size_t from) {
+std::string CommandLine::Join(const std::vector<std::string>& words, size_t from, size_t to) {
     std::string out;
-    for (size_t i = from; i < words.size(); ++i) {
+    for (size_t i = from; i < words.size() && i < to; ++i) {
         if (i > from) out += ' ';
         out += words[i];
     }

@@ -10,8 +10,9 @@ namespace App {
 class CommandLine {
 public:
     static std::vector<std::string> Split(const std::string& line);
-    // The words from `from` on, joined by single blanks (names with blanks may be given unquoted).
-    static std::string Join(const std::vector<std::string>& words, size_t from);
+    // The words from `from` up to `to` (excluded), joined by single blanks (names with blanks may be
+    // given unquoted).
+    static std::string Join(const std::vector<std::string>& words, size_t from, size_t to = std::string::npos);
     static std::optional<float> ParseNumber(const std::string& word);
 };
 

@@ -9,8 +9,10 @@ class World;
 
 namespace App {
 
-// What the current scene shows the player, as lines of text: the objects that take taps,
-// the buttons and the texts. Generic: it knows engine components only, no game class.
+// What the current scene shows the player, as lines of text: the controls (buttons, toggles,
+// sliders, drop-downs) with their state, the objects that take taps, the visible texts, and the
+// visible images and sprites with their sprite names. Generic: it knows engine components only,
+// no game class.
 class SceneView {
 public:
     static std::vector<std::string> Describe(Engine::World& world);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Cursor.h"
+
 namespace Engine {
 
 // Screen and application facts of one run. Quitting and opening addresses are recorded, not performed.
@@ -19,6 +21,7 @@ public:
     std::string dataPath;
     std::string desktopPath;
     bool isFocused = true;
+    CursorState cursor;
 
     bool quitRequested = false;
     std::vector<std::string> openedUrls;

@@ -7,15 +7,17 @@ namespace Engine {
 ENGINE_REGISTER_COMPONENT(Button);
 
 void Button::Describe(TypeInfo& t) {
+    t.Inherit<Selectable>();
     t.Field("onClick", &Button::onClick);
-    t.Field("interactable", &Button::interactable);
     t.Operation("Press", &Button::Press);
 }
 
-void Button::OnPointerClick(PointerEventData&) { Press(); }
+void Button::OnPointerClick(PointerEventData& data) {
+    if (data.IsPrimary()) Press();
+}
 
 void Button::Press() {
-    if (interactable && isActiveAndEnabled()) onClick.Invoke();
+    if (IsInteractable()) onClick.Invoke();
 }
 
 }  // namespace Engine

@@ -6,10 +6,10 @@
 
 namespace Engine {
 
-void Callback::Invoke() const {
+void Callback::Invoke(const OperationArg& value) const {
     auto snapshot = bindings_;
     for (auto& b : snapshot)
-        if (Component* c = b.target.Get()) Operations::Call(*c, b.operation, b.arg);
+        if (Component* c = b.target.Get()) Operations::Call(*c, b.operation, b.passesValue ? value : b.arg);
     listeners_.Raise();
 }
 
@@ -27,14 +27,16 @@ void ReadOne(Callback& out, const nlohmann::json& j, FieldContext& ctx) {
         call = j["call"].get<std::string>();
         if (j.contains("arg")) {
             const auto& a = j["arg"];
-            if (a.is_number_integer())
+            if (a.is_boolean())
+                arg = a.get<bool>();
+            else if (a.is_number_integer())
                 arg = a.get<int>();
             else if (a.is_number())
                 arg = a.get<float>();
             else if (a.is_string())
                 arg = a.get<std::string>();
             else
-                ctx.Fail("a binding's \"arg\" is a number or a text");
+                ctx.Fail("a binding's \"arg\" is a number, a text or a bool");
         }
     } else {
         ctx.Fail("expected a binding \"Object/Path:Operation\"");
@@ -53,12 +55,15 @@ void ReadOne(Callback& out, const nlohmann::json& j, FieldContext& ctx) {
         for (auto& c : object->components()) {
             const bool typeMatches = typeName.empty() || c->Type().IsA(typeName);
             if (typeMatches && c->Type().FindOperation(op)) {
-                const ArgKind kind = c->Type().FindOperation(op)->arg;
-                const bool argOk = (kind == ArgKind::None) == std::holds_alternative<std::monostate>(arg) &&
-                                   (kind != ArgKind::Text || std::holds_alternative<std::string>(arg)) &&
-                                   (kind == ArgKind::Text || !std::holds_alternative<std::string>(arg));
+                const ArgKind wanted = c->Type().FindOperation(op)->arg;
+                const ArgKind given = ArgKindOf(arg);
+                // Without an argument of its own, an operation that takes one gets the callback's value.
+                const bool passesValue = given == ArgKind::None && wanted != ArgKind::None;
+                const bool argOk = passesValue ? ArgKindsFit(wanted, out.valueKind())
+                                               : (wanted == ArgKind::None) == (given == ArgKind::None) &&
+                                                     (given == ArgKind::None || ArgKindsFit(wanted, given));
                 if (!argOk) ctx.Fail("binding \"" + call + "\": the argument does not fit the operation");
-                out.AddBinding({Ref<Component>(c.get()), op, arg});
+                out.AddBinding({Ref<Component>(c.get()), op, arg, passesValue});
                 return;
             }
         }

@@ -15,15 +15,25 @@ class Component;
 
 // A scene binding such as a button's on-click: named operations of components, then listeners
 // added by code. A binding whose component is gone is skipped.
+//
+// A callback made with a value kind (a slider's float, a toggle's bool) is invoked with a value:
+// its bindings without an argument of their own pass that value to operations that take one.
 class Callback {
 public:
     struct Binding {
         Ref<Component> target;
         std::string operation;
         OperationArg arg;
+        bool passesValue = false;  // the operation gets the invocation's value instead of `arg`
     };
 
-    void Invoke() const;
+    Callback() = default;
+    explicit Callback(ArgKind valueKind) : valueKind_(valueKind) {}
+
+    void Invoke() const { Invoke(OperationArg{}); }
+    void Invoke(const OperationArg& value) const;
+    ArgKind valueKind() const { return valueKind_; }
+
     void AddBinding(Binding binding) { bindings_.push_back(std::move(binding)); }
     const std::vector<Binding>& bindings() const { return bindings_; }
     int AddListener(std::function<void()> listener) { return listeners_.Subscribe(std::move(listener)); }
@@ -34,6 +44,7 @@ public:
 private:
     std::vector<Binding> bindings_;
     Event<> listeners_;
+    ArgKind valueKind_ = ArgKind::None;
 };
 
 // In a file: "Path/To/Object:Operation", "Path/To/Object:Type.Operation",

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -47,6 +48,27 @@ struct FieldReader<E, std::enable_if_t<std::is_enum_v<E>>> {
         out = static_cast<E>(j.get<int>());
     }
 };
+
+// An enumeration written by name ("Bold") or by number, for FieldReader specialisations of
+// enumerations whose names files use: `names` lists them in the order of their values from 0.
+template <class E, size_t N>
+void ReadNamedEnum(E& out, const nlohmann::json& j, FieldContext& ctx, const std::array<const char*, N>& names) {
+    if (j.is_number_integer()) {
+        const auto n = j.get<long long>();
+        if (n < 0 || n >= static_cast<long long>(N)) ctx.Fail("expected a number from 0 to " + std::to_string(N - 1));
+        out = static_cast<E>(n);
+        return;
+    }
+    std::string list;
+    for (size_t i = 0; i < N; ++i) {
+        if (j.is_string() && j.get<std::string>() == names[i]) {
+            out = static_cast<E>(i);
+            return;
+        }
+        list += (i ? ", " : "") + std::string(names[i]);
+    }
+    ctx.Fail("expected one of " + list);
+}
 
 template <>
 struct FieldReader<std::string> {

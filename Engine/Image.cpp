@@ -1,5 +1,6 @@
 #include "Engine/Image.h"
 
+#include "Engine/CanvasGroup.h"
 #include "Engine/TypeRegistry.h"
 
 namespace Engine {
@@ -12,8 +13,11 @@ void Image::Describe(TypeInfo& t) {
     t.Field("color", &Image::color);
     t.Field("raycastTarget", &Image::raycastTarget);
     t.Field("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold);
+    t.Field("fillAmount", &Image::fillAmount);
 }
 
-bool Image::IsVisible() const { return isActiveAndEnabled() && color.a > 0.0f; }
+bool Image::IsVisible() const {
+    return CanvasGroup::Shows(*this, color.a);
+}
 
 }  // namespace Engine

@@ -16,11 +16,12 @@ const char* KindName(ArgKind k) {
         case ArgKind::Int: return "an int";
         case ArgKind::Float: return "a float";
         case ArgKind::Text: return "a text";
+        case ArgKind::Bool: return "a bool";
     }
     return "?";
 }
 
-// Numbers convert between int and float; anything else must match.
+// Numbers convert between int and float; anything else must match (a bool is not a number).
 bool Convert(ArgKind wanted, const OperationArg& in, OperationArg& out) {
     switch (wanted) {
         case ArgKind::None: out = std::monostate{}; return std::holds_alternative<std::monostate>(in);
@@ -38,6 +39,9 @@ bool Convert(ArgKind wanted, const OperationArg& in, OperationArg& out) {
             return false;
         case ArgKind::Text:
             if (auto* s = std::get_if<std::string>(&in)) { out = *s; return true; }
+            return false;
+        case ArgKind::Bool:
+            if (auto* b = std::get_if<bool>(&in)) { out = *b; return true; }
             return false;
     }
     return false;

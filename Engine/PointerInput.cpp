@@ -1,6 +1,6 @@
 #include "Engine/PointerInput.h"
 
-#include "Engine/Behaviour.h"
+#include "Engine/EventSystem.h"
 #include "Engine/GameObject.h"
 #include "Engine/InputState.h"
 #include "Engine/PointerHandlers.h"
@@ -10,40 +10,67 @@ namespace Engine {
 
 namespace {
 
-template <class Handler, class Fn>
-void Send(GameObject& target, Fn&& fn) {
-    std::vector<Ref<Component>> comps;
-    for (auto& c : target.components()) comps.push_back(Ref<Component>(c.get()));
-    for (auto& ref : comps) {
-        Component* c = ref.Get();
-        auto* h = dynamic_cast<Handler*>(c);
-        if (!h) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->isActiveAndEnabled()) continue;
-        World::Current().RunSafely("pointer event", *c, [&] { fn(*h); });
-    }
+PointerAction Action(PointerAction::Kind kind, PointerButton button, Vector2 at) {
+    const int id = button == PointerButton::Touch ? 0 : PointerAction::MouseId(button);
+    return {kind, id, button, at};
+}
+
+// Whether anything that takes pointer events is at `point` now: the front object or a parent.
+bool Reachable(Vector2 point) {
+    for (GameObject* o = EventSystem::Current().RaycastFront(point); o; o = o->parent())
+        if (EventSystem::TakesPointer(*o)) return true;
+    return false;
 }
 
 }  // namespace
 
-bool PointerInput::TakesPointer(const GameObject& target) {
-    for (auto& c : target.components())
-        if (dynamic_cast<IPointerDownHandler*>(c.get()) || dynamic_cast<IPointerUpHandler*>(c.get()) ||
-            dynamic_cast<IPointerClickHandler*>(c.get()))
-            return true;
-    return false;
+bool PointerInput::TakesPointer(const GameObject& target) { return EventSystem::TakesPointer(target); }
+
+void PointerInput::TapAt(Vector2 point, PointerButton button) {
+    InputState& input = World::Current().input();
+    const auto down = Action(PointerAction::Kind::Down, button, point);
+    const int first = input.FirstFreeFrame(down.pointerId);
+    input.QueuePointer(down, first);
+    input.QueuePointer(Action(PointerAction::Kind::Up, button, point), first + 1);
 }
 
 bool PointerInput::Tap(GameObject& target, PointerButton button) {
+    if (target.area) {
+        const Vector2 centre = target.area->Center();
+        TapAt(centre, button);
+        return Reachable(centre);
+    }
     if (!TakesPointer(target)) return false;
     PointerEventData data;
     data.button = button;
     data.target = &target;
-    if (target.area) data.position = target.area->Center();
+    data.hit = &target;
+    data.pointerPress = &target;
     World::Current().input().mousePosition = data.position;
+    EventSystem& events = EventSystem::Current();
     Ref<GameObject> ref(&target);
-    Send<IPointerDownHandler>(target, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
-    if (ref) Send<IPointerUpHandler>(target, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-    if (ref) Send<IPointerClickHandler>(target, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+    events.Send<IPointerDownHandler>(&target, data, &IPointerDownHandler::OnPointerDown, "OnPointerDown");
+    if (ref) events.Send<IPointerUpHandler>(&target, data, &IPointerUpHandler::OnPointerUp, "OnPointerUp");
+    if (ref) events.Send<IPointerClickHandler>(&target, data, &IPointerClickHandler::OnPointerClick, "OnPointerClick");
+    return true;
+}
+
+void PointerInput::DragBetween(Vector2 from, Vector2 to, PointerButton button) {
+    InputState& input = World::Current().input();
+    const auto down = Action(PointerAction::Kind::Down, button, from);
+    const int first = input.FirstFreeFrame(down.pointerId);
+    input.QueuePointer(down, first);
+    for (int i = 1; i <= kDragSteps; ++i) {
+        const float t = static_cast<float>(i) / kDragSteps;
+        const Vector2 at{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+        input.QueuePointer(Action(PointerAction::Kind::Move, button, at), first + i);
+    }
+    input.QueuePointer(Action(PointerAction::Kind::Up, button, to), first + kDragSteps + 1);
+}
+
+bool PointerInput::Drag(GameObject& from, GameObject& to, PointerButton button) {
+    if (!from.area || !to.area) return false;
+    DragBetween(from.area->Center(), to.area->Center(), button);
     return true;
 }
 

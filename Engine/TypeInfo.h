@@ -67,6 +67,12 @@ public:
         });
     }
     template <class U, class R>
+    void Operation(const std::string& name, R (U::*method)(bool)) {
+        Add(name, ArgKind::Bool, [method](Component& c, const OperationArg& a) {
+            Run<R>(c, [&] { return (Self<U>(c).*method)(std::get<bool>(a)); });
+        });
+    }
+    template <class U, class R>
     void Operation(const std::string& name, R (U::*method)(std::string)) {
         Add(name, ArgKind::Text, [method](Component& c, const OperationArg& a) {
             Run<R>(c, [&] { return (Self<U>(c).*method)(std::get<std::string>(a)); });

@@ -11,6 +11,7 @@
 #include "Engine/Behaviour.h"
 #include "Engine/Debug.h"
 #include "Engine/EngineLog.h"
+#include "Engine/EventSystem.h"
 #include "Engine/GameObject.h"
 #include "Engine/InputState.h"
 #include "Engine/ObjectFile.h"
@@ -32,6 +33,7 @@ World::World(WorldOptions options)
       log_(std::make_unique<EngineLog>(options_.echoLog)),
       random_(std::make_unique<RandomSource>(options_.seed)),
       input_(std::make_unique<InputState>()),
+      events_(std::make_unique<EventSystem>(*this)),
       app_(std::make_unique<AppState>()) {
     gCurrent = this;
     clock_.fixedDeltaTime = options_.fixedDeltaTime;
@@ -512,6 +514,7 @@ void World::Frame(float deltaSeconds) {
     clock_.time += clock_.deltaTime;
 
     input_->BeginFrame();
+    events_->Process(input_->pointerActions());
     RunStarts();
 
     // Fixed steps catch up with game time, before Update.
@@ -547,7 +550,7 @@ void World::SendApplicationQuit() {
 }
 
 bool World::HasWorkDueWithin(double seconds) const {
-    if (!loads_.empty() || !toDestroy_.empty()) return true;
+    if (!loads_.empty() || !toDestroy_.empty() || input_->HasPending()) return true;
     if (scheduler_.NextDueGameTime() <= clock_.time + seconds) return true;
     if (scheduler_.NextDueRealTime() <= clock_.unscaledTime + seconds) return true;
     for (auto& t : timedDestroys_)

@@ -21,6 +21,7 @@ class AppState;
 class Behaviour;
 class Component;
 class EngineLog;
+class EventSystem;
 class GameObject;
 class InputState;
 class ObjectFile;
@@ -51,8 +52,8 @@ public:
 
     const WorldOptions& options() const { return options_; }
 
-    // One frame of `deltaSeconds` real time: fixed steps, Start, Update, delayed calls and
-    // routines, frame systems, LateUpdate, destroys, scene activation.
+    // One frame of `deltaSeconds` real time: queued input and pointer events, Start, fixed steps,
+    // Update, delayed calls and routines, frame systems, LateUpdate, destroys, scene activation.
     void Frame(float deltaSeconds);
 
     Clock& clock() { return clock_; }
@@ -60,6 +61,7 @@ public:
     EngineLog& log() { return *log_; }
     RandomSource& random() { return *random_; }
     InputState& input() { return *input_; }
+    EventSystem& eventSystem() { return *events_; }
     AppState& app() { return *app_; }
     SettingsStorage& settings();
 
@@ -76,6 +78,9 @@ public:
     Event<const std::string&>& sceneLoaded() { return sceneLoaded_; }
     std::string ScenePath(const std::string& name) const;
     std::string AssetPath(const std::string& resourcePath) const;
+    // Parsed asset files that other engine parts keep for the run, by a key of their own
+    // (a kind and a path: "sprite sheet:Sprites/Items/OilStationItems").
+    std::map<std::string, std::shared_ptr<const void>>& assetCache() { return assetCache_; }
 
     // Objects.
     GameObject* CreateObject(const std::string& name, GameObject* parent);
@@ -108,8 +113,8 @@ public:
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
 
-    // Whether any timed work (delayed call, routine wait, delayed destroy, pending load, a frame
-    // system's own) is due within `seconds` of game time from now; the terminal fast-forwards while it is.
+    // Whether any timed work (delayed call, routine wait, delayed destroy, pending load, queued input,
+    // a frame system's own) is due within `seconds` of game time; the terminal fast-forwards while it is.
     bool HasWorkDueWithin(double seconds) const;
     size_t BehaviourCount() const;
 
@@ -161,6 +166,7 @@ private:
     std::unique_ptr<EngineLog> log_;
     std::unique_ptr<RandomSource> random_;
     std::unique_ptr<InputState> input_;
+    std::unique_ptr<EventSystem> events_;
     std::unique_ptr<AppState> app_;
     std::unique_ptr<SettingsStorage> settings_;
 
@@ -175,6 +181,7 @@ private:
     int lastSystemId_ = 0;
     Event<const std::string&> sceneLoaded_;
     std::map<std::string, std::shared_ptr<const ObjectFile>> files_;
+    std::map<std::string, std::shared_ptr<const void>> assetCache_;
     bool startupHooksRan_ = false;
     bool shuttingDown_ = false;
     // Declared last: services end before the other members, once the objects are gone.

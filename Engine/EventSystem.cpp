@@ -1,0 +1,250 @@
+#include "Engine/EventSystem.h"
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+#include "Engine/Canvas.h"
+#include "Engine/CanvasGroup.h"
+#include "Engine/Image.h"
+#include "Engine/PointerHandlers.h"
+#include "Engine/Scene.h"
+#include "Engine/SpriteRenderer.h"
+
+namespace Engine {
+
+EventSystem& EventSystem::Current() { return World::Current().eventSystem(); }
+
+namespace {
+
+// Whether the pointer can hit `o` at all, area aside.
+bool TakesRaycasts(const GameObject& o) {
+    if (auto* image = o.GetComponent<Image>(); image && (!image->enabled() || !image->raycastTarget)) return false;
+    return CanvasGroup::AllowsRaycasts(o);
+}
+
+std::vector<Ref<GameObject>> ChainFrom(GameObject* hit) {
+    std::vector<Ref<GameObject>> chain;
+    for (GameObject* o = hit; o; o = o->parent()) chain.push_back(Ref<GameObject>(o));
+    return chain;
+}
+
+bool InChain(const std::vector<Ref<GameObject>>& chain, const GameObject* o) {
+    return std::any_of(chain.begin(), chain.end(), [o](const Ref<GameObject>& r) { return r.Get() == o; });
+}
+
+bool AnyDragHandler(const Component* c) {
+    return dynamic_cast<const IBeginDragHandler*>(c) || dynamic_cast<const IDragHandler*>(c) ||
+           dynamic_cast<const IEndDragHandler*>(c);
+}
+
+// The nearest object from `start` up that takes any of the drag events.
+GameObject* DragHandlerOver(GameObject* start) {
+    for (GameObject* o = start; o; o = o->parent())
+        for (auto& c : o->components()) {
+            if (!c->IsAlive() || !AnyDragHandler(c.get())) continue;
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->isActiveAndEnabled()) continue;
+            return o;
+        }
+    return nullptr;
+}
+
+}  // namespace
+
+bool EventSystem::TakesPointer(const GameObject& object) {
+    for (auto& c : object.components()) {
+        const Component* p = c.get();
+        if (dynamic_cast<const IPointerDownHandler*>(p) || dynamic_cast<const IPointerUpHandler*>(p) ||
+            dynamic_cast<const IPointerClickHandler*>(p) || dynamic_cast<const IPointerEnterHandler*>(p) ||
+            dynamic_cast<const IPointerExitHandler*>(p) || dynamic_cast<const IDropHandler*>(p) || AnyDragHandler(p))
+            return true;
+    }
+    return false;
+}
+
+std::vector<GameObject*> EventSystem::RaycastAll(Vector2 point) const {
+    struct Hit {
+        GameObject* object;
+        std::tuple<bool, int, int, size_t> rank;  // UI, canvas order, sprite order, drawing order
+    };
+    std::vector<Hit> hits;
+    size_t order = 0;
+    for (Scene* scene : world_.LoadedScenes())
+        for (auto* root : scene->GetRootGameObjects())
+            root->VisitDepthFirst(
+                [&](GameObject& o) {
+                    ++order;
+                    if (!o.area || !o.area->Contains(point) || !TakesRaycasts(o)) return;
+                    const Canvas* canvas = Canvas::Over(o);
+                    if (canvas && !canvas->enabled()) return;
+                    const auto* sprite = canvas ? nullptr : o.GetComponent<SpriteRenderer>();
+                    hits.push_back({&o, {canvas != nullptr, canvas ? canvas->sortingOrder : 0,
+                                         sprite ? sprite->sortingOrder : 0, order}});
+                },
+                true);
+    std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.rank > b.rank; });
+    std::vector<GameObject*> out;
+    out.reserve(hits.size());
+    for (auto& h : hits) out.push_back(h.object);
+    return out;
+}
+
+GameObject* EventSystem::RaycastFront(Vector2 point) const {
+    auto hits = RaycastAll(point);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+PointerEventData EventSystem::Data(const Pointer& p, GameObject* hit) const {
+    PointerEventData d;
+    d.pointerId = p.id;
+    d.position = p.position;
+    d.pressPosition = p.pressPosition;
+    d.delta = p.delta;
+    d.button = p.button;
+    d.hit = hit;
+    d.pointerPress = p.press.Get();
+    d.pointerDrag = p.drag.Get();
+    d.dragging = p.dragging;
+    return d;
+}
+
+void EventSystem::Process(const std::vector<PointerAction>& actions) {
+    std::set<int> moved;
+    for (const auto& a : actions) {
+        if (a.IsMouse() && a.kind == PointerAction::Kind::Move) {
+            // The mouse buttons share one position.
+            pointers_[-1].id = -1;
+            pointers_[-1].button = PointerButton::Primary;
+            for (auto& [id, p] : pointers_)
+                if (id < 0) MoveTo(p, a.position);
+            moved.insert(-1);
+            continue;
+        }
+        Pointer& p = pointers_[a.pointerId];
+        p.id = a.pointerId;
+        p.button = a.button;
+        moved.insert(a.pointerId);
+        switch (a.kind) {
+            case PointerAction::Kind::Down:
+                if (p.pressed) break;  // a second down without an up: the device lost the up
+                p.delta = {};
+                p.position = a.position;
+                if (Hovers(p)) Hover(p, RaycastFront(p.position));
+                Press(p);
+                break;
+            case PointerAction::Kind::Move: MoveTo(p, a.position); break;
+            case PointerAction::Kind::Up:
+                p.delta = {a.position.x - p.position.x, a.position.y - p.position.y};
+                p.position = a.position;
+                Release(p);
+                if (!a.IsMouse()) {
+                    Hover(p, nullptr);  // a lifted finger leaves what it touched
+                    pointers_.erase(a.pointerId);
+                } else if (Hovers(p)) {
+                    Hover(p, RaycastFront(p.position));
+                }
+                break;
+        }
+    }
+    // What is under a resting pointer can change: objects come, go and move.
+    for (auto& [id, p] : pointers_)
+        if (!moved.count(id) && Hovers(p) && (id == -1 || p.pressed)) Hover(p, RaycastFront(p.position));
+}
+
+void EventSystem::MoveTo(Pointer& p, Vector2 position) {
+    p.delta = {position.x - p.position.x, position.y - p.position.y};
+    p.position = position;
+    if (Hovers(p)) Hover(p, RaycastFront(position));
+    if (p.pressed) DragStep(p);
+}
+
+void EventSystem::Hover(Pointer& p, GameObject* hit) {
+    if (!p.hovered.empty() && p.hovered.front().Get() == hit) return;
+    if (p.hovered.empty() && !hit) return;
+    auto chain = ChainFrom(hit);
+    // Exit what the pointer left and enter what it reached, each from the deepest object up;
+    // the parents both share get neither.
+    for (auto& old : p.hovered)
+        if (GameObject* o = old.Get(); o && !InChain(chain, o)) {
+            auto d = Data(p, hit);
+            Send<IPointerExitHandler>(o, d, &IPointerExitHandler::OnPointerExit, "OnPointerExit");
+        }
+    for (auto& now : chain)
+        if (GameObject* o = now.Get(); o && !InChain(p.hovered, o)) {
+            auto d = Data(p, hit);
+            Send<IPointerEnterHandler>(o, d, &IPointerEnterHandler::OnPointerEnter, "OnPointerEnter");
+        }
+    p.hovered = std::move(chain);
+}
+
+void EventSystem::Press(Pointer& p) {
+    GameObject* hit = RaycastFront(p.position);
+    p.pressed = true;
+    p.dragging = false;
+    p.eligibleForClick = true;
+    p.pressPosition = p.position;
+    p.press.Reset();
+    p.drag.Reset();
+    auto d = Data(p, hit);
+    GameObject* press = HandlerOver<IPointerDownHandler>(hit);
+    d.pointerPress = press;
+    Send<IPointerDownHandler>(press, d, &IPointerDownHandler::OnPointerDown, "OnPointerDown");
+    // Without a down handler, the click handler holds the press.
+    p.click = Ref<GameObject>(HandlerOver<IPointerClickHandler>(hit));
+    p.press = Ref<GameObject>(press ? press : p.click.Get());
+    p.drag = Ref<GameObject>(DragHandlerOver(hit));
+}
+
+void EventSystem::DragStep(Pointer& p) {
+    GameObject* drag = p.drag.Get();
+    if (!drag) return;
+    GameObject* hit = nullptr;
+    if (!p.dragging) {
+        const float dx = p.position.x - p.pressPosition.x, dy = p.position.y - p.pressPosition.y;
+        const float t = static_cast<float>(pixelDragThreshold);
+        if (dx * dx + dy * dy < t * t) return;
+        hit = RaycastFront(p.position);
+        p.dragging = true;
+        p.eligibleForClick = false;  // a drag is not a click
+        auto d = Data(p, hit);
+        Send<IBeginDragHandler>(drag, d, &IBeginDragHandler::OnBeginDrag, "OnBeginDrag");
+        // A press held by another object than the dragged one ends now.
+        if (GameObject* press = p.press.Get(); press && press != drag) {
+            auto up = Data(p, hit);
+            Send<IPointerUpHandler>(press, up, &IPointerUpHandler::OnPointerUp, "OnPointerUp");
+            p.press.Reset();
+        }
+    } else {
+        hit = RaycastFront(p.position);
+    }
+    if ((drag = p.drag.Get())) {
+        auto d = Data(p, hit);
+        Send<IDragHandler>(drag, d, &IDragHandler::OnDrag, "OnDrag");
+    }
+}
+
+void EventSystem::Release(Pointer& p) {
+    if (!p.pressed) return;
+    GameObject* hit = RaycastFront(p.position);
+    auto d = Data(p, hit);
+    Send<IPointerUpHandler>(p.press.Get(), d, &IPointerUpHandler::OnPointerUp, "OnPointerUp");
+    GameObject* click = p.click.Get();
+    if (p.eligibleForClick && click && HandlerOver<IPointerClickHandler>(hit) == click) {
+        auto c = Data(p, hit);
+        Send<IPointerClickHandler>(click, c, &IPointerClickHandler::OnPointerClick, "OnPointerClick");
+    }
+    if (p.dragging) {
+        auto drop = Data(p, hit);
+        Send<IDropHandler>(HandlerOver<IDropHandler>(hit), drop, &IDropHandler::OnDrop, "OnDrop");
+        auto end = Data(p, hit);
+        Send<IEndDragHandler>(p.drag.Get(), end, &IEndDragHandler::OnEndDrag, "OnEndDrag");
+    }
+    p.pressed = false;
+    p.dragging = false;
+    p.eligibleForClick = false;
+    p.press.Reset();
+    p.click.Reset();
+    p.drag.Reset();
+}
+
+}  // namespace Engine
