@@ -4,6 +4,7 @@
 
 #include "App/CommandLine.h"
 #include "App/SceneView.h"
+#include "Engine/AudioSystem.h"
 #include "Engine/Button.h"
 #include "Engine/Debug.h"
 #include "Engine/Dropdown.h"
@@ -22,7 +23,8 @@ namespace {
 
 using Result = CommandInterpreter::Result;
 
-Result Fail(std::string message) { return {false, false, std::move(message)}; }
+Result Fail(std::string message) { return {false, false, std::move(message), {}}; }
+Result Say(std::string message) { return {true, false, std::move(message), {}}; }
 
 // Any object of the loaded scenes by name or path, active or not (for "expect inactive").
 Engine::GameObject* FindAny(Engine::World& world, const std::string& nameOrPath) {
@@ -93,7 +95,15 @@ std::string SetControl(Engine::GameObject& o, const std::string& value) {
 
 }  // namespace
 
-CommandInterpreter::CommandInterpreter(Engine::World& world) : world_(world) { AddBuiltins(); }
+CommandInterpreter::CommandInterpreter(Engine::World& world) : world_(world) {
+    AddBuiltins();
+    AddCueSource([this] {
+        std::vector<std::string> lines;
+        for (auto& cue : world_.Service<Engine::AudioSystem>().TakeCues())
+            lines.push_back("sound: " + cue.clip + (cue.loop ? " (loop)" : ""));
+        return lines;
+    });
+}
 
 void CommandInterpreter::AddCommand(const std::string& name, const std::string& usage, Handler handler) {
     commands_[name] = {usage, std::move(handler)};
@@ -110,12 +120,21 @@ std::string CommandInterpreter::Help() const {
     return out;
 }
 
+void CommandInterpreter::AddCueSource(std::function<std::vector<std::string>()> source) {
+    cueSources_.push_back(std::move(source));
+}
+
 CommandInterpreter::Result CommandInterpreter::Execute(const std::string& line) {
     const auto words = CommandLine::Split(line);
     if (words.empty()) return {};
     auto it = commands_.find(words[0]);
     if (it == commands_.end()) return Fail("unknown command \"" + words[0] + "\" (try help)");
-    return it->second.handler(std::vector<std::string>(words.begin() + 1, words.end()));
+    Result result = it->second.handler(std::vector<std::string>(words.begin() + 1, words.end()));
+    for (auto& source : cueSources_)
+        for (auto& cue : source()) result.cues.push_back(cue);
+    if (!result.cues.empty()) recentCues_ = result.cues;
+    else if (words[0] != "look" && words[0] != "help" && words[0].rfind("expect", 0) != 0) recentCues_.clear();
+    return result;
 }
 
 void CommandInterpreter::Advance(float seconds) {
@@ -126,10 +145,10 @@ void CommandInterpreter::Advance(float seconds) {
 CommandInterpreter::Result CommandInterpreter::TapAndSettle(Engine::GameObject& target, const std::string& name) {
     const std::string note = CoverNote(target, name);
     const bool taken = Engine::PointerInput::Tap(target);
-    if (!target.area && !taken) return Result{true, false, "\"" + name + "\" does not take taps"};
+    if (!target.area && !taken) return Say("\"" + name + "\" does not take taps");
     Settle();
-    if (!taken) return Result{true, false, "nothing at \"" + name + "\" takes taps"};
-    return Result{true, false, note};
+    if (!taken) return Say("nothing at \"" + name + "\" takes taps");
+    return Say(note);
 }
 
 void CommandInterpreter::Settle() {
@@ -149,18 +168,19 @@ CommandInterpreter::Result CommandInterpreter::Expect(const std::vector<std::str
 }
 
 void CommandInterpreter::AddBuiltins() {
-    AddCommand("help", "help", [this](const auto&) { return Result{true, false, Help()}; });
-    AddCommand("quit", "quit", [](const auto&) { return Result{true, true, ""}; });
+    AddCommand("help", "help", [this](const auto&) { return Say(Help()); });
+    AddCommand("quit", "quit", [](const auto&) { return Result{true, true, "", {}}; });
     AddCommand("look", "look", [this](const auto&) {
         std::string out;
         for (auto& l : SceneView::Describe(world_)) out += l + "\n";
-        return Result{true, false, out};
+        for (auto& c : recentCues_) out += c + "\n";
+        return Say(out);
     });
     AddCommand("tap", "tap OBJECT", [this](const std::vector<std::string>& args) {
         if (args.empty()) return Fail("tap what?");
         const std::string name = CommandLine::Join(args, 0);
         Engine::GameObject* target = FindOrMiss("object", name);
-        if (!target) return Result{true, false, "there is no \"" + name + "\" to tap"};
+        if (!target) return Say("there is no \"" + name + "\" to tap");
         return TapAndSettle(*target, name);
     });
     AddCommand("press", "press BUTTON", [this](const std::vector<std::string>& args) {
@@ -172,9 +192,9 @@ void CommandInterpreter::AddBuiltins() {
         if (target && !control) control = target->GetComponent<Engine::Toggle>();
         if (!control || !control->isActiveAndEnabled()) {
             Engine::Debug::LogMiss("button", name);
-            return Result{true, false, "there is no button \"" + name + "\""};
+            return Say("there is no button \"" + name + "\"");
         }
-        if (!control->IsInteractable()) return Result{true, false, "\"" + name + "\" cannot be pressed now"};
+        if (!control->IsInteractable()) return Say("\"" + name + "\" cannot be pressed now");
         return TapAndSettle(*target, name);
     });
     AddCommand("drag", "drag OBJECT to OBJECT", [this](const std::vector<std::string>& args) {
@@ -184,16 +204,16 @@ void CommandInterpreter::AddBuiltins() {
         const std::string fromName = CommandLine::Join(args, 0, to), toName = CommandLine::Join(args, to + 1);
         Engine::GameObject* from = FindOrMiss("object", fromName);
         Engine::GameObject* onto = from ? FindOrMiss("object", toName) : nullptr;
-        if (!from) return Result{true, false, "there is no \"" + fromName + "\" to drag"};
-        if (!onto) return Result{true, false, "there is no \"" + toName + "\" to drag onto"};
+        if (!from) return Say("there is no \"" + fromName + "\" to drag");
+        if (!onto) return Say("there is no \"" + toName + "\" to drag onto");
         for (auto* o : {from, onto})
-            if (!o->area) return Result{true, false, "\"" + o->name() + "\" has no area to drag"};
+            if (!o->area) return Say("\"" + o->name() + "\" has no area to drag");
         std::string note = CoverNote(*from, fromName);
         const std::string dropNote = CoverNote(*onto, toName);
         note += (note.empty() || dropNote.empty() ? "" : "; ") + dropNote;
         Engine::PointerInput::Drag(*from, *onto);
         Settle();
-        return Result{true, false, note};
+        return Say(note);
     });
     AddCommand("set", "set CONTROL VALUE", [this](const std::vector<std::string>& args) {
         if (args.size() < 2) return Fail("set takes a slider, toggle or drop-down and a value");
@@ -202,9 +222,9 @@ void CommandInterpreter::AddBuiltins() {
         Engine::Selectable* control = target ? ValueControl(*target) : nullptr;
         if (!control || !control->isActiveAndEnabled()) {
             Engine::Debug::LogMiss("control", name);
-            return Result{true, false, "there is no slider, toggle or drop-down \"" + name + "\""};
+            return Say("there is no slider, toggle or drop-down \"" + name + "\"");
         }
-        if (!control->IsInteractable()) return Result{true, false, "\"" + name + "\" cannot be changed now"};
+        if (!control->IsInteractable()) return Say("\"" + name + "\" cannot be changed now");
         if (auto error = SetControl(*target, args.back()); !error.empty()) return Fail(error);
         Settle();
         return Result{};

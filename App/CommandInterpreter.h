@@ -21,6 +21,7 @@ public:
         bool ok = true;      // false: a failed expectation or a command that could not run
         bool quit = false;
         std::string message;  // what the command saw, for the player or for a failure report
+        std::vector<std::string> cues;  // what the player heard meanwhile ("sound: Footsteps")
     };
     using Handler = std::function<Result(const std::vector<std::string>& args)>;
 
@@ -33,6 +34,8 @@ public:
     // Later parts of the game add their commands (and "expect" forms) here.
     void AddCommand(const std::string& name, const std::string& usage, Handler handler);
     void AddExpectation(const std::string& what, const std::string& usage, Handler handler);
+    // Engine parts that play cues (sounds, advertisements) give them as lines; each command gathers them.
+    void AddCueSource(std::function<std::vector<std::string>()> source);
 
     Result Execute(const std::string& line);
     std::string Help() const;
@@ -56,6 +59,8 @@ private:
     Engine::World& world_;
     std::map<std::string, Command> commands_;
     std::map<std::string, Command> expectations_;
+    std::vector<std::function<std::vector<std::string>()>> cueSources_;
+    std::vector<std::string> recentCues_;  // the cues of the last command that let time pass
 };
 
 }  // namespace App

@@ -62,6 +62,7 @@ int Runner::Play(std::istream& in, std::ostream& out, bool prompt) {
         auto result = interpreter_->Execute(line);
         FlushLog(out);
         if (!result.message.empty()) out << result.message << (result.message.back() == '\n' ? "" : "\n");
+        for (auto& cue : result.cues) out << cue << "\n";
         if (result.quit || world_->app().quitRequested) break;
         // Show what changed: lines that went away and lines that came.
         auto now = SceneView::Describe(*world_);

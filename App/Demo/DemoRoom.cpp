@@ -11,6 +11,7 @@ ENGINE_REGISTER_COMPONENT(DemoRoom);
 void DemoRoom::Describe(Engine::TypeInfo& t) {
     t.Field("status", &DemoRoom::status);
     t.Field("door", &DemoRoom::door);
+    t.Field("chime", &DemoRoom::chime);
     t.Field("nextScene", &DemoRoom::nextScene);
     t.Operation("Greet", &DemoRoom::Greet);
     t.Operation("Countdown", &DemoRoom::Countdown);
@@ -27,7 +28,10 @@ void DemoRoom::Start() {
     if (status && status->text.empty()) Say("Welcome. Press a button.");
 }
 
-void DemoRoom::Greet() { Say("Hello there."); }
+void DemoRoom::Greet() {
+    Say("Hello there.");
+    if (chime) chime->Play();
+}
 
 Engine::Routine DemoRoom::Countdown() {
     for (int i = 3; i > 0; --i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/AudioSource.h"
 #include "Engine/Behaviour.h"
 #include "Engine/Ref.h"
 #include "Engine/Routine.h"
@@ -16,6 +17,7 @@ public:
 
     Engine::Ref<Engine::Text> status;
     Engine::Ref<Engine::GameObject> door;
+    Engine::Ref<Engine::AudioSource> chime;
     std::string nextScene;
 
     void Start() override;

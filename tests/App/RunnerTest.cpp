@@ -105,6 +105,8 @@ TEST_F(RunnerTest, WaitAdvancesGameTimeForRoutines) {
     std::ostringstream out;
     ASSERT_EQ(runner.RunScript(in, "empty", out), 0);
     auto& cmd = runner.interpreter();
+    ASSERT_TRUE(cmd.Execute("press GreetButton").ok);
+    EXPECT_NE(cmd.Execute("look").message.find("sound: ButtonClick"), std::string::npos) << "the cue of the last command";
     // The countdown settles to its end: nothing is left due afterwards.
     ASSERT_TRUE(cmd.Execute("press CountdownButton").ok);
     auto look = cmd.Execute("look").message;
