@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "App/CommandLine.h"
+#include "App/PrefCommands.h"
 #include "App/SceneView.h"
 #include "Engine/Button.h"
 #include "Engine/Debug.h"
@@ -132,6 +133,7 @@ void CommandInterpreter::AddBuiltins() {
         return Result{};
     });
     AddCommand("expect", "expect WHAT ...", [this](const auto& args) { return Expect(args); });
+    PrefCommands::Register(*this);
 
     AddExpectation("scene", "expect scene NAME", [this](const std::vector<std::string>& args) {
         const std::string want = CommandLine::Join(args, 0);
