@@ -10,7 +10,10 @@ namespace Zeph {
 std::optional<std::vector<LogTag>> Log::enabled;
 
 std::string Log::Chunks(LogTag tag, const std::vector<Value>& args) {
-    std::string line = "[" + LogTagName(tag) + "] ";
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "[" + name + "] ".
+    std::string line(1, '[');
+    line += LogTagName(tag);
+    line += "] ";
     bool first = true;
     for (auto& v : args) {
         if (!first) line += " / ";
