@@ -1,28 +1,15 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "Engine/PlayerPrefs.h"
 #include "Engine/World.h"
+#include "bench/BenchWorld.h"
 #include "Zeph/Prefs.h"
 
 namespace {
-
-std::string StoreTempDir() {
-    char tmpl[] = "/tmp/paleharbor-store-bench-XXXXXX";
-    return mkdtemp(tmpl) ? tmpl : "/tmp";
-}
-
-Engine::WorldOptions StoreOptions(const std::string& dir) {
-    Engine::WorldOptions o;
-    o.assetsRoot = dir;
-    o.dataDir = dir;
-    o.echoLog = false;
-    return o;
-}
 
 // A mission dictionary as the rooms leave it: 50 entries of flags, counters, texts and the item list.
 void FillMission(const std::string& mission) {
@@ -38,9 +25,9 @@ void FillMission(const std::string& mission) {
 // One dictionary write of the 50-entry mission dictionary, then the save: what every preference
 // write of a room costs (serialise, encrypt and tag the whole dictionary, commit).
 void BM_StoreDictionaryWrite50(benchmark::State& state) {
-    const std::string dir = StoreTempDir();
+    const std::string dir = Bench::TempDir();
     {
-        Engine::World world(StoreOptions(dir));
+        Engine::World world(Bench::Options(dir));
         FillMission("Swamp");
         bool flag = false;
         for (auto _ : state) {
@@ -55,10 +42,10 @@ BENCHMARK(BM_StoreDictionaryWrite50)->Unit(benchmark::kMicrosecond);
 
 // The floor under it: a bare SQLite upsert and commit of the same stored bytes.
 void BM_StoreBareSqliteUpsert50(benchmark::State& state) {
-    const std::string dir = StoreTempDir();
+    const std::string dir = Bench::TempDir();
     std::string key, stored[2];
     {
-        Engine::World world(StoreOptions(dir + "/store"));
+        Engine::World world(Bench::Options(dir + "/store"));
         FillMission("Swamp");
         key = Zeph::Prefs::Hash("Swamp");
         for (int i = 0; i < 2; ++i) {
