@@ -127,8 +127,7 @@ void Prefs::Set(const std::string& key, const Value& value) {
 }
 
 void Prefs::Set(const std::string& key, const std::string& path, const Value& value) {
-    Get(key);  // loads the stored dictionary into the cache
-    Value* d = CachedMutable(key);
+    Value* d = Load(key);
     if (!d || !d->IsDict()) {
         Cache(key, Value::Dict());
         d = CachedMutable(key);
@@ -194,28 +193,32 @@ std::string Prefs::GetString(const std::string& key, const std::string& defaultV
     return GetString(key).value_or(defaultValue);
 }
 
-Value Prefs::Get(const std::string& key) {
-    if (const Value* v = Cached(key)) return *v;
+Value* Prefs::Load(const std::string& key) {
+    if (Value* v = CachedMutable(key)) return v;
     const auto text = GetString(key);
-    if (!text) return Value();
-    auto value = ParseStored(key, *text, [](const std::string& t) { return std::optional<Value>(SimpleCast::To(t)); });
-    if (!value || value->IsNull()) return Value();
-    Cache(key, *value);
-    return *value;
+    if (!text) return nullptr;
+    auto value = ParseStored(*text, [](const std::string& t) { return std::optional<Value>(SimpleCast::To(t)); });
+    if (!value || value->IsNull()) return nullptr;
+    Cache(key, std::move(*value));
+    return CachedMutable(key);
+}
+
+Value Prefs::Get(const std::string& key) {
+    const Value* v = Load(key);
+    return v ? *v : Value();
 }
 
 Value Prefs::Get(const std::string& key, const std::string& path) {
-    Get(key);
-    const Value* d = Cached(key);
-    if (!d || !d->IsDict()) return Value();
-    const Value* v = d->If<Value::Dict>()->Find(path);
+    const Value* d = Load(key);
+    const auto* dict = d ? d->If<Value::Dict>() : nullptr;
+    const Value* v = dict ? dict->Find(path) : nullptr;
     return v ? *v : Value();
 }
 
 Value::Dict Prefs::GetAsDictionary(const std::string& key) {
-    const Value v = Get(key);
-    if (auto* d = v.If<Value::Dict>()) return *d;
-    return {};
+    const Value* v = Load(key);
+    const auto* d = v ? v->If<Value::Dict>() : nullptr;
+    return d ? *d : Value::Dict();
 }
 
 bool Prefs::Exists(const std::string& key) { return Cached(key) || GetString(key).has_value(); }
@@ -228,8 +231,7 @@ void Prefs::UnSet(const std::string& key) {
 }
 
 void Prefs::UnSet(const std::string& key, const std::string& path) {
-    Get(key);
-    Value* d = CachedMutable(key);
+    Value* d = Load(key);
     if (!d || !d->IsDict()) return;
     d->If<Value::Dict>()->Remove(path);
     SetString(key, SimpleCast::Json(*d));
@@ -258,7 +260,7 @@ std::set<std::string> Prefs::Keys() {
     if (const Value* v = Cached(kRegistryKey)) return SimpleCast::GetValue<std::set<std::string>>(*v);
     if (!Engine::PlayerPrefs::HasKey(RegistryHash())) return {};
     if (const auto text = GetString(kRegistryKey)) {
-        const Value v = ParseStored(kRegistryKey, *text, [](const std::string& t) { return std::optional<Value>(SimpleCast::To(t)); })
+        const Value v = ParseStored(*text, [](const std::string& t) { return std::optional<Value>(SimpleCast::To(t)); })
                             .value_or(Value());
         if (const auto* list = v.If<Value::List>()) {
             std::set<std::string> keys;

@@ -82,17 +82,19 @@ public:
 
 private:
     static const Value* Cached(const std::string& key);
+    // The cached value, read from storage into the cache first when needed; null when absent.
+    static Value* Load(const std::string& key);
     static void Cache(const std::string& key, Value value);
     static Value* CachedMutable(const std::string& key);
     // The stored JSON text parsed, or none (with a warning) when it is no JSON.
     template <class F>
-    static auto ParseStored(const std::string& key, const std::string& text, F&& parse) -> decltype(parse(text));
+    static auto ParseStored(const std::string& text, F&& parse) -> decltype(parse(text));
     static void WarnUnreadable(const std::string& where);
     static bool RegistryContains(const std::string& storageKey);
 };
 
 template <class F>
-auto Prefs::ParseStored(const std::string& /*key*/, const std::string& text, F&& parse) -> decltype(parse(text)) {
+auto Prefs::ParseStored(const std::string& text, F&& parse) -> decltype(parse(text)) {
     try {
         return parse(text);
     } catch (const std::exception&) {
@@ -107,7 +109,7 @@ std::optional<T> Prefs::Get(const std::string& key, bool cached) {
         if (const Value* v = Cached(key)) return SimpleCast::GetValue<T>(*v);
     const auto text = GetString(key);
     if (!text) return std::nullopt;
-    std::optional<T> value = ParseStored(key, *text, [](const std::string& t) { return SimpleCast::To<T>(t); });
+    std::optional<T> value = ParseStored(*text, [](const std::string& t) { return SimpleCast::To<T>(t); });
     if (value) Cache(key, Value(*value));
     return value;
 }

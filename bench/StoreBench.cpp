@@ -40,6 +40,22 @@ void BM_StoreDictionaryWrite50(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreDictionaryWrite50)->Unit(benchmark::kMicrosecond);
 
+// The store's own share of that: the same write without the save.
+void BM_StoreDictionaryWrite50Unsaved(benchmark::State& state) {
+    const std::string dir = Bench::TempDir();
+    {
+        Engine::World world(Bench::Options(dir));
+        FillMission("Swamp");
+        bool flag = false;
+        for (auto _ : state) {
+            flag = !flag;
+            Zeph::Prefs::Set("Swamp", "StateFlag7", flag);
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_StoreDictionaryWrite50Unsaved)->Unit(benchmark::kMicrosecond);
+
 // The floor under it: a bare SQLite upsert and commit of the same stored bytes.
 void BM_StoreBareSqliteUpsert50(benchmark::State& state) {
     const std::string dir = Bench::TempDir();
