@@ -23,8 +23,9 @@ void FillMission(const std::string& mission) {
 }
 
 // One dictionary write of the 50-entry mission dictionary, then the save: what every preference
-// write of a room costs (serialise, encrypt and tag the whole dictionary, commit).
-void BM_StoreDictionaryWrite50(benchmark::State& state) {
+// write of a room costs (serialise, encrypt and tag the whole dictionary, commit). Unsaved: the
+// store's own share of it.
+void BM_StoreDictionaryWrite50(benchmark::State& state, bool save) {
     const std::string dir = Bench::TempDir();
     {
         Engine::World world(Bench::Options(dir));
@@ -33,28 +34,13 @@ void BM_StoreDictionaryWrite50(benchmark::State& state) {
         for (auto _ : state) {
             flag = !flag;
             Zeph::Prefs::Set("Swamp", "StateFlag7", flag);
-            Zeph::Prefs::Save();
+            if (save) Zeph::Prefs::Save();
         }
     }
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_StoreDictionaryWrite50)->Unit(benchmark::kMicrosecond);
-
-// The store's own share of that: the same write without the save.
-void BM_StoreDictionaryWrite50Unsaved(benchmark::State& state) {
-    const std::string dir = Bench::TempDir();
-    {
-        Engine::World world(Bench::Options(dir));
-        FillMission("Swamp");
-        bool flag = false;
-        for (auto _ : state) {
-            flag = !flag;
-            Zeph::Prefs::Set("Swamp", "StateFlag7", flag);
-        }
-    }
-    std::filesystem::remove_all(dir);
-}
-BENCHMARK(BM_StoreDictionaryWrite50Unsaved)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_StoreDictionaryWrite50, saved, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_StoreDictionaryWrite50, unsaved, false)->Unit(benchmark::kMicrosecond);
 
 // The floor under it: a bare SQLite upsert and commit of the same stored bytes.
 void BM_StoreBareSqliteUpsert50(benchmark::State& state) {
