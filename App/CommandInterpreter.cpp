@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "App/CommandLine.h"
+#include "App/PrefCommands.h"
 #include "App/SceneView.h"
 #include "Engine/AudioSystem.h"
 #include "Engine/Button.h"
@@ -23,8 +24,8 @@ namespace {
 
 using Result = CommandInterpreter::Result;
 
-Result Fail(std::string message) { return {false, false, std::move(message), {}}; }
-Result Say(std::string message) { return {true, false, std::move(message), {}}; }
+Result Fail(std::string message) { return Result::Fail(std::move(message)); }
+Result Say(std::string message) { return Result::Say(std::move(message)); }
 
 // Any object of the loaded scenes by name or path, active or not (for "expect inactive").
 Engine::GameObject* FindAny(Engine::World& world, const std::string& nameOrPath) {
@@ -244,6 +245,7 @@ void CommandInterpreter::AddBuiltins() {
         return Result{};
     });
     AddCommand("expect", "expect WHAT ...", [this](const auto& args) { return Expect(args); });
+    PrefCommands::Register(*this);
 
     AddExpectation("scene", "expect scene NAME", [this](const std::vector<std::string>& args) {
         const std::string want = CommandLine::Join(args, 0);

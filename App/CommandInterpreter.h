@@ -22,6 +22,9 @@ public:
         bool quit = false;
         std::string message;  // what the command saw, for the player or for a failure report
         std::vector<std::string> cues;  // what the player heard meanwhile ("sound: Footsteps")
+
+        static Result Say(std::string text) { return {true, false, std::move(text), {}}; }
+        static Result Fail(std::string text) { return {false, false, std::move(text), {}}; }
     };
     using Handler = std::function<Result(const std::vector<std::string>& args)>;
 

@@ -16,5 +16,6 @@ void PlayerPrefs::DeleteKey(const std::string& key) { Store().DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
 void PlayerPrefs::Save() { Store().Save(); }
 std::vector<std::string> PlayerPrefs::Keys() { return Store().Keys(); }
+uint64_t PlayerPrefs::StorageId() { return Store().id(); }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ public:
     static void DeleteAll();
     static void Save();
     static std::vector<std::string> Keys();
+    // Which storage is in use: another number means another run's storage (a cache of it is stale).
+    static uint64_t StorageId();
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <filesystem>
 
 #include "Engine/Debug.h"
@@ -20,7 +21,11 @@ bool Exec(sqlite3* db, const char* sql) {
 
 }  // namespace
 
-SettingsStorage::SettingsStorage(std::string path) : path_(std::move(path)) { Open(); }
+namespace {
+std::atomic<uint64_t> lastId{0};
+}  // namespace
+
+SettingsStorage::SettingsStorage(std::string path) : path_(std::move(path)), id_(++lastId) { Open(); }
 
 SettingsStorage::~SettingsStorage() {
     if (db_) sqlite3_close(db_);

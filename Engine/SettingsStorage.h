@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,11 +30,14 @@ public:
     std::vector<std::string> Keys() const;
     bool HasPendingWrites() const { return clearAll_ || !pending_.empty(); }
     const std::string& path() const { return path_; }
+    // Unique within the process: caches kept outside the engine tell one run's storage from the next.
+    uint64_t id() const { return id_; }
 
 private:
     void Open();
 
     std::string path_;
+    uint64_t id_;
     sqlite3* db_ = nullptr;
     std::map<std::string, std::string> values_;                  // what reads see, pending writes included
     std::map<std::string, std::optional<std::string>> pending_;  // nullopt: a deletion

@@ -1,22 +1,16 @@
 #include "Zeph/LogTag.h"
 
-#include <array>
-
 namespace Zeph {
 
-namespace {
-
-constexpr std::array<const char*, 19> kNames = {
-    "REDIS", "AUTH", "NET", "MSG", "PREFS", "RULES", "REWARDS", "AI", "UI", "TEST",
-    "SFX", "EVENTS", "AWAY", "SOCIAL", "ROUTER", "QUEUE", "LOBBY", "PACK", "LIVE",
-};
-
-}  // namespace
-
-std::string LogTagName(LogTag tag) {
-    auto value = static_cast<std::int32_t>(tag);
-    if (value >= 0 && static_cast<std::size_t>(value) < kNames.size()) return kNames[static_cast<std::size_t>(value)];
-    return std::to_string(value);
+const EnumType& EnumTraits<LogTag>::Type() {
+    static const EnumType type{"LogTag",
+                               {{"REDIS", 0},   {"AUTH", 1},    {"NET", 2},    {"MSG", 3},     {"PREFS", 4},
+                                {"RULES", 5},   {"REWARDS", 6}, {"AI", 7},     {"UI", 8},      {"TEST", 9},
+                                {"SFX", 10},    {"EVENTS", 11}, {"AWAY", 12},  {"SOCIAL", 13}, {"ROUTER", 14},
+                                {"QUEUE", 15},  {"LOBBY", 16},  {"PACK", 17},  {"LIVE", 18}}};
+    return type;
 }
+
+std::string LogTagName(LogTag tag) { return EnumValue::Of(tag).Text(); }
 
 }  // namespace Zeph

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "Zeph/EnumType.h"
+
 namespace Zeph {
 
-// The module a line of the tagged log comes from; a line shows the tag by its member name.
+// The modules of the client library, as its tagged log lines name them.
 enum class LogTag : std::int32_t {
     REDIS = 0,
     AUTH = 1,
@@ -28,7 +30,12 @@ enum class LogTag : std::int32_t {
     LIVE = 18,
 };
 
-// The member name of a tag; a value outside the enumeration as its decimal number.
+// The member name; a value outside the enumeration gives its decimal number.
 std::string LogTagName(LogTag tag);
+
+template <>
+struct EnumTraits<LogTag> {
+    static const EnumType& Type();
+};
 
 }  // namespace Zeph

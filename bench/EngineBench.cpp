@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,6 +11,7 @@
 #include "Engine/Routine.h"
 #include "Engine/TypeRegistry.h"
 #include "Engine/World.h"
+#include "bench/BenchWorld.h"
 
 namespace {
 
@@ -34,18 +33,8 @@ public:
 };
 ENGINE_REGISTER_COMPONENT(BenchWaiter);
 
-std::string TempDir() {
-    char tmpl[] = "/tmp/paleharbor-bench-XXXXXX";
-    return mkdtemp(tmpl) ? tmpl : "/tmp";
-}
-
-Engine::WorldOptions Options(const std::string& dir) {
-    Engine::WorldOptions o;
-    o.assetsRoot = dir;
-    o.dataDir = dir;
-    o.echoLog = false;
-    return o;
-}
+using Bench::Options;
+using Bench::TempDir;
 
 // One frame of a scene of 500 objects (10 rooms of 50), 50 of them with behaviours
 // (40 moving each frame, 10 waiting in routines).

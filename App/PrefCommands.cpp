@@ -1,0 +1,53 @@
+#include "App/PrefCommands.h"
+
+#include "App/CommandInterpreter.h"
+#include "App/CommandLine.h"
+#include "Zeph/Prefs.h"
+
+namespace App {
+
+namespace {
+
+using Result = CommandInterpreter::Result;
+
+struct Lookup {
+    std::string what;  // "Coins" or "OilStation BarrelOpened"
+    Zeph::Value value;
+};
+
+Lookup Find(const std::vector<std::string>& args) {
+    if (args.size() == 1) return {args[0], Zeph::Prefs::Get(args[0])};
+    return {args[0] + " " + args[1], Zeph::Prefs::Get(args[0], args[1])};
+}
+
+// Texts as they are, everything else as compact JSON.
+std::string Shown(const Zeph::Value& v) { return v.IsString() ? v.Text() : Zeph::SimpleCast::Json(v); }
+
+bool Matches(const Zeph::Value& v, const std::string& want) {
+    if (v.IsNull()) return false;
+    if (Shown(v) == want) return true;
+    const auto number = CommandLine::ParseNumber(want);
+    const auto held = Zeph::SimpleCast::ToObject<double>(v);
+    return number && held && !v.IsString() && !v.IsList() && !v.IsDict() && static_cast<float>(*held) == *number;
+}
+
+}  // namespace
+
+void PrefCommands::Register(CommandInterpreter& interpreter) {
+    interpreter.AddCommand("pref", "pref KEY [NAME]", [](const std::vector<std::string>& args) {
+        if (args.empty() || args.size() > 2) return Result::Fail("pref takes a key and an optional name");
+        const Lookup found = Find(args);
+        if (found.value.IsNull()) return Result::Say(found.what + " is not set");
+        return Result::Say(found.what + " = " + Shown(found.value));
+    });
+    interpreter.AddExpectation("pref", "expect pref KEY [NAME] VALUE", [](const std::vector<std::string>& args) {
+        if (args.size() < 2 || args.size() > 3)
+            return Result::Fail("expect pref takes a key, an optional name and a value");
+        const Lookup found = Find(std::vector<std::string>(args.begin(), args.end() - 1));
+        if (Matches(found.value, args.back())) return Result{};
+        const std::string seen = found.value.IsNull() ? "it is not set" : "it is " + Shown(found.value);
+        return Result::Fail("expected pref " + found.what + " to be " + args.back() + ", " + seen);
+    });
+}
+
+}  // namespace App

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace App {
+
+class CommandInterpreter;
+
+// The save store in the command language: "pref KEY [NAME]" prints a decoded value (a global
+// entry, or one name of a dictionary entry), "expect pref KEY [NAME] VALUE" checks one.
+class PrefCommands {
+public:
+    static void Register(CommandInterpreter& interpreter);
+};
+
+}  // namespace App

@@ -1,0 +1,87 @@
+#include <zlib.h>
+
+#include <cstdint>
+#include <stdexcept>
+
+#include "Scripts/Utils/Tools.h"
+#include "Zeph/Base64.h"
+#include "Zeph/Log.h"
+#include "Zeph/Prefs.h"
+
+namespace {
+
+// A forged length must not make us allocate: no real store comes near this.
+constexpr int64_t kMaxBlobText = 32 * 1024 * 1024;
+
+std::string Gzip(const std::string& bytes) {
+    z_stream z{};
+    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::runtime_error("gzip: cannot start the compressor");
+    std::string out(deflateBound(&z, static_cast<uLong>(bytes.size())) + 32, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    z.avail_in = static_cast<uInt>(bytes.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    const int status = deflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    if (status != Z_STREAM_END) throw std::runtime_error("gzip: compression failed");
+    return out;
+}
+
+// Exactly `length` bytes from one complete gzip stream, or an error. The output grows with what
+// really inflates, so a forged length allocates nothing.
+std::string Gunzip(const std::string& stream, size_t length) {
+    z_stream z{};
+    if (inflateInit2(&z, 15 + 16) != Z_OK) throw std::runtime_error("gzip: cannot start the decompressor");
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stream.data()));
+    z.avail_in = static_cast<uInt>(stream.size());
+    std::string out;
+    int status = Z_OK;
+    while (status == Z_OK && out.size() <= length) {
+        const size_t before = out.size();
+        out.resize(before + 64 * 1024);
+        z.next_out = reinterpret_cast<Bytef*>(out.data() + before);
+        z.avail_out = 64 * 1024;
+        status = inflate(&z, Z_NO_FLUSH);
+        out.resize(before + (64 * 1024 - z.avail_out));
+        if (status == Z_BUF_ERROR) status = Z_DATA_ERROR;  // no progress: the stream ends early
+    }
+    inflateEnd(&z);
+    if (status != Z_STREAM_END && status != Z_OK) throw std::invalid_argument("the cloud copy does not inflate");
+    if (status != Z_STREAM_END || out.size() != length)
+        throw std::invalid_argument("the cloud copy's length does not match its content");
+    return out;
+}
+
+}  // namespace
+
+std::string Tools::ExportPrefs() { return CompressString(Zeph::Prefs::Export()); }
+
+std::string Tools::CompressString(const std::string& text) {
+    const uint32_t n = static_cast<uint32_t>(text.size());
+    std::string blob{static_cast<char>(n & 0xFF), static_cast<char>(n >> 8 & 0xFF), static_cast<char>(n >> 16 & 0xFF),
+                     static_cast<char>(n >> 24 & 0xFF)};
+    blob += Gzip(text);
+    return Zeph::Base64::Encode(blob);
+}
+
+std::string Tools::DecompressString(const std::string& compressedText) {
+    const auto bytes = Zeph::Base64::Decode(compressedText);
+    if (!bytes) throw std::invalid_argument("the cloud copy is not Base64");
+    if (bytes->size() < 4) throw std::invalid_argument("the cloud copy is too short");
+    auto byte = [&](int i) { return static_cast<uint32_t>(static_cast<unsigned char>((*bytes)[i])); };
+    const int32_t n = static_cast<int32_t>(byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24);
+    if (n < 0 || n > kMaxBlobText) throw std::invalid_argument("the cloud copy declares an impossible length");
+    return Gunzip(bytes->substr(4), static_cast<size_t>(n));
+}
+
+bool Tools::ImportPrefs(const std::string& blob) {
+    try {
+        Zeph::Prefs::Import(DecompressString(blob));
+        return true;
+    } catch (const std::exception& e) {
+        Zeph::Log::Warning(Zeph::LogTag::PREFS, "[Tools.ImportPrefs]", e.what());
+        return false;
+    }
+}

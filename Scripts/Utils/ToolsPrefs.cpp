@@ -1,0 +1,147 @@
+#include "Scripts/Constants/Missions.h"
+#include "Scripts/Constants/Prefs/PrefsKeys.h"
+#include "Scripts/Utils/Tools.h"
+#include "Zeph/Prefs.h"
+
+using Zeph::Prefs;
+using Zeph::Value;
+
+namespace {
+
+void SetGlobal(const std::string& key, const Value& value) {
+    Prefs::Set(key, value);
+    Prefs::Save();
+}
+
+void SetEntry(const std::string& mission, const std::string& key, const Value& value) {
+    Prefs::Set(mission, key, value);
+    Prefs::Save();
+}
+
+}  // namespace
+
+// Global scope.
+
+void Tools::SetPrefGlobalBool(const std::string& key, bool value) { SetGlobal(key, value); }
+void Tools::SetPrefGlobalInt(const std::string& key, int value) { SetGlobal(key, value); }
+void Tools::SetPrefGlobalFloat(const std::string& key, float value) { SetGlobal(key, value); }
+void Tools::SetPrefGlobalString(const std::string& key, const std::string& value) { SetGlobal(key, value); }
+
+bool Tools::GetPrefGlobalBool(const std::string& key, bool def) { return Prefs::Get<bool>(key, true).value_or(def); }
+int Tools::GetPrefGlobalInt(const std::string& key, int def) { return Prefs::Get<int>(key, true).value_or(def); }
+float Tools::GetPrefGlobalFloat(const std::string& key, float def) { return Prefs::Get<float>(key, true).value_or(def); }
+
+std::string Tools::GetPrefGlobalString(const std::string& key, const std::string& def) {
+    return Prefs::Get<std::string>(key, true).value_or(def);
+}
+
+std::optional<std::string> Tools::GetPrefGlobalString(const std::string& key) { return Prefs::Get<std::string>(key, true); }
+
+std::string Tools::GetCurrentMission() { return GetPrefGlobalString(PrefsKeys::CurrentMission, Missions::OilStation); }
+
+void Tools::DeletePrefsGlobalKey(const std::string& key) {
+    Prefs::UnSet(key);
+    Prefs::Save();
+}
+
+bool Tools::ExistsPrefKey(const std::string& key) { return Prefs::HasKey(key); }
+
+void Tools::DeleteAll() { Prefs::DeleteAll(); }
+
+// Current-mission scope.
+
+void Tools::SetPrefBool(const std::string& key, bool value) { SetEntry(GetCurrentMission(), key, value); }
+void Tools::SetPrefInt(const std::string& key, int value) { SetEntry(GetCurrentMission(), key, value); }
+void Tools::SetPrefFloat(const std::string& key, float value) { SetEntry(GetCurrentMission(), key, value); }
+void Tools::SetPrefString(const std::string& key, const std::string& value) { SetEntry(GetCurrentMission(), key, value); }
+void Tools::SetPrefStringArray(const std::string& key, const std::vector<std::string>& values) {
+    SetEntry(GetCurrentMission(), key, values);
+}
+void Tools::SetPrefIntArray(const std::string& key, const std::vector<int>& values) {
+    SetEntry(GetCurrentMission(), key, values);
+}
+
+bool Tools::GetPrefBool(const std::string& key, bool def) { return GetPrefBool(GetCurrentMission(), key, def); }
+int Tools::GetPrefInt(const std::string& key, int def) { return GetPrefInt(GetCurrentMission(), key, def); }
+float Tools::GetPrefFloat(const std::string& key, float def) { return Prefs::Get<float>(GetCurrentMission(), key, def); }
+
+std::string Tools::GetPrefString(const std::string& key, const std::string& def) {
+    return GetPrefString(GetCurrentMission(), key, def);
+}
+
+std::optional<std::string> Tools::GetPrefString(const std::string& key) {
+    return GetPrefStringByMission(GetCurrentMission(), key);
+}
+
+std::vector<std::string> Tools::GetPrefStringArray(const std::string& key) {
+    return GetPrefStringArray(GetCurrentMission(), key);
+}
+
+std::vector<int> Tools::GetPrefIntArray(const std::string& key, const std::vector<int>& def) {
+    return Prefs::Get<std::vector<int>>(GetCurrentMission(), key, def);
+}
+
+bool Tools::ShowingFinishMission() { return GetPrefBool(PrefsKeys::ShowingFinishMission, false); }
+
+void Tools::DeletePrefsKey(const std::string& key) { DeletePrefsKey(GetCurrentMission(), key); }
+void Tools::DeleteAllPrefs() { DeleteAllPrefs(GetCurrentMission()); }
+int Tools::GetPrefsMissionCount() { return GetPrefsMissionCount(GetCurrentMission()); }
+
+// Named-mission scope.
+
+void Tools::SetPrefBool(const std::string& mission, const std::string& key, bool value) { SetEntry(mission, key, value); }
+void Tools::SetPrefInt(const std::string& mission, const std::string& key, int value) { SetEntry(mission, key, value); }
+void Tools::SetPrefString(const std::string& mission, const std::string& key, const std::string& value) {
+    SetEntry(mission, key, value);
+}
+void Tools::SetPrefIntArray(const std::string& mission, const std::string& key, const std::vector<int>& values) {
+    SetEntry(mission, key, values);
+}
+
+bool Tools::GetPrefBool(const std::string& mission, const std::string& key, bool def) {
+    return Prefs::Get<bool>(mission, key, def);
+}
+int Tools::GetPrefInt(const std::string& mission, const std::string& key, int def) {
+    return Prefs::Get<int>(mission, key, def);
+}
+std::string Tools::GetPrefString(const std::string& mission, const std::string& key, const std::string& def) {
+    return Prefs::Get<std::string>(mission, key, def);
+}
+
+std::optional<std::string> Tools::GetPrefStringByMission(const std::string& mission, const std::string& key) {
+    return Prefs::Get<std::optional<std::string>>(mission, key, std::nullopt);
+}
+
+std::vector<std::string> Tools::GetPrefStringArray(const std::string& mission, const std::string& key) {
+    return Prefs::Get<std::vector<std::string>>(mission, key, {});
+}
+
+void Tools::DeletePrefsKey(const std::string& mission, const std::string& key) {
+    Prefs::UnSet(mission, key);
+    Prefs::Save();
+}
+
+void Tools::DeleteAllPrefs(const std::string& mission) {
+    Prefs::UnSet(mission);
+    Prefs::Save();
+}
+
+void Tools::DeleteAllMissionPrefs(const std::string& mission) {
+    Prefs::UnSet(mission);
+    Prefs::UnSet(mission + "ProgressExtra");
+    Prefs::UnSet(mission + "Progress");
+    Prefs::Save();
+}
+
+std::vector<std::string> Tools::GetPrefsMission(const std::string& mission) {
+    std::vector<std::string> out;
+    for (auto& [name, value] : Prefs::GetAsDictionary(mission)) {
+        const std::string text = value.IsString() || value.IsNull() ? value.Text() : Zeph::SimpleCast::Json(value);
+        out.push_back("[" + name + ", " + text + "]");
+    }
+    return out;
+}
+
+int Tools::GetPrefsMissionCount(const std::string& mission) {
+    return static_cast<int>(Prefs::GetAsDictionary(mission).size());
+}

@@ -1,0 +1,50 @@
+#include "Zeph/AES.h"
+
+#include <openssl/evp.h>
+
+#include <memory>
+
+#include "Zeph/Base64.h"
+
+namespace Zeph {
+
+namespace {
+
+using Context = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+// One cipher pass; a new context per call, so calls share nothing.
+bool Run(bool encrypt, const std::string& in, const std::string& password, std::string& out) {
+    if (password.size() != 16) throw std::invalid_argument("the AES key must be 16 bytes");
+    Context ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    if (!ctx) throw std::runtime_error("out of memory for the cipher");
+    const auto* key = reinterpret_cast<const unsigned char*>(password.data());
+    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr, key, nullptr, encrypt ? 1 : 0) != 1) return false;
+    out.resize(in.size() + 16);
+    int written = 0, last = 0;
+    auto* dst = reinterpret_cast<unsigned char*>(out.data());
+    if (EVP_CipherUpdate(ctx.get(), dst, &written, reinterpret_cast<const unsigned char*>(in.data()),
+                         static_cast<int>(in.size())) != 1)
+        return false;
+    if (EVP_CipherFinal_ex(ctx.get(), dst + written, &last) != 1) return false;
+    out.resize(static_cast<size_t>(written + last));
+    return true;
+}
+
+}  // namespace
+
+std::string AES::Encrypt(const std::string& toEncrypt, const std::string& password) {
+    std::string cipher;
+    if (!Run(true, toEncrypt, password, cipher)) throw std::runtime_error("AES encryption failed");
+    return Base64::Encode(cipher);
+}
+
+std::string AES::Decrypt(const std::string& toDecrypt, const std::string& password) {
+    auto cipher = Base64::Decode(toDecrypt);
+    if (!cipher) throw DecryptError("the cipher text is not Base64");
+    if (cipher->empty() || cipher->size() % 16 != 0) throw DecryptError("the cipher text is not whole blocks");
+    std::string plain;
+    if (!Run(false, *cipher, password, plain)) throw DecryptError("bad padding");
+    return plain;
+}
+
+}  // namespace Zeph

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace Zeph {
+
+// The JSON node tree: objects keep their keys in insertion order.
+using Node = nlohmann::ordered_json;
+
+// Readings and writing of a node, the way the value mapping and the store rely on them.
+class JsonNode {
+public:
+    // Compact JSON text (no blanks, no line breaks). Numbers never use exponent form, so a number
+    // reads back as the same value anywhere; a non-finite number is written as null.
+    static std::string Compact(const Node& node);
+    // Throws nlohmann::json::parse_error on text that is no JSON.
+    static Node Parse(const std::string& text);
+
+    // The shortest decimal digits that read back as `value`, without exponent: 2, 0.5, 100000000000000000000.
+    static std::string NumberText(double value);
+
+    // Text reading: a string itself, a number its digits, a boolean "True" or "False", null
+    // "null", objects and arrays the empty text.
+    static std::string Text(const Node& node);
+    // Double reading: a number's value; any other node its text parsed as a number, else 0.
+    static double Double(const Node& node);
+    // Whole-number readings: a number truncated toward zero (saturating at the type's range), any
+    // other node its text parsed as a whole number, else 0.
+    static int64_t Long(const Node& node);
+    static int32_t Int(const Node& node);
+    static float Float(const Node& node) { return static_cast<float>(Double(node)); }
+    // Boolean reading: a boolean's value, null false, else its text as "true"/"false" (any case),
+    // else whether that text is not empty (so every number reads as true).
+    static bool Bool(const Node& node);
+
+    static void AppendString(std::string& out, const std::string& text);
+
+private:
+    static void Append(std::string& out, const Node& node);
+};
+
+}  // namespace Zeph
