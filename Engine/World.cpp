@@ -49,6 +49,11 @@ World::~World() {
     for (auto* s : LoadedScenes())
         while (!s->roots_.empty()) DestroyNow(*s->roots_.back());
     if (settings_) settings_->Save();
+    while (!extensions_.empty()) {
+        auto last = std::move(extensions_.back().object);  // out of the list before it goes
+        extensions_.pop_back();
+        last.reset();
+    }
     gCurrent = previous_;
 }
 

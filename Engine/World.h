@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "Engine/AsyncOperation.h"
@@ -84,10 +85,23 @@ public:
     void RequestDestroy(Object* object, float delaySeconds);
     void DontDestroyOnLoad(GameObject* object);
 
-    // Work of other engine parts that runs each frame after routines (tweens, skeletons, audio).
-    enum class Phase { Tweens = 0, Animation = 1, Audio = 2 };
+    // Work of other engine parts that runs each frame after routines (tweens, skeletons, audio,
+    // then the platform services' main-thread callbacks).
+    enum class Phase { Tweens = 0, Animation = 1, Audio = 2, Services = 3 };
     int AddFrameSystem(Phase phase, std::function<void()> tick);
     void RemoveFrameSystem(int id);
+
+    // Per-World state of an engine part that World does not know itself (the platform services, ...):
+    // one T per World, made as T(World&) on first use, destroyed newest first after the objects.
+    template <class T>
+    T& Extension() {
+        for (auto& e : extensions_)
+            if (e.type == typeid(T)) return *static_cast<T*>(e.object.get());
+        auto made = std::make_shared<T>(*this);  // may itself make other extensions first
+        T& out = *made;
+        extensions_.push_back({typeid(T), std::move(made)});
+        return out;
+    }
 
     // Application notices, sent to every live behaviour.
     void SendApplicationFocus(bool focus);
@@ -123,6 +137,10 @@ private:
         Phase phase;
         std::function<void()> tick;
     };
+    struct ExtensionSlot {
+        std::type_index type;
+        std::shared_ptr<void> object;
+    };
 
     GameObject* Adopt(std::unique_ptr<GameObject> object, GameObject* parent);
     void Activate(GameObject& object);
@@ -157,6 +175,7 @@ private:
     std::vector<PendingLoad> loads_;
     std::vector<FrameSystem> systems_;
     int lastSystemId_ = 0;
+    std::vector<ExtensionSlot> extensions_;
     Event<const std::string&> sceneLoaded_;
     std::map<std::string, std::shared_ptr<const ObjectFile>> files_;
     bool startupHooksRan_ = false;
