@@ -7,6 +7,8 @@
 #include "App/SceneView.h"
 #include "Engine/AudioSystem.h"
 #include "Engine/Button.h"
+#include "Engine/Services/Services.h"
+#include "Engine/Services/IAdvertising.h"
 #include "Engine/Debug.h"
 #include "Engine/Dropdown.h"
 #include "Engine/EventSystem.h"
@@ -104,6 +106,7 @@ CommandInterpreter::CommandInterpreter(Engine::World& world) : world_(world) {
             lines.push_back("sound: " + cue.clip + (cue.loop ? " (loop)" : ""));
         return lines;
     });
+    AddCueSource([] { return Engine::Services::Advertising().TakeCues(); });
 }
 
 void CommandInterpreter::AddCommand(const std::string& name, const std::string& usage, Handler handler) {

@@ -51,6 +51,11 @@ World::~World() {
     for (auto* s : LoadedScenes())
         while (!s->roots_.empty()) DestroyNow(*s->roots_.back());
     if (settings_) settings_->Save();
+    while (!services_.empty()) {
+        auto last = std::move(services_.back().object);  // out of the list before it goes
+        services_.pop_back();
+        last.reset();
+    }
     gCurrent = previous_;
 }
 

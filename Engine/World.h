@@ -92,20 +92,25 @@ public:
     void RequestDestroy(Object* object, float delaySeconds);
     void DontDestroyOnLoad(GameObject* object);
 
-    // Work of other engine parts that runs each frame after routines (tweens, skeletons, audio).
-    // `dueWithin(seconds)` tells whether the system has timed work due within that much game time,
-    // for HasWorkDueWithin; a system without one never holds the terminal back.
-    enum class Phase { Tweens = 0, Animation = 1, Audio = 2 };
+    // Work of other engine parts that runs each frame after routines (tweens, skeletons, audio,
+    // then the platform services' main-thread callbacks). `dueWithin(seconds)` tells whether the
+    // system has timed work due within that much game time, for HasWorkDueWithin; a system without
+    // one never holds the terminal back.
+    enum class Phase { Tweens = 0, Animation = 1, Audio = 2, Services = 3 };
     int AddFrameSystem(Phase phase, std::function<void()> tick, std::function<bool(double)> dueWithin = {});
     void RemoveFrameSystem(int id);
 
-    // The World's one service of type T (an animation system, an audio registry), made on first use
-    // as T(World&) and kept until the World ends.
+    // Per-World state of an engine part (the tween manager, the audio system, the platform
+    // services...): one T per World, made as T(World&) on first use, destroyed newest first after
+    // the objects, so a service outlives those it made before itself.
     template <class T>
     T& Service() {
-        auto& slot = services_[std::type_index(typeid(T))];
-        if (!slot) slot = std::make_shared<T>(*this);
-        return *static_cast<T*>(slot.get());
+        for (auto& e : services_)
+            if (e.type == typeid(T)) return *static_cast<T*>(e.object.get());
+        auto made = std::make_shared<T>(*this);  // may itself make other services first
+        T& out = *made;
+        services_.push_back({typeid(T), std::move(made)});
+        return out;
     }
 
     // Application notices, sent to every live behaviour.
@@ -143,6 +148,10 @@ private:
         std::function<void()> tick;
         std::function<bool(double)> dueWithin;
     };
+    struct ServiceSlot {
+        std::type_index type;
+        std::shared_ptr<void> object;
+    };
 
     GameObject* Adopt(std::unique_ptr<GameObject> object, GameObject* parent);
     std::unique_ptr<GameObject> CopyTree(const GameObject& original);
@@ -179,13 +188,12 @@ private:
     std::vector<PendingLoad> loads_;
     std::vector<FrameSystem> systems_;
     int lastSystemId_ = 0;
+    std::vector<ServiceSlot> services_;
     Event<const std::string&> sceneLoaded_;
     std::map<std::string, std::shared_ptr<const ObjectFile>> files_;
     std::map<std::string, std::shared_ptr<const void>> assetCache_;
     bool startupHooksRan_ = false;
     bool shuttingDown_ = false;
-    // Declared last: services end before the other members, once the objects are gone.
-    std::map<std::type_index, std::shared_ptr<void>> services_;
 };
 
 }  // namespace Engine
