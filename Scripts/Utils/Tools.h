@@ -105,6 +105,8 @@ public:
 
     // The cloud copy of the store: Base64 of a 4-byte little-endian length and a gzip stream.
     static std::string ExportPrefs();
+    // Puts "Coins" (10 when absent) and the export into the cloud variables and asks for a save.
+    static void SaveToCloud();
     static std::string CompressString(const std::string& text);
     // Imports a cloud copy. A bad copy is logged and changes nothing: false.
     static bool ImportPrefs(const std::string& blob);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "Engine/Services/IGamesServices.h"
+#include "Engine/Services/Services.h"
 #include "Scripts/Utils/Tools.h"
 #include "Zeph/Base64.h"
 #include "Zeph/Log.h"
@@ -57,6 +59,13 @@ std::string Gunzip(const std::string& stream, size_t length) {
 }  // namespace
 
 std::string Tools::ExportPrefs() { return CompressString(Zeph::Prefs::Export()); }
+
+void Tools::SaveToCloud() {
+    auto& cloud = Engine::Services::Games();
+    cloud.SetCloudInt("coins", GetPrefGlobalInt("Coins", 10));
+    cloud.SetCloudString("prefs", ExportPrefs());
+    cloud.SaveCloud();
+}
 
 std::string Tools::CompressString(const std::string& text) {
     const uint32_t n = static_cast<uint32_t>(text.size());

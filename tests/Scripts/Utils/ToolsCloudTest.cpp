@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "Engine/PlayerPrefs.h"
+#include "Engine/Services/ServiceRegistry.h"
+#include "Engine/Services/Services.h"
 #include "Scripts/Utils/Tools.h"
 #include "Zeph/Base64.h"
+#include "tests/Support/FakeGamesServices.h"
 #include "tests/Zeph/StoreFixture.h"
 
 namespace {
@@ -88,6 +91,23 @@ TEST_F(ToolsCloudTest, BadCopiesAreRejectedAndChangeNothing) {
         EXPECT_EQ(Warnings().back().rfind("[PREFS] [Tools.ImportPrefs] / ", 0), 0u) << Warnings().back();
     }
     EXPECT_EQ(Tools::GetCoins(), 7);
+}
+
+TEST_F(ToolsCloudTest, SaveToCloudSendsTheCoinsAndTheExportThenSaves) {
+    auto fake = std::make_unique<TestSupport::FakeGamesServices>(world());
+    auto* cloud = fake.get();
+    Engine::Services::Registry().Use(std::move(fake));
+
+    Tools::SaveToCloud();  // no coins stored: the default goes up
+    EXPECT_EQ(cloud->GetCloudInt("coins"), 10);
+    EXPECT_EQ(cloud->calls.back(), "SaveCloud");
+
+    Tools::SetPrefGlobalInt("Coins", 37);
+    Tools::SetPrefGlobalString("CurrentMission", "Diner");
+    Tools::SaveToCloud();
+    EXPECT_EQ(cloud->GetCloudInt("coins"), 37);
+    EXPECT_EQ(cloud->GetCloudString("prefs"), Tools::ExportPrefs());
+    EXPECT_EQ(Tools::DecompressString(cloud->GetCloudString("prefs")), Zeph::Prefs::Export());
 }
 
 }  // namespace
