@@ -113,4 +113,9 @@ public:
     // Throws std::invalid_argument for anything but a well-formed blob, whose declared length
     // (at most 32 MiB) is exactly the inflated size.
     static std::string DecompressString(const std::string& compressedText);
+
+    // Analytics through the remote-configuration manager; the one-argument form has no parameter.
+    static void LogAnalyticsEvent(const std::string& event, const std::string& parameterName,
+                                  const std::string& parameterValue);
+    static void LogAnalyticsEvent(const std::string& event);
 };
