@@ -113,4 +113,8 @@ public:
     // Throws std::invalid_argument for anything but a well-formed blob, whose declared length
     // (at most 32 MiB) is exactly the inflated size.
     static std::string DecompressString(const std::string& compressedText);
+
+    // Sound levels (ToolsSounds.cpp). A room's level of a loop is a current-mission number under
+    // the clip's name: `def` when absent or when the entry is no number (a flag of the same name).
+    static float GetPrefNumber(const std::string& key, float def);
 };
