@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+enum class SoundFx : int;
+
 // The game's toolkit of static operations. Preferences (ToolsPrefs.cpp) come in three scopes:
 // global entries, entries of the current mission's dictionary and entries of a named mission's
 // dictionary; every write is flushed to disk at once, except the wipe of the whole store.
@@ -111,4 +113,17 @@ public:
     // Throws std::invalid_argument for anything but a well-formed blob, whose declared length
     // (at most 32 MiB) is exactly the inflated size.
     static std::string DecompressString(const std::string& compressedText);
+
+    // Missions (ToolsMissions.cpp): the catalogue in play order and each mission's first room.
+    // A new list each call.
+    static std::vector<std::string> GetAllMissions();
+    // The first room's scene; "" for a name outside the catalogue.
+    static std::string GetStartingMission(const std::string& mission);
+
+    // Scene changes (ToolsScenes.cpp): the one way a room moves to another. Closes the modal
+    // flag, resets the cursor, drops the selected item and hands the change to the HUD.
+    static void LoadScene(const std::string& scene);  // 0.4 s fade-out, no sound
+    static void LoadScene(const std::string& scene, SoundFx sound);
+    static void LoadScene(const std::string& scene, float fadeOutTime, SoundFx sound);
+    static constexpr float kSceneFadeOutTime = 0.4f;
 };
