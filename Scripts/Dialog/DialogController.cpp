@@ -1,6 +1,5 @@
 #include "Scripts/Dialog/DialogController.h"
 
-#include "Engine/GameObject.h"
 #include "Engine/TypeRegistry.h"
 
 ENGINE_REGISTER_COMPONENT(DialogController);

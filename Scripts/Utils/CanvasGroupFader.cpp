@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Engine/GameObject.h"
 #include "Engine/Debug.h"
+#include "Engine/GameObject.h"
 #include "Engine/Time.h"
 #include "Engine/TypeRegistry.h"
 

@@ -1,7 +1,7 @@
 #include "Scripts/Utils/UICursor.h"
 
-#include "Engine/GameObject.h"
 #include "Engine/Cursor.h"
+#include "Engine/GameObject.h"
 #include "Engine/TypeRegistry.h"
 
 ENGINE_REGISTER_COMPONENT(UICursor);
