@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+enum class SoundFx : int;
+
 // The game's toolkit of static operations. Preferences (ToolsPrefs.cpp) come in three scopes:
 // global entries, entries of the current mission's dictionary and entries of a named mission's
 // dictionary; every write is flushed to disk at once, except the wipe of the whole store.
@@ -117,4 +119,17 @@ public:
     // Sound levels (ToolsSounds.cpp). A room's level of a loop is a current-mission number under
     // the clip's name: `def` when absent or when the entry is no number (a flag of the same name).
     static float GetPrefNumber(const std::string& key, float def);
+
+    // Missions (ToolsMissions.cpp): the catalogue in play order and each mission's first room.
+    // A new list each call.
+    static std::vector<std::string> GetAllMissions();
+    // The first room's scene; "" for a name outside the catalogue.
+    static std::string GetStartingMission(const std::string& mission);
+
+    // Scene changes (ToolsScenes.cpp): the one way a room moves to another. Closes the modal
+    // flag, resets the cursor, drops the selected item and hands the change to the HUD.
+    static void LoadScene(const std::string& scene);  // 0.4 s fade-out, no sound
+    static void LoadScene(const std::string& scene, SoundFx sound);
+    static void LoadScene(const std::string& scene, float fadeOutTime, SoundFx sound);
+    static constexpr float kSceneFadeOutTime = 0.4f;
 };

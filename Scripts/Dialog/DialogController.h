@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Engine/Behaviour.h"
+#include "Engine/TypeInfo.h"
+
+// The conversation controller inside the HUD. For now only the state that others read; the
+// conversations themselves come with the dialog scripts.
+class DialogController : public Engine::Behaviour {
+public:
+    static void Describe(Engine::TypeInfo& t);
+
+    bool ShowingDialog = false;      // a dialog line or a shout is on screen
+    bool ShowingDialogOnly = false;  // a conversation line, as opposed to a shout
+    bool ShowingOptions = false;     // an option menu is open
+    bool Shouting = false;           // a shout is on screen
+};
