@@ -252,6 +252,11 @@ public:
     static int GetCantStovesOn();                 // Mansion stove valves on, each on by default
     static std::string GetDefaultBag(int i);      // the Airport belt's bag at position i before any change
 
+    // Analytics, through the remote-configuration manager (made when there is none).
+    static void LogAnalyticsEvent(const std::string& pEvent, const std::string& pParameterName,
+                                  const std::string& pParameterValue);
+    static void LogAnalyticsEvent(const std::string& pEvent);
+
     // The form behind the fade-outs with a flag.
     static void FadeOutSpriteNamed(const std::string& name, bool disableOnFade, float speed, Action action);
 };

@@ -7,6 +7,7 @@
 #include "Scripts/Constants/Items/Airport.h"
 #include "Scripts/Constants/Prefs/PrefsKeysMansion.h"
 #include "Scripts/Model/Interactable.h"
+#include "Scripts/Singletons/RemoteConfigManager.h"
 #include "Scripts/Utils/Tools.h"
 
 using Engine::GameObject;
@@ -125,3 +126,12 @@ std::string Tools::GetDefaultBag(int i) {
         default: return Airport::BlueBaggage;
     }
 }
+
+// Analytics.
+
+void Tools::LogAnalyticsEvent(const std::string& pEvent, const std::string& pParameterName,
+                              const std::string& pParameterValue) {
+    RemoteConfigManager::Instance()->LogAnalyticsEvent(pEvent, pParameterName, pParameterValue);
+}
+
+void Tools::LogAnalyticsEvent(const std::string& pEvent) { RemoteConfigManager::Instance()->LogAnalyticsEvent(pEvent); }

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Engine/GameObject.h"
+#include "Engine/Services/ServiceRegistry.h"
+#include "Engine/Services/Services.h"
 #include "Scripts/Model/Interactable.h"
+#include "Scripts/Singletons/RemoteConfigManager.h"
 #include "Scripts/Utils/Tools.h"
+#include "tests/Support/FakeAnalytics.h"
 #include "tests/Zeph/StoreFixture.h"
 
 namespace {
@@ -125,6 +130,18 @@ TEST_F(ToolsObjectsTest, DisableGrabableClearsTheFlagAndAMissingObjectIsLogged) 
     Tools::DisableGrabable("Nobody");
     EXPECT_EQ(world().log().misses().at("Interactable Wall"), 1);
     EXPECT_EQ(world().log().misses().at("Interactable Nobody"), 1);
+}
+
+TEST_F(ToolsObjectsTest, AnalyticsEventsGoThroughOneSurvivingManager) {
+    auto& analytics = Engine::Services::Registry().Use(std::make_unique<TestSupport::FakeAnalytics>(world()));
+    Tools::LogAnalyticsEvent("Mission_Diner_Completed", "State", "Done");
+    RemoteConfigManager* manager = RemoteConfigManager::Instance();
+    Tools::LogAnalyticsEvent("Tap");
+    EXPECT_EQ(RemoteConfigManager::Instance(), manager);
+    EXPECT_EQ(analytics.lines, (std::vector<std::string>{"Mission_Diner_Completed State=Done", "Tap"}));
+
+    RestartWorld();  // the manager of an ended run is gone: a new one is made
+    EXPECT_NE(RemoteConfigManager::Instance(), nullptr);
 }
 
 }  // namespace
