@@ -23,6 +23,7 @@ public:
     static inline bool FadingIn = false;
     static inline bool FadingOut = false;
     static inline bool FadingScene = false;
+    static inline bool ShowingLost = false;  // the police (red) panel is up
 
     Engine::Ref<DialogController> dialogController;
     bool showingInventory = false;
