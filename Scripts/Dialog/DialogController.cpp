@@ -9,4 +9,17 @@ void DialogController::Describe(Engine::TypeInfo& t) {
     t.Field("ShowingDialogOnly", &DialogController::ShowingDialogOnly);
     t.Field("ShowingOptions", &DialogController::ShowingOptions);
     t.Field("Shouting", &DialogController::Shouting);
+    t.Operation("EndShout", &DialogController::EndShout);
+}
+
+void DialogController::Shout(const std::string& key, const std::vector<std::string>&) {
+    CancelInvoke("EndShout");
+    ShowingDialog = Shouting = true;
+    shoutText = key;
+    Invoke("EndShout", 1.5f);
+}
+
+void DialogController::EndShout() {
+    ShowingDialog = Shouting = false;
+    shoutText.clear();
 }

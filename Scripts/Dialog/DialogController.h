@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "Engine/Behaviour.h"
 #include "Engine/TypeInfo.h"
 
@@ -13,4 +16,10 @@ public:
     bool ShowingDialogOnly = false;  // a conversation line, as opposed to a shout
     bool ShowingOptions = false;     // an option menu is open
     bool Shouting = false;           // a shout is on screen
+    std::string shoutText;           // what the shout on screen says
+
+    // A one-line remark of the player character. Until the dialog scripts are loaded the key itself
+    // shows, for 1.5 s; a new shout replaces the one on screen.
+    void Shout(const std::string& key, const std::vector<std::string>& pars = {});
+    void EndShout();
 };

@@ -37,6 +37,8 @@ public:
 
     // The live manager, made on first use; none once the application has started quitting.
     static SoundsManager* Instance();
+    // The live manager if there is one; never makes one.
+    static SoundsManager* Existing() { return instance_.Get(); }
     static bool applicationIsQuitting();
 
     void Awake() override;

@@ -136,10 +136,15 @@ public:
     // (at most 32 MiB) is exactly the inflated size.
     static std::string DecompressString(const std::string& compressedText);
 
-<<<<<<< HEAD
     // Sound levels (ToolsSounds.cpp). A room's level of a loop is a current-mission number under
     // the clip's name: `def` when absent or when the entry is no number (a flag of the same name).
     static float GetPrefNumber(const std::string& key, float def);
+    // Once per mission: one of the two progress tunes, at random.
+    static void PlayProgressTune();
+    // Once per mission: the shout `shout`, remembered under the current mission's bool `pref`.
+    static void ShoutOnlyOnce(const std::string& pref, const std::string& shout);
+    // The police sirens and radios of a loss stop (their sources go), if the sound manager exists.
+    static void DestroyPoliceSounds();
 
     // Missions (ToolsMissions.cpp): the catalogue in play order and each mission's first room.
     // A new list each call.
@@ -153,7 +158,7 @@ public:
     static void LoadScene(const std::string& scene, SoundFx sound);
     static void LoadScene(const std::string& scene, float fadeOutTime, SoundFx sound);
     static constexpr float kSceneFadeOutTime = 0.4f;
-=======
+
     // Fades. Sprites fade their renderer's material colour, UI images their colour, skeletons their
     // overall colour; only the alpha changes. `speed` is a duration in seconds. "By name" finds the
     // first active object; a name that finds nothing does nothing. Where a fade both runs an action
@@ -281,5 +286,4 @@ public:
 
     // The form behind the fade-outs with a flag.
     static void FadeOutSpriteNamed(const std::string& name, bool disableOnFade, float speed, Action action);
->>>>>>> fades
 };

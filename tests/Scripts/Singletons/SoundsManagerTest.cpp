@@ -9,6 +9,8 @@
 #include "Engine/GameObject.h"
 #include "Engine/Time.h"
 #include "Scripts/Singletons/SoundsManager.h"
+#include "Scripts/Dialog/DialogController.h"
+#include "Scripts/Singletons/HUD.h"
 #include "Scripts/Utils/Tools.h"
 #include "tests/Zeph/StoreFixture.h"
 
@@ -21,6 +23,7 @@ constexpr const char* kClips = R"({"clips": {
     "Sfx/Tic": 0.1, "Sfx/Wind2": 3.0, "Sfx/Crickets": 10.0, "Sfx/DrawerOpen": 0.7,
     "Mfx/MainMenu": 60.0, "Mfx/Thriller1": 90.0, "Mfx/Progress": 20.0, "Mfx/Progress_2": 20.0,
     "Mfx/Success": 8.0, "Mfx/MissionContentBank": 30.0,
+    "Sfx/PoliceSiren1": 4.0, "Sfx/PoliceSiren2": 4.0, "Sfx/PoliceRadio1": 3.0, "Sfx/PoliceRadio2": 3.0,
     "Vfx/Common/vo_nope": 1.0, "Vfx/Bank/vo_guard": 1.5, "Vfx/Bank/vo_blip": 0.1}})";
 
 class SoundsManagerTest : public ZephTest::StoreFixture {
@@ -339,6 +342,34 @@ TEST_F(SoundsManagerTest, ARandomStartPlaysFromWithinTheClip) {
     EXPECT_TRUE(sounds->IsRegularMusicPlaying());
     EXPECT_TRUE(sounds->IsAudioPlaying({"Nothing", "Thriller1"}));
     EXPECT_FALSE(sounds->IsAudioPlaying({"Nothing"}));
+}
+
+TEST_F(SoundsManagerTest, TheProgressTunePlaysOncePerMissionAndPoliceSoundsStopTogether) {
+    Tools::PlayProgressTune();
+    Tools::PlayProgressTune();
+    EXPECT_EQ(Count("Progress") + Count("Progress_2"), 1u) << "one of the two tunes, once";
+    EXPECT_TRUE(Tools::GetPrefBool("ProgressTune"));
+
+    sounds->PlaySound(SoundFx::PoliceSiren1, true);
+    sounds->PlaySound(SoundFx::PoliceRadio2, true);
+    sounds->PlaySound(SoundFx::Wind2, true);
+    Tools::DestroyPoliceSounds();
+    Step();
+    EXPECT_EQ(Count("PoliceSiren1") + Count("PoliceRadio2"), 0u);
+    EXPECT_EQ(Count("Wind2"), 1u) << "other sounds go on";
+}
+
+TEST_F(SoundsManagerTest, ShoutOnlyOnceShoutsOncePerMission) {
+    DialogController* dialog = HUD::Instance()->dialogController.Get();
+    ASSERT_NE(dialog, nullptr);
+    Tools::ShoutOnlyOnce("SawTheRig", "rig.is.old");
+    EXPECT_TRUE(dialog->Shouting);
+    EXPECT_EQ(dialog->shoutText, "rig.is.old");
+    Step(Frames(1.6f));
+    EXPECT_FALSE(dialog->Shouting) << "the shout hides itself";
+    Tools::ShoutOnlyOnce("SawTheRig", "rig.is.old");
+    EXPECT_FALSE(dialog->Shouting) << "heard once per mission";
+    EXPECT_TRUE(Tools::GetPrefBool("SawTheRig"));
 }
 
 }  // namespace
