@@ -92,9 +92,7 @@ void RemoteConfigManager::LogAnalyticsEvent(const std::string& event, const std:
     Engine::Services::Analytics().LogEvent(event, parameterName, parameterValue);
 }
 
-void RemoteConfigManager::LogAnalyticsEvent(const std::string& event) {
-    LogAnalyticsEvent(event, "Default", "Default");
-}
+void RemoteConfigManager::LogAnalyticsEvent(const std::string& event) { Engine::Services::Analytics().LogEvent(event); }
 
 void RemoteConfigManager::OnNewCloudValues(const std::vector<std::string>&) {
     if (Tools::GetPrefGlobalBool("CloudLoaded", false)) return;

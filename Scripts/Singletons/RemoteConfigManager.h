@@ -28,7 +28,7 @@ public:
 
     void LogAnalyticsEvent(const std::string& event, const std::string& parameterName,
                            const std::string& parameterValue);
-    void LogAnalyticsEvent(const std::string& event);
+    void LogAnalyticsEvent(const std::string& event);  // without a parameter
 
     // The games services' new-cloud-values callback: the once-per-installation import.
     void OnNewCloudValues(const std::vector<std::string>& values);

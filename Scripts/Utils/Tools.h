@@ -1,15 +1,37 @@
 #pragma once
 
+#include <concepts>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+enum class SoundFx : int;
+
+#include "Engine/Color.h"
+#include "Engine/Sequence.h"
+#include "Scripts/Constants/General.h"
+
+namespace Engine {
+class GameObject;
+class SkeletonAnimation;
+}  // namespace Engine
+
+// A flag argument that only a real bool fills, so a captureless lambda (which converts to bool
+// through its function pointer) picks the overload taking an action instead.
+template <class B>
+concept ExactBool = std::same_as<B, bool>;
 
 // The game's toolkit of static operations. Preferences (ToolsPrefs.cpp) come in three scopes:
 // global entries, entries of the current mission's dictionary and entries of a named mission's
 // dictionary; every write is flushed to disk at once, except the wipe of the whole store.
 // Progress, coins and the Mansion clock are in ToolsProgress.cpp, the cloud copy in ToolsCloud.cpp.
+// Fades are in ToolsFades.cpp; spotlights and the back button in ToolsSpotlights.cpp; the
+// scene-object, text and mission-content helpers in ToolsObjects.cpp.
 class Tools {
 public:
+    using Action = std::function<void()>;
+
     // Global scope.
     static void SetPrefGlobalBool(const std::string& key, bool value);
     static void SetPrefGlobalInt(const std::string& key, int value);
@@ -114,8 +136,154 @@ public:
     // (at most 32 MiB) is exactly the inflated size.
     static std::string DecompressString(const std::string& compressedText);
 
-    // Analytics through the remote-configuration manager; the one-argument form has no parameter.
-    static void LogAnalyticsEvent(const std::string& event, const std::string& parameterName,
-                                  const std::string& parameterValue);
-    static void LogAnalyticsEvent(const std::string& event);
+    // Sound levels (ToolsSounds.cpp). A room's level of a loop is a current-mission number under
+    // the clip's name: `def` when absent or when the entry is no number (a flag of the same name).
+    static float GetPrefNumber(const std::string& key, float def);
+    // Once per mission: one of the two progress tunes, at random.
+    static void PlayProgressTune();
+    // Once per mission: the shout `shout`, remembered under the current mission's bool `pref`.
+    static void ShoutOnlyOnce(const std::string& pref, const std::string& shout);
+    // The police sirens and radios of a loss stop (their sources go), if the sound manager exists.
+    static void DestroyPoliceSounds();
+
+    // Missions (ToolsMissions.cpp): the catalogue in play order and each mission's first room.
+    // A new list each call.
+    static std::vector<std::string> GetAllMissions();
+    // The first room's scene; "" for a name outside the catalogue.
+    static std::string GetStartingMission(const std::string& mission);
+
+    // Scene changes (ToolsScenes.cpp): the one way a room moves to another. Closes the modal
+    // flag, resets the cursor, drops the selected item and hands the change to the HUD.
+    static void LoadScene(const std::string& scene);  // 0.4 s fade-out, no sound
+    static void LoadScene(const std::string& scene, SoundFx sound);
+    static void LoadScene(const std::string& scene, float fadeOutTime, SoundFx sound);
+    static constexpr float kSceneFadeOutTime = 0.4f;
+
+    // Fades. Sprites fade their renderer's material colour, UI images their colour, skeletons their
+    // overall colour; only the alpha changes. `speed` is a duration in seconds. "By name" finds the
+    // first active object; a name that finds nothing does nothing. Where a fade both runs an action
+    // and deactivates, the action runs first. An object that must be there and is not, or that
+    // lacks what is faded, is logged and left alone.
+    static void FadeOutSprite(const std::string& name);  // 0.5 s, then deactivated
+    template <ExactBool B>
+    static void FadeOutSprite(const std::string& name, B disableOnFade) {
+        FadeOutSpriteNamed(name, disableOnFade, General::FadeSpeed, {});
+    }
+    template <ExactBool B>
+    static void FadeOutSprite(const std::string& name, B disableOnFade, float speed) {
+        FadeOutSpriteNamed(name, disableOnFade, speed, {});
+    }
+    static void FadeOutSprite(const std::string& name, float speed);  // then deactivated
+    static void FadeOutSprite(const std::string& name, float speed, Action action);  // action, deactivated
+    template <ExactBool B>
+    static void FadeOutSprite(const std::string& name, B disableOnFade, float speed, Action action) {
+        FadeOutSpriteNamed(name, disableOnFade, speed, std::move(action));
+    }
+    template <ExactBool B>
+    static void FadeOutSprite(const std::string& name, B disableOnFade, Action action) {  // 0.35 s
+        FadeOutSpriteNamed(name, disableOnFade, General::Speed, std::move(action));
+    }
+    static void FadeOutSprite(const std::string& name, Action action);  // 0.5 s; stays active
+    // The given object stays active.
+    static void FadeOutSprite(Engine::GameObject* gameObject, float speed = General::FadeSpeed, Action action = {});
+    static void DisableObject(Engine::GameObject* gameObject);  // a destroyed or absent one is ignored
+    static void DisableObjectAndExecuteAction(Engine::GameObject* gameObject, const Action& action);
+
+    // With a father: activates `name` under `father`, finds it by name; the first two forms set the
+    // alpha to 0 before fading to 1.
+    static void FadeInSprite(const std::string& name, const std::string& father, float speed = General::FadeSpeed);
+    static void FadeInSprite(const std::string& name, const std::string& father, Action action);
+    // The given object, not activated, from its current alpha.
+    static void FadeInSprite(Engine::GameObject* obj, float speed = General::FadeSpeed, Action action = {});
+
+    static void SimpleFadeInSprite(const std::string& name, float speed = General::FadeSpeed);
+    static void SimpleFadeOutSprite(const std::string& name, float speed = General::FadeSpeed);
+    static void SimpleFadeOutSprite(Engine::GameObject* obj, float speed);
+
+    // Alpha to 0 at the next tween update, then the active state; a later fade-in starts from 0.
+    static void InitSpriteFadedOut(const std::string& name, bool isActive = false);
+    static void InitSpriteFadedOut(Engine::GameObject* val, bool active = false);
+    static void InitUIImageFadedOut(const std::string& name);
+    static void InitUIImageFadedOut(Engine::GameObject* val, bool active = false);
+
+    static void FadeOutUIImage(Engine::GameObject* obj, float speed, Action action = {});
+    static void FadeOutUIImage(const std::string& name, float speed, Action action = {});
+    static void FadeInUIImage(Engine::GameObject* obj, float speed, Action action = {});
+    static void FadeInUIImage(Engine::GameObject* obj, float intensity, float speed, Action action);
+    static void FadeInUIImage(const std::string& name, float speed, Action action = {});  // activates it
+    static void FadeInUIImage(const std::string& name, const std::string& father, float speed, Action action = {});
+
+    // Direct children: those without a sprite are deactivated at once, the others fade out and
+    // then run `action` (once per faded child) and are deactivated.
+    static void FadeOutSpriteWithChildren(const std::string& name, Action action, float speed);
+    // Direct children: activated; those with a sprite fade in, `action` once per faded child.
+    static void FadeInSpriteWithChildren(const std::string& name, Action action, float speed);
+    // The object and its active descendants, depth-first, except names containing `avoid`; nothing
+    // is deactivated. `action` goes with the last one listed, and is lost when that one is avoided.
+    static void FadeOutSpriteWithChildren(const std::string& name, const std::string& avoid, float speed,
+                                          Action action = {});
+
+    // `pSpeed` only chooses: 0 is at once, anything else 0.35 s. At completion the object found by
+    // `name` (when given) is deactivated first, then `callback` runs.
+    static void FadeOutSkeleton(Engine::SkeletonAnimation* skeleton, float pSpeed, const std::string& name,
+                                Action callback);
+    static void FadeOutSkeleton(Engine::SkeletonAnimation* skeleton, float pSpeed = 0.1f);
+    static void FadeOutSkeleton(Engine::SkeletonAnimation* skeleton, const std::string& name, Action callback = {});
+    // Activates `obj` (which must be given), then alpha to 1 in 0 s or 0.35 s.
+    static void FadeInSkeleton(Engine::SkeletonAnimation* skeleton, float pSpeed, Engine::GameObject* obj,
+                               Action callback);
+    static void FadeInSkeleton(Engine::SkeletonAnimation* skeleton, Engine::GameObject* obj, Action callback);
+    static void FadeInSkeleton(Engine::SkeletonAnimation* skeleton);  // no activation; 0.5 s
+
+    // Spotlights: the room's markers tagged "Spotlight" light up for 2 s on request.
+    static inline bool showingSpotlights = false;  // a reveal is on
+    static inline Engine::Sequence seqHotspots;    // the running reveal or hide; empty when none
+    static void InitSpotlights();
+    // 0.3 s in, 2 s held, 0.3 s out; nothing while the police panel is up.
+    static void ShowSpotlights();
+    static void HideSpotlights();       // 0.2 s out
+    static void ForceHideSpotlights();  // out at once
+    static void TurnOffHotspots(const std::vector<Engine::GameObject*>& objects, float speed);
+    static void SpotlightEnd();
+    static void TurnOffArrows();
+    static void DoArrowsEffect();
+
+    // Back button ("BackButton" with its visible child "Back") and buttons.
+    static void HideBackButton();
+    static void ShowBackButton();
+    static void EndBackHide();
+    static void HideButton(const std::string& name);  // disabled and invisible
+    static void ShowButton(const std::string& name);
+
+    // Scene objects. Switched-off objects are not found by name: reach them through a father.
+    // The child `key` of the active object `father`, activated; null when either is missing.
+    static Engine::GameObject* SetObjectActive(const std::string& key, const std::string& father);
+    static Engine::GameObject* SetObjectActive(const std::string& key);  // under "Items"
+    static void SetObjectInactive(const std::string& key);
+    static void DisableGrabable(const std::string& pName);
+    // Breadth-first, `aParent` itself first, inactive objects included.
+    static Engine::GameObject* FindDeepChild(Engine::GameObject* aParent, const std::string& aName);
+
+    // Texts and lists.
+    static std::vector<std::string> SplitAll(const std::string& text);  // one text per character
+    // "#RRGGBB", "0xRRGGBB" or "RRGGBB", opaque; anything after the sixth digit is ignored.
+    static Engine::Color ParseColor(const std::string& hexstring);
+    // The source with the first `find` replaced; the source itself when `find` does not occur.
+    static std::string ReplaceFirstOccurrence(const std::string& source, const std::string& find,
+                                              const std::string& replace);
+    static bool IsValidString(const std::optional<std::string>& val);
+    static void ShuffleList(std::vector<int>& list);
+
+    // Mission content.
+    static bool IsMobile();
+    static int GetCantStovesOn();                 // Mansion stove valves on, each on by default
+    static std::string GetDefaultBag(int i);      // the Airport belt's bag at position i before any change
+
+    // Analytics, through the remote-configuration manager (made when there is none).
+    static void LogAnalyticsEvent(const std::string& pEvent, const std::string& pParameterName,
+                                  const std::string& pParameterValue);
+    static void LogAnalyticsEvent(const std::string& pEvent);
+
+    // The form behind the fade-outs with a flag.
+    static void FadeOutSpriteNamed(const std::string& name, bool disableOnFade, float speed, Action action);
 };

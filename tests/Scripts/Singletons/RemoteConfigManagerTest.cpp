@@ -100,7 +100,7 @@ TEST_F(RemoteConfigManagerTest, AnalyticsGoThroughTheManager) {
     Tools::LogAnalyticsEvent("ShopModal", "Status", "Open");
     Tools::LogAnalyticsEvent("Banner_Exit");
     Manager()->LogAnalyticsEvent("Direct");
-    EXPECT_EQ(analytics->lines, (Calls{"ShopModal Status=Open", "Banner_Exit", "Direct Default=Default"}));
+    EXPECT_EQ(analytics->lines, (Calls{"ShopModal Status=Open", "Banner_Exit", "Direct"}));
 }
 
 TEST_F(RemoteConfigManagerTest, TheCloudCopyIsImportedOnceWithItsCoinsAndLanguage) {

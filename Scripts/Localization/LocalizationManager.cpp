@@ -1,0 +1,3 @@
+#include "Scripts/Localization/LocalizationManager.h"
+
+const std::vector<std::string> LocalizationManager::commonStrings{"pick.up.first", "briefcase.full", "does.not.work"};
