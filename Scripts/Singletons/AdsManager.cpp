@@ -30,7 +30,8 @@ AdsManager* AdsManager::Instance() { return PersistentInstance::Find(instance_, 
 
 void AdsManager::Awake() {
     if (!PersistentInstance::Claim(instance_, this)) return;
-    eventsSubscription_ = Engine::Services::Advertising().events().Subscribe(Engine::Bind(this, &AdsManager::OnAdEvent));
+    auto& events = Engine::Services::Advertising().events();
+    eventsSubscription_ = events.Subscribe(Engine::Bind(this, &AdsManager::OnAdEvent));
     LoadBrisvelConfigAds();
 }
 

@@ -17,7 +17,9 @@ void RemoteConfigManager::Describe(Engine::TypeInfo& t) {
     t.Operation("ShowReview", &RemoteConfigManager::ShowReview);
 }
 
-RemoteConfigManager* RemoteConfigManager::Instance() { return PersistentInstance::Find(instance_, "RemoteConfigManager"); }
+RemoteConfigManager* RemoteConfigManager::Instance() {
+    return PersistentInstance::Find(instance_, "RemoteConfigManager");
+}
 
 std::vector<std::pair<std::string, Engine::RemoteConfigValue>> RemoteConfigManager::DefaultValues() {
     using P = RemoteConfigParams;
@@ -48,9 +50,10 @@ void RemoteConfigManager::Initialize() {
 
     const bool autoLogin = Tools::GetPrefGlobalBool("AutoLogin", true);
     auto& games = Engine::Services::Games();
-    initializeSubscription_ = games.initializeComplete().Subscribe(Engine::Bind(this, &RemoteConfigManager::CloudInitializeComplete));
-    cloudValuesSubscription_ = games.newCloudValues().Subscribe(Engine::Bind(this, &RemoteConfigManager::OnNewCloudValues));
-    cloudSaveSubscription_ = games.cloudSaveComplete().Subscribe(Engine::Bind(this, &RemoteConfigManager::OnCloudSaveComplete));
+    using M = RemoteConfigManager;
+    initializeSubscription_ = games.initializeComplete().Subscribe(Engine::Bind(this, &M::CloudInitializeComplete));
+    cloudValuesSubscription_ = games.newCloudValues().Subscribe(Engine::Bind(this, &M::OnNewCloudValues));
+    cloudSaveSubscription_ = games.cloudSaveComplete().Subscribe(Engine::Bind(this, &M::OnCloudSaveComplete));
     games.Initialize({.cloudSave = true, .autoSignIn = autoLogin, .autoCloudLoad = true});
 
     auto& remote = Engine::Services::RemoteConfig();

@@ -50,7 +50,8 @@ protected:
 };
 
 TEST_F(AdsManagerTest, StartsTheServiceThenAsksForThePlacementsAndTheBanner) {
-    EXPECT_EQ(ads->calls, (Calls{"Start " + std::string(AdsManager::BRISVEL_APP_ANDROID_ID) + " test=0", "SetPauseGame 1"}));
+    const std::string start = "Start " + std::string(AdsManager::BRISVEL_APP_ANDROID_ID) + " test=0";
+    EXPECT_EQ(ads->calls, (Calls{start, "SetPauseGame 1"}));
     EXPECT_EQ(AdsManager::Instance(), manager);
     EXPECT_FALSE(manager->bannerId());
 
