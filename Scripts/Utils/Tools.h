@@ -113,4 +113,9 @@ public:
     // Throws std::invalid_argument for anything but a well-formed blob, whose declared length
     // (at most 32 MiB) is exactly the inflated size.
     static std::string DecompressString(const std::string& compressedText);
+
+    // UI texts (ToolsText.cpp). Until the language tables come, every key gives "Not found: " + key.
+    static std::string GetString(const std::string& key);
+    // The text with the parameters in its numbered places {0}, {1}, ...
+    static std::string GetString(const std::string& key, const std::vector<std::string>& parameters);
 };

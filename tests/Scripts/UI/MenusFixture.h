@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "Engine/Services/ServiceRegistry.h"
+#include "Engine/Services/Services.h"
+#include "Engine/World.h"
+#include "Scripts/Constants/General.h"
+#include "Scripts/UI/GenericModal.h"
+#include "Scripts/UI/GenericUIModal.h"
+#include "Scripts/UI/ShopModal.h"
+#include "tests/Engine/WorldFixture.h"
+#include "tests/Support/FakeAdvertising.h"
+#include "tests/Support/FakeAnalytics.h"
+
+namespace MenusTest {
+
+// A World with the game's own menu templates, scripted advertising and analytics, and the run-wide
+// flags at their start values.
+class MenusFixture : public EngineTest::WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        for (const char* path : {"Prefabs/MenuController", "Prefabs/Common/GenericUIModal",
+                                 "Prefabs/Common/ShopModal", "Prefabs/AmusementPark/Flyer"})
+            CopyTemplate(path);
+        WriteScene("Start", R"({"scene": "Start", "objects": []})");
+        WriteScene("Menu", R"({"scene": "Menu", "objects": [{"name": "MenuRoot"}]})");
+        world().LoadScene("Start");
+        Step();  // the load activates at the end of a frame
+        auto& registry = Engine::Services::Registry();
+        ads = &registry.Use(std::make_unique<TestSupport::FakeAdvertising>(world()));
+        analytics = &registry.Use(std::make_unique<TestSupport::FakeAnalytics>(world()));
+        General::ShowingModal = false;
+        General::InitGameOnceInSession = true;
+        GenericUIModal::Showing = false;
+        GenericModal::Showing = false;
+        ShopModal::Showing = false;
+    }
+
+    void CopyTemplate(const std::string& resourcePath) {
+        const auto repoAssets = std::filesystem::path(PALEHARBOR_TEST_ASSETS).parent_path().parent_path() / "Assets";
+        std::ifstream in(repoAssets / (resourcePath + ".json"));
+        std::stringstream text;
+        text << in.rdbuf();
+        ASSERT_TRUE(in) << "missing template " << resourcePath;
+        WriteTemplate(resourcePath, text.str());
+    }
+
+    TestSupport::FakeAdvertising* ads = nullptr;
+    TestSupport::FakeAnalytics* analytics = nullptr;
+};
+
+}  // namespace MenusTest
