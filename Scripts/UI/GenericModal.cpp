@@ -4,7 +4,7 @@
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Image.h"
-#include "Engine/Resources.h"
+#include "Engine/SpriteSheet.h"
 #include "Engine/Tweens.h"
 #include "Engine/TypeRegistry.h"
 #include "Scripts/Constants/General.h"
@@ -46,15 +46,7 @@ void GenericModal::Show(const std::string& name, float width, float height) {
 void GenericModal::Show(const std::string& name) {
     SetBackButtonShown(false);
     General::ShowingModal = true;
-    if (auto* image = ImageAt(gameObject(), "Panel/Content")) {
-        const std::string path = PicturesFolder + name;
-        if (Engine::Resources::Exists(path, ".png")) {
-            image->sprite = path;
-        } else {
-            image->sprite.clear();
-            Engine::Debug::LogMiss("picture", path);
-        }
-    }
+    if (auto* image = ImageAt(gameObject(), "Panel/Content")) image->sprite = Engine::SpriteSheet::Find(PicturesSheet, name);
     Show();
 }
 

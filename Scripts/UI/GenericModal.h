@@ -10,7 +10,8 @@
 // the player looks at and closes.
 class GenericModal : public Engine::Behaviour {
 public:
-    static constexpr const char* PicturesFolder = "Sprites/Modals/";
+    // The pictures' sheet, "Sprites/Modals"; a picture is named by its name within it.
+    static constexpr const char* PicturesSheet = "Sprites/Modals";
 
     static void Describe(Engine::TypeInfo& t);
 

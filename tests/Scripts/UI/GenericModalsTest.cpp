@@ -5,10 +5,12 @@
 #include "Engine/GameObject.h"
 #include "Engine/InputState.h"
 #include "Engine/Image.h"
+#include "Engine/Operations.h"
 #include "Engine/Resources.h"
 #include "Engine/Time.h"
 #include "Scripts/Constants/General.h"
 #include "Scripts/Singletons/AdsManager.h"
+#include "Scripts/Singletons/RemoteConfigManager.h"
 #include "Scripts/UI/GenericModal.h"
 #include "Scripts/UI/GenericUIModal.h"
 #include "Scripts/Utils/Tools.h"
@@ -100,6 +102,36 @@ TEST_F(GenericModalsTest, ExitFormShiftsTheContentAndShowsTheBannerOnTheRight) {
               ads->calls.end());
 }
 
+TEST_F(GenericModalsTest, PointerOverAButtonLightsItsBackgroundAndDarkensItsLabel) {
+    GenericUIModal* modal = GenericUIModal::Create();
+    Engine::Text* label = modal->butPositiveText.Get();
+    auto* background = label->gameObject()->parent()->GetComponent<Engine::Image>();
+    ASSERT_TRUE(Engine::Operations::Call(*modal, "ButtonPointerEnter", std::string("butPositiveText")));
+    EXPECT_EQ(background->color, modal->redcolor);
+    EXPECT_EQ(label->color, (Engine::Color{0.0f, 0.0f, 0.0f, 1.0f}));
+    modal->ButtonPointerExit(label);
+    EXPECT_EQ(background->color, (Engine::Color{1.0f, 1.0f, 1.0f, 0.0f}));
+    EXPECT_EQ(label->color, modal->redcolor);
+}
+
+TEST_F(GenericModalsTest, ComingSoonButtonNamesFollowTheCollectablesSwitch) {
+    RemoteConfigManager::Instance();  // hands over its own defaults first
+    for (bool collectables : {true, false}) {
+        Engine::Services::RemoteConfig().SetDefaults({{"WithCollectables", collectables}});
+        auto* object = Engine::Instantiate(Engine::Resources::Load("Prefabs/Common/ComingSoonModal"));
+        ASSERT_NE(object, nullptr);
+        object->SetName("ComingSoonModal");
+        auto* modal = object->GetComponent<GenericUIModal>();
+        modal->Show({}, {});
+        EXPECT_FALSE(GenericUIModal::Showing) << "the fixed-text form only takes the callbacks";
+        modal->ChangeButtonRightName();
+        EXPECT_EQ(object->Find("Panel/Content/ButtonRight/Label")->GetComponent<Engine::Text>()->text,
+                  Tools::GetString(collectables ? "click_for_more" : "pre_register"));
+        modal->Close();
+        Step();
+    }
+}
+
 TEST(GenericUIModalColor, HoverColourParsesFromHtmlText) {
     auto red = GenericUIModal::ParseHtmlColor("#AE0103");
     ASSERT_TRUE(red);
@@ -116,10 +148,14 @@ TEST_F(GenericModalsTest, PictureWindowClosesAtOnceAndGoesOneTweenUpdateLater) {
     EXPECT_EQ(object->name(), General::IngameMissionModal);
     auto* modal = object->GetComponent<GenericModal>();
     Engine::Ref<Engine::GameObject> window = object;
-    modal->Show("Flyer", 800.0f, 600.0f);  // no such picture: the window still opens
+    auto* picture = object->Find("Panel/Content")->GetComponent<Engine::Image>();
+    modal->Show("NoSuchPicture");
+    EXPECT_EQ(picture->sprite, "") << "a missing picture still opens the window";
+    modal->Show("Flyer", 800.0f, 600.0f);
+    EXPECT_EQ(picture->sprite, "Flyer");
+    EXPECT_EQ(modal->contentSize, (Engine::Vector2{800.0f, 600.0f}));
     EXPECT_TRUE(GenericModal::Showing);
     EXPECT_TRUE(General::ShowingModal);
-    EXPECT_EQ(object->Find("Panel/Content")->GetComponent<Engine::Image>()->sprite, "");
     Step();
     EXPECT_FLOAT_EQ(object->Find("Panel")->GetComponent<Engine::Image>()->color.a, 0.5f);
 

@@ -25,7 +25,8 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         for (const char* path : {"Prefabs/MenuController", "Prefabs/Common/GenericUIModal",
-                                 "Prefabs/Common/ShopModal", "Prefabs/AmusementPark/Flyer"})
+                                 "Prefabs/Common/ShopModal", "Prefabs/Common/ComingSoonModal",
+                                 "Prefabs/AmusementPark/Flyer", "Sprites/Modals"})
             CopyTemplate(path);
         WriteScene("Start", R"({"scene": "Start", "objects": []})");
         WriteScene("Menu", R"({"scene": "Menu", "objects": [{"name": "MenuRoot"}]})");
@@ -46,7 +47,7 @@ protected:
         std::ifstream in(repoAssets / (resourcePath + ".json"));
         std::stringstream text;
         text << in.rdbuf();
-        ASSERT_TRUE(in) << "missing template " << resourcePath;
+        ASSERT_TRUE(in) << "missing asset " << resourcePath;
         WriteTemplate(resourcePath, text.str());
     }
 
