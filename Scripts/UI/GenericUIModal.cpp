@@ -93,8 +93,8 @@ void GenericUIModal::Show(const std::string& pTitle, const std::string& pBody,
     possitiveCallback = std::move(posCallback);
     negativeCallback = std::move(negCallback);
     General::ShowingModal = true;
-    if (pButTextPositive) SetPair(butPositiveText, butPositiveTextShadow, Upper(*pButTextPositive));
-    if (pButTextNegative) SetPair(butNegativeText, butNegativeTextShadow, Upper(*pButTextNegative));
+    SetPair(butPositiveText, butPositiveTextShadow, Upper(pButTextPositive.value_or("")));
+    SetPair(butNegativeText, butNegativeTextShadow, Upper(pButTextNegative.value_or("")));
     SetPair(body, bodyShadow, pBody);
     SetPair(title, titleShadow, pTitle);
     Showing = true;

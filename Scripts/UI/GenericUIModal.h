@@ -36,7 +36,7 @@ public:
 
     // Labels "yes" and "no", localised; no negative callback.
     void Show(const std::string& pTitle, const std::string& pBody, Action posCallback);
-    // An absent label stays absent. With no callback at all the window is a one-button notice.
+    // An absent label shows no text. With no callback at all the window is a one-button notice.
     void Show(const std::string& pTitle, const std::string& pBody, const std::optional<std::string>& pButTextPositive,
               const std::optional<std::string>& pButTextNegative, Action posCallback, Action negCallback);
     // Callbacks only, for the windows whose texts are fixed; does not mark the window open.

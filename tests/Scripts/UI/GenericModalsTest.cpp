@@ -42,6 +42,8 @@ TEST_F(GenericModalsTest, OkWithoutCallbacksIsOneCentredButtonThatOnlyCloses) {
     EXPECT_EQ(modal->butPositiveTextShadow->text, "OK");
     EXPECT_EQ(modal->titleShadow->text, "Title");
     EXPECT_EQ(modal->bodyShadow->text, "Body");
+    EXPECT_EQ(modal->butNegativeText->text, "");
+    EXPECT_EQ(modal->butNegativeTextShadow->text, "");
     EXPECT_FALSE(modal->buttonNeg->gameObject()->activeSelf());
     const auto& pos = modal->buttonPos->gameObject()->transform().localPosition;
     EXPECT_FLOAT_EQ(pos.x, 0.0f);
