@@ -27,6 +27,8 @@ public:
     static constexpr int AdsTimeLose = 25;
     // The community invite that the main menu's community button opens.
     static constexpr const char* DiscordUrl = "https://discord.gg/veldrins";
+    // The store page of the family's first game, opened by the windows' "more seasons" link.
+    static constexpr const char* MoreSeasonsUrl = "https://store.example.com/apps/veldrins.paleharbor.season1";
     // Seconds before an e-mail code may be sent again.
     static constexpr int EmailCodeTimeout = 10;
     // The object name that in-mission windows give themselves, so that others find an open one.

@@ -286,4 +286,9 @@ public:
 
     // The form behind the fade-outs with a flag.
     static void FadeOutSpriteNamed(const std::string& name, bool disableOnFade, float speed, Action action);
+
+    // UI texts (ToolsText.cpp). Until the language tables come, every key gives "Not found: " + key.
+    static std::string GetString(const std::string& key);
+    // The text with the parameters in its numbered places {0}, {1}, ...
+    static std::string GetString(const std::string& key, const std::vector<std::string>& parameters);
 };

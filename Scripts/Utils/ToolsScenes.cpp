@@ -9,7 +9,7 @@ void Tools::LoadScene(const std::string& scene, SoundFx sound) { LoadScene(scene
 
 void Tools::LoadScene(const std::string& scene, float fadeOutTime, SoundFx sound) {
     General::ShowingModal = false;
-    MenuController::Instance()->SetDefaultCursor();
+    if (MenuController* menu = MenuController::Instance()) menu->SetDefaultCursor();
     if (HUD::Exists()) HUD::Instance()->UnselectItem();
     HUD::Instance()->LoadScene(scene, fadeOutTime, sound);
 }

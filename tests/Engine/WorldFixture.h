@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,15 @@ protected:
     }
     void WriteTemplate(const std::string& resourcePath, const std::string& json) {
         WriteFile(assetsRoot_ + "/" + resourcePath + ".json", json);
+    }
+
+    // Puts the game's own asset file (Assets/<resourcePath>.json) into this test's assets folder.
+    void CopyRepoAsset(const std::string& resourcePath) {
+        std::ifstream in(std::string(PALEHARBOR_ASSETS_DIR) + "/" + resourcePath + ".json");
+        std::stringstream text;
+        text << in.rdbuf();
+        ASSERT_TRUE(in) << "missing asset " << resourcePath;
+        WriteTemplate(resourcePath, text.str());
     }
 
     void Step(int frames = 1) {

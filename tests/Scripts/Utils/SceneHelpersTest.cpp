@@ -38,6 +38,7 @@ protected:
         General::ShowingModal = false;
         SceneHelpersProbe::done = 0;
         WriteTemplate("Audio/clips", R"({"clips": {"Sfx/Footsteps": 1.6}})");
+        CopyRepoAsset("Prefabs/MenuController");
         for (const char* scene : {"Room", "SwampLake", "Next"})
             WriteScene(scene, std::string(R"({"scene": ")") + scene + R"(", "objects": [{"name": "Marker"}]})");
         Engine::SceneManager::LoadScene("Room");
@@ -56,7 +57,7 @@ TEST_F(SceneHelpersTest, ASceneChangeClosesTheModalAndLoadsAfterTheFadeOutOnTheG
     Engine::Cursor::SetCursor("Cursors/Over", {3, 3});
     Tools::LoadScene("SwampLake");
     EXPECT_FALSE(General::ShowingModal) << "cleared before the HUD is asked";
-    EXPECT_EQ(Engine::Cursor::state().texture, "Cursors/Default");
+    EXPECT_EQ(Engine::Cursor::state().texture, "Cursors/CursorDefault");
     EXPECT_TRUE(HUD::Exists()) << "the first change brings the HUD";
     EXPECT_TRUE(HUD::FadingOut);
 

@@ -44,6 +44,7 @@ protected:
         StoreFixture::SetUp();
         KeyProbe::digits.clear();
         WriteTemplate("Audio/clips", R"({"clips": {"Sfx/KeyDown": 0.1, "Sfx/KeyUp": 0.1}})");
+        CopyRepoAsset("Prefabs/MenuController");
     }
     void LoadScene(const std::string& name, const std::string& objects) {
         WriteScene(name, R"({"scene": ")" + name + R"(", "objects": )" + objects + "}");
@@ -165,13 +166,13 @@ TEST_F(SmallBehavioursTest, AnExitShowsItsArrowWhileThePointerIsOverItUnlessTheR
     auto* exit = GameObject::FindGlobal("Exit")->GetComponent<MouseEvents>();
     auto data = Press();
     exit->OnPointerEnter(data);
-    EXPECT_EQ(Engine::Cursor::state().texture, "Cursors/Right");
+    EXPECT_EQ(Engine::Cursor::state().texture, "Cursors/CursorRight");
     exit->OnPointerExit(data);
-    EXPECT_EQ(Engine::Cursor::state().texture, "Cursors/Default");
+    EXPECT_EQ(Engine::Cursor::state().texture, "Cursors/CursorDefault");
 
     HUD::FadingOut = true;
     exit->OnPointerEnter(data);
-    EXPECT_EQ(Engine::Cursor::state().texture, "Cursors/Default");
+    EXPECT_EQ(Engine::Cursor::state().texture, "Cursors/CursorDefault");
     HUD::FadingOut = false;
 }
 
