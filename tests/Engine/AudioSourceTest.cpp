@@ -148,7 +148,8 @@ TEST_F(AudioSourceTest, MissingClipsLoadAsNoneAndPlayNothing) {
     auto* radio = GameObject::FindGlobal("Radio")->GetComponent<AudioSource>();
     EXPECT_EQ(radio->clip, nullptr);
     EXPECT_FLOAT_EQ(radio->volume(), 1.0f);
-    EXPECT_EQ(world().log().missCount(), 2);
+    // Counted by name: the game's start-up hooks may miss their own data in this bare folder.
+    EXPECT_EQ(world().log().misses().count("clip Sfx/Gone"), 1u);
     radio->Play();
     EXPECT_FALSE(radio->isPlaying());
     EXPECT_TRUE(audio().TakeCues().empty());
