@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "Engine/Behaviour.h"
 #include "Engine/SceneManager.h"
 #include "Engine/TypeRegistry.h"
+#include "Scripts/Constants/Missions.h"
 #include "Scripts/Model/Combinations.h"
 #include "Scripts/Utils/Tools.h"
 #include "tests/Zeph/StoreFixture.h"
@@ -88,6 +90,25 @@ TEST_F(CombinationsTest, TheFirstRoomStartsWithEveryListLoadedAtItsStoredSize) {
     EXPECT_EQ(total, 1271u);
     EXPECT_EQ(everything.size(), 1250u);
 
+    struct Repeat {
+        const std::vector<std::string>* list;
+        const char* entry;
+        long times;
+    };
+    const Repeat repeats[] = {
+        {&Combinations::amusementParkCombinations, "Weights_DeadBody", 4},
+        {&Combinations::amusementParkCombinations, "Weights_Weight5", 2},
+        {&Combinations::bankCombinations, "SecurityPad_Screwdriver", 2},
+        {&Combinations::nationalParkCombinations, "Cart_Canoe", 2},
+        {&Combinations::airportCombinations, "DeadBody_RedBaggage", 2},
+        {&Combinations::cruiseCombinations, "RoomService_DeadBody", 2},
+        {&Combinations::dinerCombinations, "Hole_Hole", 1},
+        {&Combinations::amusementParkCombinations, "BonesDeco_BonesDeco", 1},
+        {&Combinations::rocketryCombinations, "Car_Car", 1},
+    };
+    for (const auto& r : repeats)
+        EXPECT_EQ(std::count(r.list->begin(), r.list->end(), r.entry), r.times) << r.entry;
+
     // Once per run: a later room does not load them again.
     Combinations::mansionCombinations.clear();
     WriteScene("Next", R"({"scene": "Next", "objects": []})");
@@ -125,8 +146,21 @@ TEST_F(CombinationsTest, ExistsAsksTheCurrentMissionsListInEitherOrder) {
     }
     SetMission("Atlantis");
     EXPECT_TRUE(Combinations::GetCurrentCombinations().empty());
-    SetMission("Cemetery");
-    EXPECT_EQ(&Combinations::GetCurrentCombinations(), &Combinations::cementeryCombinations) << "the list itself";
+
+    // Each mission answers from its own list, the list itself.
+    const std::vector<std::string>* own[] = {
+        &Combinations::mansionCombinations,       &Combinations::nationalParkCombinations,
+        &Combinations::skyTowerCombinations,      &Combinations::cementeryCombinations,
+        &Combinations::oilStationCombinations,    &Combinations::mineCombinations,
+        &Combinations::dinerCombinations,         &Combinations::swampCombinations,
+        &Combinations::amusementParkCombinations, &Combinations::rocketryCombinations,
+        &Combinations::airportCombinations,       &Combinations::bankCombinations,
+        &Combinations::cruiseCombinations};
+    static_assert(std::size(own) == Missions::All.size());
+    for (size_t i = 0; i < Missions::All.size(); ++i) {
+        SetMission(Missions::All[i]);
+        EXPECT_EQ(&Combinations::GetCurrentCombinations(), own[i]) << Missions::All[i];
+    }
     EXPECT_EQ(ErrorText(), "");
 }
 
