@@ -26,11 +26,12 @@ public:
 };
 ENGINE_REGISTER_COMPONENT(CombinationsProbe);
 
+// In the order of Missions::All, so that the i-th list is the i-th mission's.
 std::vector<std::vector<std::string>*> AllLists() {
     return {&Combinations::mansionCombinations,       &Combinations::nationalParkCombinations,
             &Combinations::skyTowerCombinations,      &Combinations::cementeryCombinations,
             &Combinations::oilStationCombinations,    &Combinations::mineCombinations,
-            &Combinations::swampCombinations,         &Combinations::dinerCombinations,
+            &Combinations::dinerCombinations,         &Combinations::swampCombinations,
             &Combinations::amusementParkCombinations, &Combinations::rocketryCombinations,
             &Combinations::airportCombinations,       &Combinations::bankCombinations,
             &Combinations::cruiseCombinations};
@@ -148,15 +149,8 @@ TEST_F(CombinationsTest, ExistsAsksTheCurrentMissionsListInEitherOrder) {
     EXPECT_TRUE(Combinations::GetCurrentCombinations().empty());
 
     // Each mission answers from its own list, the list itself.
-    const std::vector<std::string>* own[] = {
-        &Combinations::mansionCombinations,       &Combinations::nationalParkCombinations,
-        &Combinations::skyTowerCombinations,      &Combinations::cementeryCombinations,
-        &Combinations::oilStationCombinations,    &Combinations::mineCombinations,
-        &Combinations::dinerCombinations,         &Combinations::swampCombinations,
-        &Combinations::amusementParkCombinations, &Combinations::rocketryCombinations,
-        &Combinations::airportCombinations,       &Combinations::bankCombinations,
-        &Combinations::cruiseCombinations};
-    static_assert(std::size(own) == Missions::All.size());
+    const auto own = AllLists();
+    ASSERT_EQ(own.size(), Missions::All.size());
     for (size_t i = 0; i < Missions::All.size(); ++i) {
         SetMission(Missions::All[i]);
         EXPECT_EQ(&Combinations::GetCurrentCombinations(), own[i]) << Missions::All[i];
