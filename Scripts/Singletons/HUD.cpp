@@ -16,6 +16,7 @@ Engine::Ref<HUD> HUD::instance_;
 
 void HUD::Describe(Engine::TypeInfo& t) {
     t.Field("dialogController", &HUD::dialogController);
+    t.Field("gridManager", &HUD::gridManager);
     t.Field("showingInventory", &HUD::showingInventory);
 }
 

@@ -7,6 +7,7 @@
 #include "Engine/Routine.h"
 #include "Engine/TypeInfo.h"
 #include "Scripts/Dialog/DialogController.h"
+#include "Scripts/Model/GridManager.h"
 #include "Scripts/Singletons/SoundFx.h"
 
 // The persistent in-mission display. For now only what the scene helpers reach: the conversation
@@ -26,6 +27,7 @@ public:
     static inline bool ShowingLost = false;  // the police (red) panel is up
 
     Engine::Ref<DialogController> dialogController;
+    Engine::Ref<GridManager> gridManager;  // the inventory panel's grid
     bool showingInventory = false;
     std::string mouseText;  // the pointer label
 
