@@ -15,8 +15,9 @@
 namespace Engine {
 
 class GameObject;
-template <class T>
-T* ComponentOf(GameObject* object);  // defined with GameObject
+class Component;
+// The live components of an object, for reference fields resolved while a file is built.
+std::vector<Component*> ComponentsOf(GameObject* object);
 
 // Reads one field value of a scene or template file into a component member.
 template <class F, class Enable = void>
@@ -157,7 +158,13 @@ struct FieldReader<Ref<T>> {
         if (!j.is_string()) ctx.Fail("expected the path of an object in this file");
         ctx.Defer([&out, path = j.get<std::string>(), &ctx] {
             GameObject* object = ctx.Resolve(path);
-            T* target = ComponentOf<T>(object);
+            T* target = nullptr;
+            if constexpr (std::is_same_v<T, GameObject>) {
+                target = object;
+            } else {
+                for (Component* c : ComponentsOf(object))
+                    if ((target = dynamic_cast<T*>(c))) break;
+            }
             if (!target) ctx.Fail("object \"" + path + "\" has no component of the field's type");
             out = Ref<T>(target);
         });

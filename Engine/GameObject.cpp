@@ -144,6 +144,13 @@ Component* GameObject::AddComponent(const std::string& typeName) {
     return Attach(record->factory(), *record);
 }
 
+std::vector<Component*> ComponentsOf(GameObject* object) {
+    std::vector<Component*> out;
+    for (auto& c : object->components())
+        if (c->IsAlive()) out.push_back(c.get());
+    return out;
+}
+
 Component* GameObject::GetComponent(const std::string& typeName) const {
     for (auto& c : components_)
         if (c->IsAlive() && c->Type().IsA(typeName)) return c.get();

@@ -162,14 +162,6 @@ T* Engine::GameObject::FindObjectOfType(bool includeInactive) {
 }
 
 template <class T>
-T* Engine::ComponentOf(GameObject* object) {
-    if constexpr (std::is_same_v<T, GameObject>)
-        return object;
-    else
-        return object->GetComponent<T>();
-}
-
-template <class T>
 T* Engine::Component::GetComponent() const {
     return gameObject_->GetComponent<T>();
 }
