@@ -43,6 +43,7 @@ public:
 private:
     friend class World;
     friend class GameObject;
+    friend class ObjectFile;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Engine/AssetError.h"
+#include "Engine/Behaviour.h"
 #include "Engine/FieldContext.h"
 #include "Engine/GameObject.h"
 #include "Engine/JsonFile.h"
@@ -69,7 +70,7 @@ void ObjectFile::Check(const nlohmann::json& o, const std::string& place) const 
             if (!record) throw AssetError(file_, cp + "/type", "unknown component type \"" + type + "\"");
             if (!record->factory) throw AssetError(file_, cp + "/type", "component type \"" + type + "\" cannot be made");
             for (auto& [key, _] : c.items())
-                if (key != "type" && !record->fields.count(key))
+                if (key != "type" && key != "enabled" && !record->fields.count(key))
                     throw AssetError(file_, cp + "/" + key, "unknown field \"" + key + "\" of " + type);
         }
     }
@@ -115,6 +116,14 @@ std::unique_ptr<GameObject> ObjectFile::BuildObject(const nlohmann::json& o, con
             for (auto& [key, value] : c.items()) {
                 if (key == "type") continue;
                 ctx.place = place + "/components/" + std::to_string(i) + "/" + key;
+                if (key == "enabled") {
+                    // Set before the tree wakes, so no enable notice is due yet.
+                    auto* behaviour = dynamic_cast<Behaviour*>(comp);
+                    if (!behaviour || !value.is_boolean())
+                        throw AssetError(ctx.file(), ctx.place, "\"enabled\" takes a bool, on a behaviour");
+                    behaviour->enabled_ = value.get<bool>();
+                    continue;
+                }
                 record->fields.at(key).read(*comp, value, ctx);
             }
         }

@@ -6,7 +6,7 @@
 #include "Engine/TypeRegistry.h"
 #include "Scripts/Constants/Prefs/PrefsKeysOileStation.h"
 #include "Scripts/Constants/Scenes.h"
-#include "Scripts/Singletons/SoundsManager.h"
+#include "Scripts/UI/TemplateInstance.h"
 #include "Scripts/Utils/SceneLoader.h"
 #include "Scripts/Utils/Tools.h"
 
@@ -15,13 +15,50 @@ ENGINE_REGISTER_COMPONENT(HUD);
 Engine::Ref<HUD> HUD::instance_;
 
 void HUD::Describe(Engine::TypeInfo& t) {
+    t.Field("loaderBanner", &HUD::loaderBanner);
+    t.Field("rect", &HUD::rect);
     t.Field("dialogController", &HUD::dialogController);
+    t.Field("mouseText", &HUD::mouseText);
+    t.Field("mouseTextTut", &HUD::mouseTextTut);
     t.Field("gridManager", &HUD::gridManager);
-    t.Field("showingInventory", &HUD::showingInventory);
+    t.Field("viewButton", &HUD::viewButton);
+    t.Field("useButton", &HUD::useButton);
+    t.Field("blur", &HUD::blur);
+    t.Field("inventory", &HUD::inventory);
+    t.Field("pickedItem", &HUD::pickedItem);
+    t.Field("briefcaseOpen", &HUD::briefcaseOpen);
+    t.Field("redPanel", &HUD::redPanel);
+    t.Field("continuePanel", &HUD::continuePanel);
+    t.Field("timePassedPanel", &HUD::timePassedPanel);
+    t.Field("extraBlur", &HUD::extraBlur);
+    t.Field("pagerIcon", &HUD::pagerIcon);
+    t.Field("mapIcon", &HUD::mapIcon);
+    t.Field("tutorial", &HUD::tutorial);
+    t.Field("textsTutorial", &HUD::textsTutorial);
+    t.Field("circlesTutorial", &HUD::circlesTutorial);
+    t.Field("exitMission", &HUD::exitMission);
+    t.Field("exitSkeleton", &HUD::exitSkeleton);
+    t.Field("phoneIconSkeleton", &HUD::phoneIconSkeleton);
+    t.Operation("ClickPause", &HUD::ClickPause);
+    t.Operation("ClickStore", &HUD::ClickStore);
+    t.Operation("ClickMap", &HUD::ClickMap);
+    t.Operation("ShowInventory", &HUD::ShowInventory);
+    t.Operation("ViewItem", &HUD::ViewItem);
+    t.Operation("UseItem", &HUD::UseItem);
+    t.Operation("SetupAdInterstitialScenes", &HUD::SetupAdInterstitialScenes);
+    t.Operation("SetupAdInterstitialLost", &HUD::SetupAdInterstitialLost);
+    t.Operation("SetupAdDelayedLoaderScenes", &HUD::SetupAdDelayedLoaderScenes);
 }
 
 HUD* HUD::Instance() {
-    if (!instance_) Engine::GameObject::Create("HUD")->AddComponent<HUD>();
+    if (!instance_) {
+        if (HUD* made = InstantiateTemplate<HUD>("Prefabs/HUD")) {
+            made->gameObject()->SetName("HUD");
+            if (!instance_) instance_ = made;
+        }
+        // Without its template the game still gets a HUD, if a bare one.
+        if (!instance_) Engine::GameObject::Create("HUD")->AddComponent<HUD>();
+    }
     return instance_.Get();
 }
 
@@ -34,17 +71,29 @@ void HUD::Awake() {
     }
     instance_ = this;
     Engine::DontDestroyOnLoad(gameObject());
+    Initialize();
+}
+
+void HUD::Initialize() {
     // A fresh HUD starts idle, whatever a destroyed one was doing.
     ClearTransitionFlags();
     if (!dialogController) {
         DialogController* own = GetComponent<DialogController>();
         dialogController = own ? own : gameObject()->AddComponent<DialogController>();
     }
+    currentMission = Tools::GetCurrentMission();
+    RestoreState();
 }
+
+void HUD::RestoreState() {}
+
+void HUD::Update() {}
 
 void HUD::OnDestroy() {
     if (instance_.Get() == this) ClearTransitionFlags();
 }
+
+void HUD::OnApplicationPause(bool) {}
 
 void HUD::ClearTransitionFlags() { FadingIn = FadingOut = FadingScene = false; }
 
@@ -52,23 +101,14 @@ bool HUD::IsTutorial() const {
     return SceneLoader::GetActiveScene() == Scenes::OilStationPlatform && !Tools::GetPrefBool(PrefsKeysOileStation::TutorialStop);
 }
 
-void HUD::UpdateMouseText(const std::string& text) { mouseText = text; }
-
-void HUD::HideInventory(bool /*sound*/) { showingInventory = false; }
-
-void HUD::UnselectItem() {}
-
-void HUD::LoadScene(const std::string& aLevelName, float aFadeOutTime, SoundFx sound) {
-    if (FadingOut) return;
-    FadingIn = false;
-    FadingOut = true;
-    if (sound != SoundFx::None) SoundsManager::Instance()->PlaySound({sound});
-    StartRoutine(FadeOutAndLoad(aLevelName, aFadeOutTime));
-}
-
-Engine::Routine HUD::FadeOutAndLoad(std::string scene, float seconds) {
-    co_await Engine::WaitForSeconds(seconds);
-    Engine::SceneManager::LoadScene(scene);
-    co_await Engine::NextFrame();  // the load takes effect at the end of the frame that asked for it
-    FadingOut = false;
-}
+void HUD::ClickPause() {}
+void HUD::ClickStore() {}
+void HUD::ClickMap() {}
+void HUD::ActivateMapIcon() {}
+void HUD::DeactivateMapIcon() {}
+void HUD::OpenNationalParkMap() {}
+void HUD::OpenCemeteryMap() {}
+void HUD::OpenMineMap() {}
+void HUD::Destroy() {}
+void HUD::DestroyIfExists() {}
+void HUD::ShowFinishMission() {}

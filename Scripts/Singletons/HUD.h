@@ -1,51 +1,174 @@
 #pragma once
 
+#include <deque>
+#include <memory>
 #include <string>
 
+#include "Engine/AsyncOperation.h"
 #include "Engine/Behaviour.h"
+#include "Engine/Button.h"
+#include "Engine/Color.h"
+#include "Engine/GameObject.h"
+#include "Engine/Image.h"
 #include "Engine/Ref.h"
 #include "Engine/Routine.h"
+#include "Engine/Sequence.h"
+#include "Engine/SkeletonAnimation.h"
+#include "Engine/Text.h"
 #include "Engine/TypeInfo.h"
+#include "Engine/Vector3.h"
 #include "Scripts/Dialog/DialogController.h"
 #include "Scripts/Model/GridManager.h"
 #include "Scripts/Singletons/SoundFx.h"
 
-// The persistent in-mission display. For now only what the scene helpers reach: the conversation
-// state, the pointer label, the tutorial test and a plain scene change (sound, fade-out time,
-// load); the curtain, the inventory and the advertisement pacing come with the scene core.
+// The persistent in-mission overlay, the root component of the template "Prefabs/HUD": the
+// inventory panel and grid, the conversation controller, the scene-transition curtain, the police
+// and time-passed panels, the pause, store and map buttons and the pointer label. It is made by
+// the first `Instance()` of a mission and lives until the way back to the menus destroys it.
+//
+// The shell (creation, start-up, keys, buttons, maps, resume) is in HUD.cpp, the inventory panel
+// and its toasts in HUDInventory.cpp, the scene transitions and advertisement timers in
+// HUDTransitions.cpp.
 class HUD : public Engine::Behaviour {
 public:
     static void Describe(Engine::TypeInfo& t);
-    // The live HUD, created (surviving scene loads) when there is none.
+
+    // What a click on an inventory slot does.
+    enum class Action { VIEW = 0, USE = 1 };
+
+    // The live HUD; made from "Prefabs/HUD" (surviving scene loads) when there is none.
     static HUD* Instance();
     static bool Exists();
 
-    // Scene-transition phases; clicks and hovering wait while they are set.
+    // Scene-transition phases; clicks and hovering wait while they are set. They outlive a HUD;
+    // a HUD's start-up and its destruction clear them, so no transition leaves the game deaf.
     static inline bool FadingIn = false;
     static inline bool FadingOut = false;
     static inline bool FadingScene = false;
     static inline bool ShowingLost = false;  // the police (red) panel is up
 
+    Engine::Color PoliceTextColor{250.0f / 255.0f, 122.0f / 255.0f, 60.0f / 255.0f, 1.0f};
+
+    // Template objects.
+    Engine::Ref<Engine::Image> loaderBanner;  // the full-screen curtain
+    Engine::Ref<Engine::Image> rect;          // the loader frame of a banner pause; child "Fill" is the bar
     Engine::Ref<DialogController> dialogController;
-    Engine::Ref<GridManager> gridManager;  // the inventory panel's grid
-    bool showingInventory = false;
-    std::string mouseText;  // the pointer label
+    Engine::Ref<Engine::Text> mouseText;     // the pointer label
+    Engine::Ref<Engine::Text> mouseTextTut;  // its copy above the tutorial overlay
+    Engine::Ref<GridManager> gridManager;
+    Engine::Ref<Engine::Button> viewButton;
+    Engine::Ref<Engine::Button> useButton;
+    Engine::Ref<Engine::Image> blur;
+    Engine::Ref<Engine::GameObject> inventory;   // the briefcase panel; its own Image is the backdrop
+    Engine::Ref<Engine::GameObject> pickedItem;  // the toast and preview panel: children "Item", "Name"
+    Engine::Ref<Engine::GameObject> briefcaseOpen;
+    Engine::Ref<Engine::GameObject> redPanel;
+    Engine::Ref<Engine::GameObject> continuePanel;
+    Engine::Ref<Engine::Image> timePassedPanel;  // child "Message" holds the text
+    Engine::Ref<Engine::GameObject> extraBlur;
+    Engine::Ref<Engine::GameObject> pagerIcon;
+    Engine::Ref<Engine::GameObject> mapIcon;  // the map button, with an Image
+    Engine::Ref<Engine::GameObject> tutorial;
+    Engine::Ref<Engine::GameObject> textsTutorial;
+    Engine::Ref<Engine::GameObject> circlesTutorial;
+    Engine::Ref<Engine::GameObject> exitMission;  // the exit-mission button, with Image and Button
+    Engine::Ref<Engine::SkeletonAnimation> exitSkeleton;
+    Engine::Ref<Engine::SkeletonAnimation> phoneIconSkeleton;
+
+    // Inventory panel state (see HUDInventory.cpp for the four states).
+    bool showingInventory = false;  // open or on its way
+    bool movingInventory = false;   // a slide is running
+    bool processing = false;        // an open or close has not finished its animation chain
+    bool showingPickedItem = false;
+    bool fadingOutSelectedItem = false;
+    bool initalizingTutorial = false;  // the tutorial opens the panel itself: silent and instant
+    Action selectedAction = Action::USE;
+    std::deque<std::string> queuedItems;  // names waiting for their toast
+    Engine::Sequence seqPickedItems;
+
+    bool showingTimePassed = false;
+    Engine::RoutineHandle redPanelRoutine;
+    std::string currentMission;
+    int tutorialStep = 0;
+    Engine::Sequence circleSequence;
+    bool animatingHint = false;
+    std::shared_ptr<Engine::AsyncOperation> syncSceneLoad;
+
+    bool Showing() const { return showing_; }
+    void Showing(bool value) { showing_ = value; }
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
 
+    // Shell.
+    void Initialize();
+    void RestoreState();  // refills the grid from the saved item list
+    void Run() {}
+    void ClickPause();
+    void ClickStore();
+    void ClickMap();
+    void ActivateMapIcon();
+    void DeactivateMapIcon();
+    void OpenNationalParkMap();
+    void OpenCemeteryMap();
+    void OpenMineMap();
+    // Leaves the mission: clears the spotlight, action and put-back flags, then destroys the HUD.
+    static void Destroy();
+    static void DestroyIfExists();
     // The OilStation tutorial runs: its first room is showing and the mission has not stopped it.
     bool IsTutorial() const;
+    // The exit-mission button shows again (the finish screens come with the outcome screens).
+    void ShowFinishMission();
+
+    // Inventory panel, selection, toasts.
+    void ShowInventory();
+    void HideInventory(bool pSound);
+    void ViewItem();
+    void UseItem();
     void UpdateMouseText(const std::string& text);
-    void HideInventory(bool sound);
+    void CleanCornerText();
+    std::string MouseText() const;  // what the pointer label says
+    void ShowSelectedItem(const std::string& item);
+    void HideSelectedItem();  // 0.25 s
+    void HideSelectedItem(float speed);
     void UnselectItem();
-    // Plays `sound` (unless None) and loads `aLevelName` once `aFadeOutTime` seconds of game time
-    // have passed; a request while another change is fading out is dropped.
+    void ClearSelectedItem();
+    void ShowPickedItem(const std::string& item);
+    void ShowPickedItem(const std::string& item, const std::string& fullUrlAtlas);
+    // The one way into the inventory; false, with the shout "briefcase.full", when it is full.
+    bool AddItem(const std::string& name, bool showItem = true, bool playSound = true, bool move = true,
+                 bool withPref = true);
+    void RemoveItem(const std::string& name);
+    void MoveItem(const std::string& pName, bool isItem);
+    void MoveItem(const std::string& pName, bool isItem, Engine::Vector3 pos, Engine::Vector3 scale);
+    void DestroyItem(Engine::GameObject* item);
+    bool IsDialogShowing() const;
+    bool IsDialogShouting() const;
+    bool IsDialogConverstationShowing() const;
+
+    // Scene transitions and advertisement pacing.
     void LoadScene(const std::string& aLevelName, float aFadeOutTime, SoundFx sound);
+    void FadeScene(float speed, const std::string& scene);
+    Engine::Routine LoadSceneAsync(std::string scene);
+    Engine::Routine FadeCompleted(float speed);
+    void DoFadeOutScene(float speed);
+    void ShowInterstitialAndLoadScene(const std::string& scene);
+    void TriggerAdsTimerScenes();
+    void TriggerAdsTimerLost();
+    void TriggerDelayedLoaderScene();
+    void CancelAdsTimerLost();
+    void RestartAdsTimerLost();
+    void RestartAdsTimerScenes();
+    void CancelTimers();
+    void SetupAdInterstitialScenes();
+    void SetupAdInterstitialLost();
+    void SetupAdDelayedLoaderScenes();
 
 private:
-    Engine::Routine FadeOutAndLoad(std::string scene, float seconds);
     static void ClearTransitionFlags();
 
+    bool showing_ = false;
     static Engine::Ref<HUD> instance_;
 };

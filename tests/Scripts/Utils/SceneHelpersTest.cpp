@@ -39,6 +39,8 @@ protected:
         SceneHelpersProbe::done = 0;
         WriteTemplate("Audio/clips", R"({"clips": {"Sfx/Footsteps": 1.6}})");
         CopyRepoAsset("Prefabs/MenuController");
+        CopyRepoAsset("Prefabs/HUD");
+        CopyRepoAsset("Prefabs/GridItem");
         for (const char* scene : {"Room", "SwampLake", "Next"})
             WriteScene(scene, std::string(R"({"scene": ")") + scene + R"(", "objects": [{"name": "Marker"}]})");
         Engine::SceneManager::LoadScene("Room");

@@ -45,6 +45,8 @@ protected:
         KeyProbe::digits.clear();
         WriteTemplate("Audio/clips", R"({"clips": {"Sfx/KeyDown": 0.1, "Sfx/KeyUp": 0.1}})");
         CopyRepoAsset("Prefabs/MenuController");
+        CopyRepoAsset("Prefabs/HUD");
+        CopyRepoAsset("Prefabs/GridItem");
     }
     void LoadScene(const std::string& name, const std::string& objects) {
         WriteScene(name, R"({"scene": ")" + name + R"(", "objects": )" + objects + "}");
@@ -141,7 +143,7 @@ TEST_F(SmallBehavioursTest, AClickOutsideTheInventoryClosesItWithThePrimaryButto
     auto* catcher = GameObject::FindGlobal("Catcher")->GetComponent<CloseInventory>();
     HUD* hud = HUD::Instance();
     hud->showingInventory = true;
-    hud->mouseText = "Mop";
+    hud->UpdateMouseText("Mop");
     for (auto button : {Engine::PointerButton::Secondary, Engine::PointerButton::Middle}) {
         auto data = Press(button);
         catcher->OnPointerClick(data);
@@ -150,7 +152,7 @@ TEST_F(SmallBehavioursTest, AClickOutsideTheInventoryClosesItWithThePrimaryButto
     auto data = Press();
     catcher->OnPointerClick(data);
     EXPECT_FALSE(hud->showingInventory);
-    EXPECT_EQ(hud->mouseText, "");
+    EXPECT_EQ(hud->MouseText(), "");
 
     LoadScene("OilStationPlatform", R"([{"name": "Catcher", "components": [{"type": "CloseInventory"}]}])");
     hud->showingInventory = true;
