@@ -10,6 +10,7 @@ void DialogController::Describe(Engine::TypeInfo& t) {
     t.Field("ShowingOptions", &DialogController::ShowingOptions);
     t.Field("Shouting", &DialogController::Shouting);
     t.Operation("EndShout", &DialogController::EndShout);
+    t.Operation("ClickEmpty", &DialogController::ClickEmpty);
 }
 
 void DialogController::Shout(const std::string& key, const std::vector<std::string>&) {
@@ -22,4 +23,15 @@ void DialogController::Shout(const std::string& key, const std::vector<std::stri
 void DialogController::EndShout() {
     ShowingDialog = Shouting = false;
     shoutText.clear();
+}
+
+void DialogController::ClickEmpty() {
+    if (ShowingOptions) {
+        ShowingOptions = false;
+        return;
+    }
+    if (!ShowingDialog) return;
+    CancelInvoke("EndShout");
+    EndShout();
+    ShowingDialogOnly = false;
 }
