@@ -23,3 +23,19 @@ void DialogController::EndShout() {
     ShowingDialog = Shouting = false;
     shoutText.clear();
 }
+
+void DialogController::Kill() {
+    CancelInvoke();
+    EndShout();
+    ShowingDialogOnly = ShowingOptions = false;
+}
+
+void DialogController::ClickEmpty() {
+    if (ShowingOptions) {
+        ShowingOptions = false;
+    } else if (ShowingDialog) {
+        CancelInvoke("EndShout");
+        EndShout();
+        ShowingDialogOnly = false;
+    }
+}
