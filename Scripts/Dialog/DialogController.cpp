@@ -25,13 +25,18 @@ void DialogController::EndShout() {
     shoutText.clear();
 }
 
+void DialogController::Kill() {
+    CancelInvoke();
+    EndShout();
+    ShowingDialogOnly = ShowingOptions = false;
+}
+
 void DialogController::ClickEmpty() {
     if (ShowingOptions) {
         ShowingOptions = false;
-        return;
+    } else if (ShowingDialog) {
+        CancelInvoke("EndShout");
+        EndShout();
+        ShowingDialogOnly = false;
     }
-    if (!ShowingDialog) return;
-    CancelInvoke("EndShout");
-    EndShout();
-    ShowingDialogOnly = false;
 }

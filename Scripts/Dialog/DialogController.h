@@ -22,6 +22,8 @@ public:
     // shows, for 1.5 s; a new shout replaces the one on screen.
     void Shout(const std::string& key, const std::vector<std::string>& pars = {});
     void EndShout();
+    // Ends whatever shows: the pending shout, the dialog line and the option menu.
+    void Kill();
     // A tap on empty space: leaves an option menu, else closes the line or shout on screen.
     void ClickEmpty();
 };

@@ -170,5 +170,7 @@ private:
     static void ClearTransitionFlags();
 
     bool showing_ = false;
+    // From an accepted scene change until its curtain is open again; no second change starts meanwhile.
+    static inline bool changingScene_ = false;
     static Engine::Ref<HUD> instance_;
 };

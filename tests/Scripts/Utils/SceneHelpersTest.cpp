@@ -54,7 +54,9 @@ protected:
     }
 };
 
-TEST_F(SceneHelpersTest, ASceneChangeClosesTheModalAndLoadsAfterTheFadeOutOnTheGameClock) {
+float CurtainAlpha() { return HUD::Instance()->loaderBanner->color.a; }
+
+TEST_F(SceneHelpersTest, ASceneChangeClosesTheModalAndLoadsBehindTheCurtainOnTheGameClock) {
     General::ShowingModal = true;
     Engine::Cursor::SetCursor("Cursors/Over", {3, 3});
     Tools::LoadScene("SwampLake");
@@ -65,15 +67,21 @@ TEST_F(SceneHelpersTest, ASceneChangeClosesTheModalAndLoadsAfterTheFadeOutOnTheG
 
     Step(11);  // 0.367 s
     EXPECT_EQ(SceneLoader::GetActiveScene(), "Room");
-    Step(2);   // past 0.4 s
+    EXPECT_GT(CurtainAlpha(), 0.5f);
+    Step();  // 0.4 s: the curtain is shut and the room behind it activates
     EXPECT_EQ(SceneLoader::GetActiveScene(), "SwampLake");
+    EXPECT_FLOAT_EQ(CurtainAlpha(), 1.0f);
     Step();
     EXPECT_FALSE(HUD::FadingOut);
+    EXPECT_TRUE(HUD::FadingIn) << "the curtain opens over the new room";
+    RunSeconds(0.4f);
+    EXPECT_FALSE(HUD::FadingIn || HUD::FadingScene);
+    EXPECT_FLOAT_EQ(CurtainAlpha(), 0.0f);
     EXPECT_TRUE(Cues().empty()) << "no sound by default";
     EXPECT_TRUE(ErrorText().empty()) << ErrorText();
 }
 
-TEST_F(SceneHelpersTest, TheTimeScaleHoldsTheFadeAndARequestDuringItIsDropped) {
+TEST_F(SceneHelpersTest, TheTimeScaleHoldsTheCurtainAndARequestBeforeItOpensIsDropped) {
     Tools::LoadScene("SwampLake", 1.0f, SoundFx::Footsteps);
     EXPECT_EQ(Cues(), std::vector<std::string>{"Footsteps"});
     Tools::LoadScene("Next");
@@ -83,8 +91,10 @@ TEST_F(SceneHelpersTest, TheTimeScaleHoldsTheFadeAndARequestDuringItIsDropped) {
     Engine::Time::SetTimeScale(1.0f);
     RunSeconds(1.1f);
     EXPECT_EQ(SceneLoader::GetActiveScene(), "SwampLake");
+    Tools::LoadScene("Next");  // the curtain is still opening
     RunSeconds(1.0f);
-    EXPECT_EQ(SceneLoader::GetActiveScene(), "SwampLake") << "the second request was dropped";
+    EXPECT_EQ(SceneLoader::GetActiveScene(), "SwampLake") << "both requests were dropped";
+    EXPECT_FLOAT_EQ(CurtainAlpha(), 0.0f);
 
     Tools::LoadScene("Next", SoundFx::None);
     RunSeconds(0.5f);
