@@ -23,3 +23,14 @@ void DialogController::EndShout() {
     ShowingDialog = Shouting = false;
     shoutText.clear();
 }
+
+void DialogController::ClickEmpty() {
+    if (ShowingOptions) {
+        ShowingOptions = false;
+        return;
+    }
+    if (Shouting) {
+        CancelInvoke("EndShout");
+        EndShout();
+    }
+}

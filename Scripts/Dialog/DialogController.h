@@ -22,4 +22,6 @@ public:
     // shows, for 1.5 s; a new shout replaces the one on screen.
     void Shout(const std::string& key, const std::vector<std::string>& pars = {});
     void EndShout();
+    // A tap on empty space: leaves an open option menu, else closes the shout on screen.
+    void ClickEmpty();
 };
