@@ -147,6 +147,8 @@ public:
     bool IsDialogShowing() const;
     bool IsDialogShouting() const;
     bool IsDialogConverstationShowing() const;
+    // Advances the tutorial overlay a step; empty until the tutorial is built.
+    void UpdateTutorial();
 
     // Scene transitions and advertisement pacing.
     void LoadScene(const std::string& aLevelName, float aFadeOutTime, SoundFx sound);
@@ -168,9 +170,13 @@ public:
 
 private:
     static void ClearTransitionFlags();
+    float InventoryClosedY();
 
     bool showing_ = false;
     // From an accepted scene change until its curtain is open again; no second change starts meanwhile.
     static inline bool changingScene_ = false;
+    // The panel's resting position, taken at its first slide; open is 1200 units above it.
+    float inventoryClosedY_ = 0.0f;
+    bool inventoryClosedYKnown_ = false;
     static Engine::Ref<HUD> instance_;
 };

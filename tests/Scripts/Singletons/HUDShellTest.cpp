@@ -158,6 +158,7 @@ TEST_F(HUDShellTest, EscapeClosesTheFrontmostThingOnlyAndPausesWhenNothingIsOpen
 
     hud->showingInventory = true;
     Release(KeyCode::Escape);
+    RunSeconds(0.5f);  // the panel slides shut
     EXPECT_FALSE(hud->showingInventory) << "the inventory closed";
     EXPECT_EQ(Calls(), Strings{});
 
@@ -214,6 +215,9 @@ TEST_F(HUDShellTest, IClosesThePagerOnlyWhenNothingHoldsThePanel) {
         c.set(*hud, false);
         Release(KeyCode::I);
         EXPECT_EQ(Calls(), Strings{"Pager.Close"}) << c.why;
+        RunSeconds(0.5f);  // that I also opened the panel: let it open, then shut it again
+        hud->HideInventory(false);
+        RunSeconds(0.5f);
     }
 
     hud->Showing(true);
@@ -221,6 +225,7 @@ TEST_F(HUDShellTest, IClosesThePagerOnlyWhenNothingHoldsThePanel) {
     hud->UpdateMouseText("Bucket");
     Release(KeyCode::I);
     EXPECT_EQ(hud->MouseText(), "") << "an open panel closes, its label cleared";
+    RunSeconds(0.5f);
     EXPECT_FALSE(hud->showingInventory);
 }
 
@@ -296,6 +301,7 @@ TEST_F(HUDShellTest, MTogglesTheMissionsMapAfterClearingTheSelectionAndTheShout)
     const Strings cues = Cues();
     EXPECT_NE(std::find(cues.begin(), cues.end(), "Paper2"), cues.end());
 
+    RunSeconds(0.5f);  // opening the map closed the panel, which holds M while it slides
     Release(KeyCode::M);
     Step();
     EXPECT_EQ(GameObject::FindGlobal("MapModal"), nullptr) << "the second press closes it";

@@ -151,6 +151,7 @@ TEST_F(SmallBehavioursTest, AClickOutsideTheInventoryClosesItWithThePrimaryButto
     }
     auto data = Press();
     catcher->OnPointerClick(data);
+    RunSeconds(0.4f);  // the panel slides shut
     EXPECT_FALSE(hud->showingInventory);
     EXPECT_EQ(hud->MouseText(), "");
 
@@ -160,6 +161,7 @@ TEST_F(SmallBehavioursTest, AClickOutsideTheInventoryClosesItWithThePrimaryButto
     EXPECT_TRUE(hud->showingInventory) << "the tutorial keeps it open";
     Tools::SetPrefBool("TutorialStop", true);
     GameObject::FindGlobal("Catcher")->GetComponent<CloseInventory>()->OnPointerClick(data);
+    RunSeconds(0.4f);
     EXPECT_FALSE(hud->showingInventory);
 }
 
