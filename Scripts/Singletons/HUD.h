@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Engine/AsyncOperation.h"
@@ -175,6 +176,14 @@ private:
     bool showing_ = false;
     // From an accepted scene change until its curtain is open again; no second change starts meanwhile.
     static inline bool changingScene_ = false;
+    // A change asked for once the new room is active but before its curtain is open (a room that
+    // moves on from its start-up): it starts when the curtain is open, rather than being lost.
+    struct PendingScene {
+        std::string name;
+        float fadeOutTime = 0.0f;
+        SoundFx sound{};
+    };
+    std::optional<PendingScene> pendingScene_;
     // The panel's resting position, taken at its first slide; open is 1200 units above it.
     float inventoryClosedY_ = 0.0f;
     bool inventoryClosedYKnown_ = false;

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "Engine/GameObject.h"
 #include "Engine/SceneManager.h"
@@ -39,7 +40,12 @@ void HUD::LoadScene(const std::string& aLevelName, float aFadeOutTime, SoundFx s
     Tools::showingSpotlights = false;
     // One change at a time, until its curtain is open again: a second one started under it would
     // have its flags cleared by the first and leave the game deaf or stranded.
-    if (FadingOut || changingScene_) return;
+    if (FadingOut) return;
+    if (changingScene_) {
+        // Past activation the first change only opens its curtain: the new one waits for that.
+        pendingScene_ = PendingScene{aLevelName, aFadeOutTime, sound};
+        return;
+    }
     if (DialogController* dialog = dialogController.Get(); dialog && (dialog->ShowingOptions || dialog->ShowingDialog))
         dialog->Kill();
     FadingIn = false;
@@ -127,6 +133,8 @@ void HUD::DoFadeOutScene(float speed) {
         FadingScene = false;
         changingScene_ = false;
         SetFillScaleX(rect, 1.0f);
+        if (std::optional<PendingScene> next = std::exchange(pendingScene_, std::nullopt))
+            LoadScene(next->name, next->fadeOutTime, next->sound);
     });
     if (!loaderBanner) return opened();
     Engine::Tweens::FadeImage(loaderBanner.Get(), 0.0f, speed).OnComplete(opened);

@@ -73,33 +73,36 @@ TEST_F(HUDTransitionsTest, TheFadeTimesFollowTheGameClock) {
     EXPECT_TRUE(RunUntilIdle(0.3f));
 }
 
-// A change asked for while another runs, in any of its phases, is refused; the first ends in its
-// room and leaves no flag set, and a change after it goes through.
-TEST_F(HUDTransitionsTest, AChangeDuringAnotherIsRefusedInEveryPhaseUntilTheCurtainIsOpen) {
+// A change asked for while another closes its curtain or loads is refused; one asked for once the
+// new room is active (a room moving on from its start-up) waits until the curtain is open. Either
+// way the changes never overlap and no flag stays set.
+TEST_F(HUDTransitionsTest, AChangeDuringAnotherIsRefusedWhileItLoadsAndWaitsWhileItsCurtainOpens) {
     MakeHUD();
     struct Case {
         const char* phase;
-        int frame;  // frames after the first request
+        int frame;     // frames after the first request
+        bool waits;    // true: the second change follows the first; false: it is dropped
     };
     const Case cases[] = {
-        {"closing", 1},
-        {"the frame the room activates in, with every flag clear", 12},
-        {"opening", 14},
-        {"the opening's last frame", 24},
+        {"closing", 1, false},
+        {"the frame the room activates in, with every flag clear", 12, true},
+        {"opening", 14, true},
+        {"the opening's last frame", 24, true},
     };
     std::string from = "Room";
     for (const Case& c : cases) {
-        const std::string to = from == "Room" ? "Next" : "Room";
+        const std::string to = from == "Third" ? "Next" : "Third";
+        const std::string second = to == "Room" ? "Next" : "Room";
         Tools::LoadScene(to);
         Step(c.frame);
         ASSERT_FALSE(Settled()) << c.phase;
-        Tools::LoadScene("Third");
+        Tools::LoadScene(second);
         ASSERT_TRUE(RunUntilIdle()) << c.phase;
         RunSeconds(1.0f);
-        EXPECT_EQ(Scene(), to) << c.phase;
+        EXPECT_EQ(Scene(), c.waits ? second : to) << c.phase;
         EXPECT_TRUE(Idle()) << c.phase;
         EXPECT_FLOAT_EQ(CurtainAlpha(), 0.0f) << c.phase;
-        from = to;
+        from = Scene();
     }
     Tools::LoadScene("Third");
     EXPECT_TRUE(RunUntilIdle());
