@@ -287,8 +287,17 @@ public:
     // The form behind the fade-outs with a flag.
     static void FadeOutSpriteNamed(const std::string& name, bool disableOnFade, float speed, Action action);
 
-    // UI texts (ToolsText.cpp). Until the language tables come, every key gives "Not found: " + key.
+    // UI texts of the current language (ToolsText.cpp): "Not found: " + key for a key the table lacks.
     static std::string GetString(const std::string& key);
     // The text with the parameters in its numbered places {0}, {1}, ...
     static std::string GetString(const std::string& key, const std::vector<std::string>& parameters);
+    static std::string GetNaturalString(const std::string& key);  // the same text, for longer prose
+    static bool ContainsString(const std::string& key);
+    // The stored language ("CurrentLanguage", "en" when absent, not the device's).
+    static bool IsArabicLanguage();
+    static bool IsKoreanLanguage();
+    static bool IsChineseLanguage();
+    static bool IsJapaneseLanguage();
+    static bool IsVietnameseLanguage();
+    static bool IsRussianLanguage();
 };

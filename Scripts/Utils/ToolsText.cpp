@@ -1,16 +1,29 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Constants/Prefs/PrefsKeys.h"
+#include "Scripts/Localization/LocalizationManager.h"
 #include "Scripts/Utils/Tools.h"
 
-std::string Tools::GetString(const std::string& key) { return "Not found: " + key; }
+namespace {
+bool IsLanguage(const char* code) { return Tools::GetPrefGlobalString(PrefsKeys::CurrentLanguage, "en") == code; }
+}  // namespace
+
+std::string Tools::GetString(const std::string& key) { return LocalizationManager::GetInstance().GetLocalizedValue(key); }
 
 std::string Tools::GetString(const std::string& key, const std::vector<std::string>& parameters) {
-    std::string text = GetString(key);
-    for (size_t i = 0; i < parameters.size(); ++i) {
-        const std::string place = "{" + std::to_string(i) + "}";
-        for (size_t at = text.find(place); at != std::string::npos; at = text.find(place, at + parameters[i].size()))
-            text.replace(at, place.size(), parameters[i]);
-    }
-    return text;
+    return LocalizationManager::GetInstance().GetLocalizedValue(key, parameters);
 }
+
+std::string Tools::GetNaturalString(const std::string& key) { return GetString(key); }
+
+bool Tools::ContainsString(const std::string& key) {
+    return LocalizationManager::GetInstance().ContainsLocalizedValue(key);
+}
+
+bool Tools::IsArabicLanguage() { return IsLanguage("ar"); }
+bool Tools::IsKoreanLanguage() { return IsLanguage("kr"); }
+bool Tools::IsChineseLanguage() { return IsLanguage("zh"); }
+bool Tools::IsJapaneseLanguage() { return IsLanguage("jp"); }
+bool Tools::IsVietnameseLanguage() { return IsLanguage("vi"); }
+bool Tools::IsRussianLanguage() { return IsLanguage("ru"); }

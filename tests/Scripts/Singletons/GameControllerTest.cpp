@@ -111,7 +111,7 @@ protected:
 TEST_F(GameControllerTest, OneControllerSurvivesRoomsAndASecondCopyRemovesItself) {
     EXPECT_EQ(controller->gameObject()->name(), "GameController");
     EXPECT_TRUE(HUD::Exists()) << "the controller's creation makes the HUD";
-    ASSERT_NE(LocalizationManager::instance, nullptr) << "and the text manager";
+    ASSERT_NE(LocalizationManager::instance(), nullptr) << "and the text manager";
 
     Engine::Ref<GameObject> copy(Engine::Instantiate(Engine::Resources::Load("Prefabs/GameController")));
     ASSERT_TRUE(copy);

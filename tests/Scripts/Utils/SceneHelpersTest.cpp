@@ -81,7 +81,7 @@ TEST_F(SceneHelpersTest, ASceneChangeClosesTheModalAndLoadsBehindTheCurtainOnThe
     EXPECT_TRUE(ErrorText().empty()) << ErrorText();
 }
 
-TEST_F(SceneHelpersTest, TheTimeScaleHoldsTheCurtainAndARequestBeforeItOpensIsDropped) {
+TEST_F(SceneHelpersTest, TheTimeScaleHoldsTheCurtainARequestWhileItClosesIsDroppedAndOneWhileItOpensWaits) {
     Tools::LoadScene("SwampLake", 1.0f, SoundFx::Footsteps);
     EXPECT_EQ(Cues(), std::vector<std::string>{"Footsteps"});
     Tools::LoadScene("Next");
@@ -92,13 +92,11 @@ TEST_F(SceneHelpersTest, TheTimeScaleHoldsTheCurtainAndARequestBeforeItOpensIsDr
     RunSeconds(1.1f);
     EXPECT_EQ(SceneLoader::GetActiveScene(), "SwampLake");
     Tools::LoadScene("Next");  // the curtain is still opening
-    RunSeconds(1.0f);
-    EXPECT_EQ(SceneLoader::GetActiveScene(), "SwampLake") << "both requests were dropped";
+    Step();
+    EXPECT_EQ(SceneLoader::GetActiveScene(), "SwampLake") << "the request while it closed was dropped";
+    RunSeconds(3.0f);
+    EXPECT_EQ(SceneLoader::GetActiveScene(), "Next") << "the one while it opened followed it";
     EXPECT_FLOAT_EQ(CurtainAlpha(), 0.0f);
-
-    Tools::LoadScene("Next", SoundFx::None);
-    RunSeconds(0.5f);
-    EXPECT_EQ(SceneLoader::GetActiveScene(), "Next") << "a change after the first one ended goes through";
 }
 
 TEST_F(SceneHelpersTest, SpritesAreFoundByExactNameInTheCurrentMissionsSheetTheCommonOnesOrAWholePath) {
