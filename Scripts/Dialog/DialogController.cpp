@@ -23,3 +23,24 @@ void DialogController::EndShout() {
     ShowingDialog = Shouting = false;
     shoutText.clear();
 }
+
+void DialogController::ShowDialog(const std::string& key) {
+    ShowingDialog = ShowingDialogOnly = true;
+    dialogKey = key;
+}
+
+void DialogController::ShowOptions(const std::string& key) {
+    ShowingOptions = true;
+    dialogKey = key;
+}
+
+void DialogController::ClickEmpty() {
+    if (ShowingOptions) {
+        ShowingOptions = false;
+    } else if (Shouting) {
+        CancelInvoke("EndShout");
+        EndShout();
+    } else if (ShowingDialog) {
+        ShowingDialog = ShowingDialogOnly = false;
+    }
+}

@@ -22,4 +22,13 @@ public:
     // shows, for 1.5 s; a new shout replaces the one on screen.
     void Shout(const std::string& key, const std::vector<std::string>& pars = {});
     void EndShout();
+    // Until the dialog scripts are loaded these only raise the state flags: a conversation line
+    // (ShowDialog) or an option menu (ShowOptions) counts as on screen; `dialogKey` says which.
+    void ShowDialog(const std::string& key);
+    void ShowOptions(const std::string& key);
+    // A tap on empty space during a conversation: leaves an option menu, else closes the line or
+    // shout on screen; nothing otherwise.
+    void ClickEmpty();
+
+    std::string dialogKey;  // the dialog or option menu last opened
 };

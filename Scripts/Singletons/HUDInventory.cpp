@@ -1,5 +1,8 @@
 #include "Scripts/Singletons/HUD.h"
 
+#include "Scripts/Model/ItemsManager.h"
+#include "Scripts/Singletons/GameController.h"
+
 void HUD::ShowInventory() {}
 void HUD::HideInventory(bool) { showingInventory = false; }
 void HUD::ViewItem() {}
@@ -21,6 +24,10 @@ void HUD::ClearSelectedItem() {}
 void HUD::ShowPickedItem(const std::string&) {}
 void HUD::ShowPickedItem(const std::string&, const std::string&) {}
 bool HUD::AddItem(const std::string& name, bool, bool, bool, bool) {
+    if (static_cast<int>(ItemsManager::GetItems().size()) >= ItemsManager::MAX) {
+        GameController::Instance()->Shout("briefcase.full");
+        return false;
+    }
     if (gridManager) gridManager->AddItem(name);
     return true;
 }
