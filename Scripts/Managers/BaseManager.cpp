@@ -181,7 +181,7 @@ void BaseManager::ReturnBodyItem(const std::string& item, bool) {
     PutBack(item, {SoundFx::BodyFall1, SoundFx::BodyFall2, SoundFx::BodyFall3}, false);
 }
 
-void BaseManager::PutBack(const std::string& item, const std::vector<SoundFx>& sounds, bool withProgress) {
+void BaseManager::PutBack(const std::string& item, const std::vector<SoundFx>& clips, bool withProgress) {
     Engine::GameObject* items = Engine::GameObject::FindGlobal(PrefsKeys::Items);
     Engine::GameObject* placed = items ? items->Find(item) : nullptr;
     // Only a fade that will run may raise the flag: its completion is what lowers it.
@@ -192,7 +192,7 @@ void BaseManager::PutBack(const std::string& item, const std::vector<SoundFx>& s
     } else {
         Engine::Debug::LogMiss("object", std::string(PrefsKeys::Items) + "/" + item);
     }
-    SoundsManager::Instance()->PlaySound(sounds);
+    if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlaySound(clips);
     HUD::Instance()->RemoveItem(item);
     if (fades) Tools::FadeInSprite(item, PrefsKeys::Items, Engine::Bind(this, &BaseManager::ReturnDone));
     if (withProgress) Tools::AddReturnProgressPref(item);

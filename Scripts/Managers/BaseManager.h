@@ -64,7 +64,7 @@ public:
 
 private:
     bool PickedUp(const std::string& item, bool accepted, bool disableSpot);
-    void PutBack(const std::string& item, const std::vector<SoundFx>& sounds, bool withProgress);
+    void PutBack(const std::string& item, const std::vector<SoundFx>& clips, bool withProgress);
     void ReturnDone();
 
     int pendingReturns_ = 0;  // put-back fades of this room still running
