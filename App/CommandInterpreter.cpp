@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "App/CommandLine.h"
+#include "App/InventoryCommands.h"
 #include "App/PrefCommands.h"
 #include "App/SceneView.h"
 #include "Engine/AudioSystem.h"
@@ -128,6 +129,17 @@ void CommandInterpreter::AddCueSource(std::function<std::vector<std::string>()> 
     cueSources_.push_back(std::move(source));
 }
 
+void CommandInterpreter::AddViewSource(std::function<std::vector<std::string>()> source) {
+    viewSources_.push_back(std::move(source));
+}
+
+std::vector<std::string> CommandInterpreter::View() {
+    std::vector<std::string> lines = SceneView::Describe(world_);
+    for (auto& source : viewSources_)
+        for (auto& line : source()) lines.push_back(line);
+    return lines;
+}
+
 CommandInterpreter::Result CommandInterpreter::Execute(const std::string& line) {
     const auto words = CommandLine::Split(line);
     if (words.empty()) return {};
@@ -176,7 +188,7 @@ void CommandInterpreter::AddBuiltins() {
     AddCommand("quit", "quit", [](const auto&) { return Result{true, true, "", {}}; });
     AddCommand("look", "look", [this](const auto&) {
         std::string out;
-        for (auto& l : SceneView::Describe(world_)) out += l + "\n";
+        for (auto& l : View()) out += l + "\n";
         for (auto& c : recentCues_) out += c + "\n";
         return Say(out);
     });
@@ -249,6 +261,7 @@ void CommandInterpreter::AddBuiltins() {
     });
     AddCommand("expect", "expect WHAT ...", [this](const auto& args) { return Expect(args); });
     PrefCommands::Register(*this);
+    InventoryCommands::Register(*this);
 
     AddExpectation("scene", "expect scene NAME", [this](const std::vector<std::string>& args) {
         const std::string want = CommandLine::Join(args, 0);

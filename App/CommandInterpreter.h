@@ -39,6 +39,10 @@ public:
     void AddExpectation(const std::string& what, const std::string& usage, Handler handler);
     // Engine parts that play cues (sounds, advertisements) give them as lines; each command gathers them.
     void AddCueSource(std::function<std::vector<std::string>()> source);
+    // Lines of game state that the terminal view shows after the scene's own (SceneView).
+    void AddViewSource(std::function<std::vector<std::string>()> source);
+    // What the player sees: the scene, then the lines of the view sources.
+    std::vector<std::string> View();
 
     Result Execute(const std::string& line);
     std::string Help() const;
@@ -63,6 +67,7 @@ private:
     std::map<std::string, Command> commands_;
     std::map<std::string, Command> expectations_;
     std::vector<std::function<std::vector<std::string>()>> cueSources_;
+    std::vector<std::function<std::vector<std::string>()>> viewSources_;
     std::vector<std::string> recentCues_;  // the cues of the last command that let time pass
 };
 

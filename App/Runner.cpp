@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "App/SceneView.h"
 #include "Engine/AppState.h"
 #include "Engine/EngineLog.h"
 #include "Engine/World.h"
@@ -53,7 +52,7 @@ bool Runner::Start(std::ostream& out) {
 
 int Runner::Play(std::istream& in, std::ostream& out, bool prompt) {
     if (!Start(out)) return 2;
-    auto view = SceneView::Describe(*world_);
+    auto view = interpreter_->View();
     for (auto& l : view) out << l << "\n";
     std::string line;
     while (true) {
@@ -65,7 +64,7 @@ int Runner::Play(std::istream& in, std::ostream& out, bool prompt) {
         for (auto& cue : result.cues) out << cue << "\n";
         if (result.quit || world_->app().quitRequested) break;
         // Show what changed: lines that went away and lines that came.
-        auto now = SceneView::Describe(*world_);
+        auto now = interpreter_->View();
         std::multiset<std::string> before(view.begin(), view.end()), after(now.begin(), now.end());
         for (auto& l : view)
             if (!after.count(l)) out << "- " << l << "\n";

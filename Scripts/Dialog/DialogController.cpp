@@ -31,12 +31,23 @@ void DialogController::Kill() {
     ShowingDialogOnly = ShowingOptions = false;
 }
 
+void DialogController::ShowDialog(const std::string& key) {
+    ShowingDialog = ShowingDialogOnly = true;
+    dialogKey = key;
+}
+
+void DialogController::ShowOptions(const std::string& key) {
+    ShowingOptions = true;
+    dialogKey = key;
+}
+
 void DialogController::ClickEmpty() {
     if (ShowingOptions) {
         ShowingOptions = false;
-    } else if (ShowingDialog) {
+    } else if (Shouting) {
         CancelInvoke("EndShout");
         EndShout();
-        ShowingDialogOnly = false;
+    } else if (ShowingDialog) {
+        ShowingDialog = ShowingDialogOnly = false;
     }
 }

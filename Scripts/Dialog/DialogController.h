@@ -24,6 +24,13 @@ public:
     void EndShout();
     // Ends whatever shows: the pending shout, the dialog line and the option menu.
     void Kill();
-    // A tap on empty space: leaves an option menu, else closes the line or shout on screen.
+    // Until the dialog scripts are loaded these only raise the state flags: a conversation line
+    // (ShowDialog) or an option menu (ShowOptions) counts as on screen; `dialogKey` says which.
+    void ShowDialog(const std::string& key);
+    void ShowOptions(const std::string& key);
+    // A tap on empty space during a conversation: leaves an option menu, else closes the line or
+    // shout on screen; nothing otherwise.
     void ClickEmpty();
+
+    std::string dialogKey;  // the dialog or option menu last opened
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Engine/Behaviour.h"
 #include "Engine/Ref.h"
@@ -35,14 +36,19 @@ public:
     // The room's reaction to the inventory item `item1` used on the scene object `item2`.
     virtual void DoCombination(GridItem* item1, Interactable* item2);
 
+    // Scales the event system's drag threshold by the screen's density. It starts from the
+    // unscaled value every time, so neither the repeat after 1 s nor the next room compounds it.
     void UpdateThreshold();
     void CombineItems(GridItem* item1, Interactable* item2);
     static std::string GetCombination(const GridItem* item1, const Interactable* item2);
     void CheckConeAchievement(const std::string& item1, const std::string& item2);
     void CombinationFailed();
-    void PickUpItem(const std::string& item, bool disableSpot);
-    void PickUpItem(const std::string& item, bool sound, bool disableSpot);
-    void PickUpItemNoPref(const std::string& item, bool disableSpot);
+    // Whether the item went into the inventory: a full briefcase refuses it (with its shout) and
+    // then nothing else changes, so the room leaves the item where it lies.
+    bool PickUpItem(const std::string& item, bool disableSpot);
+    bool PickUpItem(const std::string& item, bool sound, bool disableSpot);
+    // Nothing while an item is being put back.
+    bool PickUpItemNoPref(const std::string& item, bool disableSpot);
     void ReturnItem(const std::string& item, bool withProgress);
     void ReturnItem(const std::string& item, SoundFx sound, bool withProgress);
     void ReturnBodyItem(const std::string& item, bool withProgress);
@@ -50,4 +56,16 @@ public:
     void LoadScene(const std::string& name, SoundFx sound);
     void LoadScene(const std::string& name);
     void Shout(const std::string& key);
+
+    // The drag threshold for `dpi` from the event system's own `threshold`: scaled by dpi / 160,
+    // never below it; a density that gives no whole number of pixels (NaN, infinite, beyond the
+    // int range) leaves it as it is.
+    static int ScaledThreshold(int threshold, float dpi);
+
+private:
+    bool PickedUp(const std::string& item, bool accepted, bool disableSpot);
+    void PutBack(const std::string& item, const std::vector<SoundFx>& clips, bool withProgress);
+    void ReturnDone();
+
+    int pendingReturns_ = 0;  // put-back fades of this room still running
 };

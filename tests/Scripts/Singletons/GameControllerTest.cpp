@@ -41,7 +41,7 @@ protected:
     void SetUp() override {
         MenusFixture::SetUp();
         for (const char* path : {"Prefabs/HUD", "Prefabs/GridItem", "Prefabs/GameController", "Prefabs/Common/TapMark",
-                                 "Prefabs/Common/PauseModal"})
+                                 "Prefabs/Common/PauseModal", "Spine/PhoneIcon"})
             CopyRepoAsset(path);
         WriteTemplate("Audio/clips", R"({"clips": {"Mfx/Thriller1": 90.0, "Mfx/MainMenu": 60.0}})");
         const char* room = R"({"scene": "%s", "objects": [
@@ -319,9 +319,6 @@ TEST_F(GameControllerTest, DefaultHitClosesTheShoutOnScreenAndANewHintIsAnnounce
     EXPECT_FALSE(dialog->ShowingDialog);
     EXPECT_FALSE(dialog->Shouting);
 
-    WriteTemplate("Spine/PhoneIcon",
-                  R"({"skeleton": "PhoneIcon", "animations": {"exit-1": {"duration": 1.0}, "static": {"duration": 1.0}}})");
-    hud->phoneIconSkeleton->skeletonData = "Spine/PhoneIcon";
     controller->newHint = true;
     Step();
     EXPECT_FALSE(controller->newHint);

@@ -1,0 +1,145 @@
+#include "App/InventoryCommands.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+
+#include "App/CommandInterpreter.h"
+#include "App/CommandLine.h"
+#include "Engine/GameObject.h"
+#include "Scripts/Model/GridItem.h"
+#include "Scripts/Model/GridManager.h"
+#include "Scripts/Model/ItemsManager.h"
+#include "Scripts/Singletons/HUD.h"
+#include "Scripts/Localization/LocalizationManager.h"
+#include "Scripts/Singletons/SoundsManager.h"
+#include "Scripts/Utils/Tools.h"
+
+namespace App {
+
+namespace {
+
+using Result = CommandInterpreter::Result;
+
+GridManager* Grid() { return HUD::Exists() ? HUD::Instance()->gridManager.Get() : nullptr; }
+
+GridItem* SlotOf(const std::string& item) {
+    GridManager* grid = Grid();
+    Engine::GameObject* slot = grid ? grid->GetGridItem(item) : nullptr;
+    return slot ? slot->GetComponent<GridItem>() : nullptr;
+}
+
+// The held items in the order of their slots; an id stored without a slot comes last.
+std::vector<std::string> InSlotOrder() {
+    std::vector<std::pair<int, std::string>> held;
+    for (const std::string& item : ItemsManager::GetItems()) {
+        GridItem* slot = SlotOf(item);
+        held.emplace_back(slot ? slot->index : INT_MAX, item);
+    }
+    std::stable_sort(held.begin(), held.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> out;
+    for (auto& [index, item] : held) out.push_back(item);
+    return out;
+}
+
+std::string Listed(const std::vector<std::string>& items) {
+    if (items.empty()) return "empty";
+    std::string out;
+    for (const std::string& item : items) out += (out.empty() ? "" : ", ") + item;
+    return out;
+}
+
+// The slot of a held item, or the failure that names what the briefcase holds.
+GridItem* HeldSlot(const std::string& item, Result& failure) {
+    if (!HUD::Exists()) {
+        failure = Result::Fail("there is no briefcase here");
+        return nullptr;
+    }
+    GridItem* slot = SlotOf(item);
+    if (!slot) failure = Result::Fail("\"" + item + "\" is not in the briefcase (it holds: " + Listed(InSlotOrder()) + ")");
+    return slot;
+}
+
+// What a click on the slot does in USE mode for an item without a use of its own. The slot's own
+// click comes with the item window; until then this is it.
+void Select(GridItem& slot) {
+    HUD* hud = HUD::Instance();
+    hud->queuedItems.clear();
+    hud->ShowSelectedItem(slot.itemName);
+    if (hud->showingInventory) hud->HideInventory(true);
+    slot.selected = true;
+    if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlaySound(SoundFx::MouseOver);
+    if (slot.container) slot.container->transform().localScale = {1.1f, 1.1f, 1.0f};
+    hud->UpdateMouseText(Tools::GetString("use_in", {Tools::GetString(slot.itemName)}));
+    if (GridManager* grid = Grid()) grid->selectedItem = &slot;
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+Result ExpectHeld(const std::vector<std::string>& args, bool held) {
+    const std::string form = held ? "expect item ITEM" : "expect no item ITEM";
+    if (args.size() != 1) return Result::Fail(form + " takes one item id");
+    if (ItemsManager::ContainsItem(args[0]) == held) return Result{};
+    return Result::Fail("expected \"" + args[0] + "\" " + (held ? "in" : "not in") + " the briefcase, it holds: " +
+                        Listed(ItemsManager::GetItems()));
+}
+
+}  // namespace
+
+void InventoryCommands::Register(CommandInterpreter& interpreter) {
+    interpreter.AddCommand("inventory", "inventory", [&interpreter](const std::vector<std::string>& args) {
+        if (!args.empty()) return Result::Fail("inventory takes nothing: it opens or closes the briefcase");
+        if (!HUD::Exists()) return Result::Fail("there is no briefcase here");
+        HUD::Instance()->ShowInventory();
+        interpreter.Settle();
+        const bool open = HUD::Exists() && HUD::Instance()->showingInventory;
+        return Result::Say(std::string("briefcase ") + (open ? "open" : "closed") + ": " + Listed(InSlotOrder()));
+    });
+    interpreter.AddCommand("select", "select ITEM", [&interpreter](const std::vector<std::string>& args) {
+        if (args.size() != 1) return Result::Fail("select takes one item id");
+        Result failure;
+        GridItem* slot = HeldSlot(args[0], failure);
+        if (!slot) return failure;
+        Select(*slot);
+        interpreter.Settle();
+        return Result::Say("selected " + args[0]);
+    });
+    interpreter.AddCommand("use", "use ITEM on OBJECT", [&interpreter](const std::vector<std::string>& args) {
+        if (args.size() < 3 || args[1] != "on") return Result::Fail("use what on what? (use ITEM on OBJECT)");
+        Result failure;
+        GridItem* slot = HeldSlot(args[0], failure);
+        if (!slot) return failure;
+        Select(*slot);
+        interpreter.Settle();
+        return interpreter.Execute("tap " + CommandLine::Join(args, 2));
+    });
+    interpreter.AddCommand("view", "view ITEM", [](const std::vector<std::string>& args) {
+        if (args.size() != 1) return Result::Fail("view takes one item id");
+        Result failure;
+        if (!HeldSlot(args[0], failure)) return failure;
+        // The description is the first line of the item's shout record, as the item window shows it.
+        std::shared_ptr<Shout> record = LocalizationManager::GetInstance().GetShout("view.item." + Lower(args[0]));
+        const bool described = record && !record->lines.empty() && record->lines[0] && record->lines[0]->value;
+        const std::string text = described ? *record->lines[0]->value : std::string("(no description)");
+        return Result::Say(Tools::GetString(args[0]) + ": " + text);
+    });
+    interpreter.AddExpectation("item", "expect item ITEM", [](const std::vector<std::string>& args) {
+        return ExpectHeld(args, true);
+    });
+    interpreter.AddExpectation("no", "expect no item ITEM", [](const std::vector<std::string>& args) {
+        if (args.empty() || args[0] != "item") return Result::Fail("expect no what? (expect no item ITEM)");
+        return ExpectHeld(std::vector<std::string>(args.begin() + 1, args.end()), false);
+    });
+    interpreter.AddViewSource([] {
+        std::vector<std::string> lines;
+        if (!HUD::Exists()) return lines;
+        lines.push_back("briefcase: " + Listed(InSlotOrder()));
+        if (GridManager* grid = Grid(); grid && grid->selectedItem) lines.push_back("selected: " + grid->selectedItem->itemName);
+        return lines;
+    });
+}
+
+}  // namespace App

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "App/Runner.h"
+#include "tests/Engine/WorldFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The runner on the test rooms: the game's assets with the test scenes laid over them.
+class InventoryCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dataDir_ = EngineTest::MakeTempDir("paleharbor-inventory-data-");
+        assetsRoot_ = EngineTest::MakeTempDir("paleharbor-inventory-assets-");
+        ASSERT_FALSE(dataDir_.empty());
+        ASSERT_FALSE(assetsRoot_.empty());
+        const auto options = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
+        fs::copy(PALEHARBOR_ASSETS_DIR, assetsRoot_, options);
+        fs::copy(PALEHARBOR_TEST_ASSETS, assetsRoot_, options);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dataDir_, ec);
+        fs::remove_all(assetsRoot_, ec);
+    }
+
+    App::RunnerOptions Options() const {
+        App::RunnerOptions o;
+        o.mode = App::RunnerOptions::Mode::Run;
+        o.dataDir = dataDir_;
+        o.assetsRoot = assetsRoot_;
+        o.firstScene = "TestRoom";
+        o.strict = true;
+        return o;
+    }
+
+    int Run(const std::string& script, std::string& output) {
+        App::Runner runner(Options());
+        std::istringstream in(script);
+        std::ostringstream out;
+        const int code = runner.RunScript(in, "room.script", out);
+        output = out.str();
+        return code;
+    }
+
+    std::string dataDir_, assetsRoot_;
+};
+
+TEST_F(InventoryCommandsTest, TheTestRoomScriptPlaysPickUpsTheBriefcaseItemUseAndAChangeOfRoom) {
+    std::ifstream file(std::string(PALEHARBOR_TEST_ASSETS) + "/Scripts/TestRoom.script");
+    std::stringstream script;
+    script << file.rdbuf();
+    ASSERT_TRUE(file) << "missing the test room script";
+    std::string out;
+    EXPECT_EQ(Run(script.str(), out), 0) << out;
+    EXPECT_TRUE(EngineTest::Contains(out, "briefcase closed: empty"));
+    EXPECT_TRUE(EngineTest::Contains(out, "briefcase closed: IronRod, ConcreteBlock"));
+    EXPECT_TRUE(EngineTest::Contains(out, "Iron rod: (no description)"));
+    EXPECT_TRUE(EngineTest::Contains(out, "selected ConcreteBlock"));
+}
+
+TEST_F(InventoryCommandsTest, SelectingShowsInTheViewAndAnItemNotHeldIsAClearFailure) {
+    App::Runner runner(Options());
+    std::istringstream script("tap IronRod\nselect IronRod\nlook\nuse IronRod on Lamp\nlook\n");
+    std::ostringstream out;
+    ASSERT_EQ(runner.RunScript(script, "select", out), 0) << out.str();
+    const std::string seen = out.str();
+    const size_t refused = seen.find("scene: TestRoom", seen.find("scene: TestRoom") + 1);
+    ASSERT_NE(refused, std::string::npos) << seen;
+    const std::string selected = seen.substr(0, refused), after = seen.substr(refused);
+    EXPECT_TRUE(EngineTest::Contains(selected, "briefcase: IronRod"));
+    EXPECT_TRUE(EngineTest::Contains(selected, "selected: IronRod"));
+    EXPECT_TRUE(EngineTest::Contains(selected, "text: MouseText: Use Iron rod on...")) << "the pointer label";
+    EXPECT_TRUE(EngineTest::Contains(selected, "sound: MouseOver"));
+    EXPECT_FALSE(EngineTest::Contains(after, "selected:")) << "a refused use deselects";
+    EXPECT_TRUE(EngineTest::Contains(after, "briefcase: IronRod"));
+
+    auto& cmd = runner.interpreter();
+    struct Case {
+        const char* line;
+        const char* seen;
+    };
+    const Case cases[] = {
+        {"select Ghost", "\"Ghost\" is not in the briefcase (it holds: IronRod)"},
+        {"use Ghost on Barrel", "\"Ghost\" is not in the briefcase"},
+        {"view Ghost", "\"Ghost\" is not in the briefcase"},
+        {"use IronRod Barrel", "use ITEM on OBJECT"},
+        {"expect item Ghost", "expected \"Ghost\" in the briefcase, it holds: IronRod"},
+        {"expect no item IronRod", "expected \"IronRod\" not in the briefcase"},
+        {"expect no IronRod", "expect no item ITEM"},
+        {"inventory now", "inventory takes nothing"},
+    };
+    for (const Case& c : cases) {
+        const auto result = cmd.Execute(c.line);
+        EXPECT_FALSE(result.ok) << c.line;
+        EXPECT_TRUE(EngineTest::Contains(result.message, c.seen)) << c.line;
+    }
+    const std::string help = cmd.Execute("help").message;
+    for (const char* usage : {"inventory", "select ITEM", "use ITEM on OBJECT", "view ITEM", "expect item ITEM",
+                              "expect no item ITEM"})
+        EXPECT_TRUE(EngineTest::Contains(help, usage));
+}
+
+TEST_F(InventoryCommandsTest, WithoutAHudThereIsNoBriefcase) {
+    App::RunnerOptions o = Options();
+    o.assetsRoot = PALEHARBOR_ASSETS_DIR;
+    o.firstScene = "";
+    App::Runner runner(o);
+    std::istringstream none("");
+    std::ostringstream out;
+    ASSERT_EQ(runner.RunScript(none, "empty", out), 0) << out.str();
+    const auto result = runner.interpreter().Execute("inventory");
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(EngineTest::Contains(result.message, "there is no briefcase here"));
+    EXPECT_FALSE(EngineTest::Contains(runner.interpreter().Execute("look").message, "briefcase:"));
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Engine/AudioSystem.h"
+#include "Engine/GameObject.h"
+#include "Engine/SceneManager.h"
+#include "Engine/Services/ServiceRegistry.h"
+#include "Engine/Services/Services.h"
+#include "Scripts/Constants/General.h"
+#include "Scripts/Managers/BaseManager.h"
+#include "Scripts/Model/Interactable.h"
+#include "Scripts/Singletons/HUD.h"
+#include "Scripts/Utils/Tools.h"
+#include "tests/Rooms/TestRoomManager.h"
+#include "tests/Support/FakeGamesServices.h"
+#include "tests/Zeph/StoreFixture.h"
+
+namespace RoomTest {
+
+// The test rooms with the game's own HUD, controllers and combination tables, in a World of their
+// own with a fake games-services platform; every per-run switch starts cleared.
+class RoomFixture : public ZephTest::StoreFixture {
+protected:
+    void SetUp() override {
+        StoreFixture::SetUp();
+        ResetSwitches();
+        UseFakeGames();
+        for (const char* asset : {"Prefabs/HUD", "Prefabs/GridItem", "Prefabs/MenuController", "Prefabs/GameController",
+                                  "Data/Combinations", "Audio/clips"})
+            CopyRepoAsset(asset);
+        for (const char* scene : {"TestRoom", "TestRoomNext"}) CopyTestScene(scene);
+    }
+    void TearDown() override {
+        StoreFixture::TearDown();
+        ResetSwitches();
+    }
+
+    // After a restart too: a new World starts with the local platform.
+    void UseFakeGames() {
+        games = &Engine::Services::Registry().Use(std::make_unique<TestSupport::FakeGamesServices>(world()));
+    }
+
+    static void ResetSwitches() {
+        General::ReturningItem = General::ActionsInactive = false;
+        HUD::FadingOut = HUD::FadingIn = HUD::FadingScene = false;
+        Interactable::multitouch = Interactable::click = false;
+        Tools::showingSpotlights = false;
+        Tools::seqHotspots = {};
+        BaseManager::showingLost = false;
+        TestRoomManager::lateCalls = 0;
+        TestRoomManager::combined.clear();
+    }
+
+    void CopyTestScene(const std::string& name) {
+        std::error_code ec;
+        std::filesystem::create_directories(assetsRoot() + "/Scenes", ec);
+        std::filesystem::copy_file(std::string(PALEHARBOR_TEST_ASSETS) + "/Scenes/" + name + ".json",
+                                   assetsRoot() + "/Scenes/" + name + ".json",
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+        ASSERT_FALSE(ec) << "cannot copy the test scene " << name << ": " << ec.message();
+    }
+
+    // Loads a room as a scene change does and lets it start.
+    void EnterRoom(const std::string& scene = "TestRoom") {
+        Engine::SceneManager::LoadScene(scene);
+        Step(2);
+    }
+
+    TestRoomManager* Room() { return Engine::GameObject::FindObjectOfType<TestRoomManager>(); }
+    HUD* Hud() { return HUD::Instance(); }
+    GridManager* Grid() { return Hud()->gridManager.Get(); }
+    Engine::GameObject* Object(const std::string& name) { return Engine::GameObject::FindGlobal(name); }
+    Interactable* ObjectNamed(const std::string& name) {
+        Engine::GameObject* o = Object(name);
+        return o ? o->GetComponent<Interactable>() : nullptr;
+    }
+    // The slot showing `item`, after putting the item into the briefcase when it is not there.
+    GridItem* Held(const std::string& item) {
+        if (!Grid()->GetGridItem(item)) Hud()->AddItem(item, false, false, false);
+        Engine::GameObject* slot = Grid()->GetGridItem(item);
+        return slot ? slot->GetComponent<GridItem>() : nullptr;
+    }
+    // `item` selected for use, as a slot click in USE mode leaves it.
+    GridItem* Select(const std::string& item) {
+        GridItem* slot = Held(item);
+        Grid()->selectedItem = slot;
+        return slot;
+    }
+    DialogController& Dialog() { return *Hud()->dialogController; }
+    std::string ShoutText() { return Dialog().Shouting ? Dialog().shoutText : std::string(); }
+
+    std::vector<std::string> Cues() {
+        std::vector<std::string> out;
+        for (auto& cue : world().Service<Engine::AudioSystem>().TakeCues()) out.push_back(cue.clip);
+        return out;
+    }
+
+    TestSupport::FakeGamesServices* games = nullptr;
+};
+
+}  // namespace RoomTest
