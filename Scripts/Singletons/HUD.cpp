@@ -90,6 +90,7 @@ void HUD::Describe(Engine::TypeInfo& t) {
     t.Operation("SetupAdInterstitialScenes", &HUD::SetupAdInterstitialScenes);
     t.Operation("SetupAdInterstitialLost", &HUD::SetupAdInterstitialLost);
     t.Operation("SetupAdDelayedLoaderScenes", &HUD::SetupAdDelayedLoaderScenes);
+    DescribeTutorial(t);
 }
 
 HUD* HUD::Instance() {

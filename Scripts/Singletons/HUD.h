@@ -148,7 +148,7 @@ public:
     bool IsDialogShowing() const;
     bool IsDialogShouting() const;
     bool IsDialogConverstationShowing() const;
-    // Advances the tutorial overlay a step; empty until the tutorial is built.
+    // Advances the tutorial overlay a step (HUDTutorial.cpp).
     void UpdateTutorial();
 
     // Scene transitions and advertisement pacing.
@@ -168,6 +168,20 @@ public:
     void SetupAdInterstitialScenes();
     void SetupAdInterstitialLost();
     void SetupAdDelayedLoaderScenes();
+
+    // Tutorial overlay (HUDTutorial.cpp): the OilStation's steps 1 to 18. `UpdateTutorial` above
+    // advances; a step without objects ends the overlay; any failure turns it off.
+    static constexpr int kTutorialSteps = 18;
+    static void DescribeTutorial(Engine::TypeInfo& t);
+    static bool IsTutorialStepUI(int step);  // the step's circle points at the HUD, not the room
+    bool IsTutorialDragActivated() const;    // the drag step shows: slot clicks are ignored
+    // Shows `step` as the room restarts at it: opens the panel or puts the step's item in hand
+    // where it asks for that. The step is not saved.
+    void ResumeTutorial(int step);
+    void TurnOnTutorial();   // only while the tutorial runs
+    void TurnOffTutorial();  // hides the overlay; the step and the save stay
+    void SkipTutorial();     // stops it for good in this mission's save
+    void CreateElasticCircle(Engine::GameObject* circle);
 
 private:
     static void ClearTransitionFlags();

@@ -419,6 +419,3 @@ bool HUD::IsDialogShouting() const { return IsDialogShowing(); }
 bool HUD::IsDialogConverstationShowing() const {
     return dialogController && (dialogController->ShowingOptions || dialogController->ShowingDialogOnly);
 }
-
-// The tutorial overlay is not built yet; opening the panel already calls this at its step.
-void HUD::UpdateTutorial() {}
