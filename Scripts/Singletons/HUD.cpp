@@ -90,6 +90,7 @@ void HUD::Describe(Engine::TypeInfo& t) {
     t.Operation("SetupAdInterstitialScenes", &HUD::SetupAdInterstitialScenes);
     t.Operation("SetupAdInterstitialLost", &HUD::SetupAdInterstitialLost);
     t.Operation("SetupAdDelayedLoaderScenes", &HUD::SetupAdDelayedLoaderScenes);
+    DescribeOutcome(t);
 }
 
 HUD* HUD::Instance() {
@@ -302,5 +303,3 @@ void HUD::DestroyIfExists() {
     instance_.Reset();
     ClearTransitionFlags();
 }
-
-void HUD::ShowFinishMission() {}
