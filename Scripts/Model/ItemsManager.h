@@ -7,7 +7,7 @@
 // kept as the list "items" of the mission's dictionary in the save store. Static only.
 class ItemsManager {
 public:
-    static inline int MAX = 15;  // the briefcase's capacity; the callers test it, the list does not
+    static constexpr int MAX = 15;  // the briefcase's capacity; the callers test it, the list does not
 
     static std::vector<std::string> GetItems();
     static std::vector<std::string> GetItems(const std::string& mission);

@@ -46,6 +46,7 @@ void GameController::Describe(Engine::TypeInfo& t) {
     t.Operation("DefaultHit", &GameController::DefaultHit);
     t.Operation("ShowPauseModal", &GameController::ShowPauseModal);
     t.Operation("EndPauseModal", &GameController::EndPauseModal);
+    DescribeMission(t);
 }
 
 GameController* GameController::Instance() {

@@ -47,6 +47,29 @@ public:
     void ShowAdsModal(bool clicked);
     static void Destroy();
 
+    // The mission's end (GameControllerMission.cpp): won, the bookkeeping and the way back to the
+    // briefing; lost, the mission's finish room, whose police scene brings up the red panel.
+    static void DescribeMission(Engine::TypeInfo& t);
+    void ClickFinishMission();
+    void FinishMission();
+    void ProcessMansionFinish();
+    void ProcessNationalParkFinish();
+    void ProcessAmusementParkFinish();
+    void ProcessSkyTowerFinish();
+    void ProcessCementeryFinish();
+    void ProcessMineFinish();
+    void ProcessOilStationFinish();
+    void ProcessSwampFinish();
+    void ProcessDinerFinish();
+    void ProcessRocketryFinish();
+    void ProcessBankFinish();
+    void ProcessCruiseFinish();
+    void ProcessAirportFinish();
+    void ProcesGeneralFinish(const std::string& scene);
+    void ProcessSucceed();
+    // Does nothing unless the mission is won; the pause window's ways out call it too.
+    static void SetupSuccessState();
+
 private:
     static Engine::Ref<GameController> instance_;
 };

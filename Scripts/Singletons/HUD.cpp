@@ -91,6 +91,7 @@ void HUD::Describe(Engine::TypeInfo& t) {
     t.Operation("SetupAdInterstitialLost", &HUD::SetupAdInterstitialLost);
     t.Operation("SetupAdDelayedLoaderScenes", &HUD::SetupAdDelayedLoaderScenes);
     DescribeTutorial(t);
+    DescribeOutcome(t);
 }
 
 HUD* HUD::Instance() {
@@ -303,5 +304,3 @@ void HUD::DestroyIfExists() {
     instance_.Reset();
     ClearTransitionFlags();
 }
-
-void HUD::ShowFinishMission() {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -120,8 +121,6 @@ public:
     static void DestroyIfExists();
     // The OilStation tutorial runs: its first room is showing and the mission has not stopped it.
     bool IsTutorial() const;
-    // The exit-mission button shows again (the finish screens come with the outcome screens).
-    void ShowFinishMission();
 
     // Inventory panel, selection, toasts.
     void ShowInventory();
@@ -182,6 +181,44 @@ public:
     void TurnOffTutorial();  // hides the overlay; the step and the save stay
     void SkipTutorial();     // stops it for good in this mission's save
     void CreateElasticCircle(Engine::GameObject* circle);
+
+    // Outcome screens (HUDOutcome.cpp): the police panel and the restart of a lost mission, the
+    // exit-mission button, the time-passed panel.
+    static void DescribeOutcome(Engine::TypeInfo& t);
+    void ActivateRedPanel();
+    void ShowRedPanel();  // only while the mission's finish is being processed
+    void ClickRedPanel();
+    void HideRedPanel();
+    void HideContinueText();
+    void DoShowContinueText();
+    Engine::Routine ShowContinueText();
+    Engine::Routine Hide();
+    void RestartOilStationMission();
+    void RestartSwampMission();
+    void RestartDinerMission();
+    void RestartCementeryMission();
+    void RestartAirportMission();
+    void RestartMineMission();
+    void RestartNationalParkMission();
+    void RestartMansionMission();
+    void RestartSkyTowerMission();
+    void RestartAmusementParkMission();
+    void RestartRocketryMission();
+    void RestartBankMission();
+    void RestartCruiseMission();
+    void ShowFinishMission();
+    void SaveFinishMission();
+    void HideFinishMission();
+    void ClickFinishMission();  // the exit-mission button; the game controller decides
+    // A full-screen fade with one line of text: opaque from 2 s to 2 + `time` s, gone at 4 + `time` s.
+    void ShowTimePassed(const std::string& value, std::function<void()> middleCallback,
+                        std::function<void()> finalCallback, int time);
+    void FadeInTimePassedComplete(const std::string& value, const std::function<void()>& middleCallback,
+                                  std::function<void()> finalCallback, int time);
+    void SetTimePassedText(const std::string& t);
+    void FadeOutTimePassedComplete(const std::function<void()>& finalCallback);
+    // A red-panel click is being answered; further clicks wait for the next loss.
+    bool restartingMission = false;
 
 private:
     static void ClearTransitionFlags();

@@ -83,7 +83,7 @@ void SetActive(GameObject* object, bool active) {
     if (object) object->SetActive(active);
 }
 
-void Hide(const StepObjects& step) {
+void HideStep(const StepObjects& step) {
     for (GameObject* object : {step.circle, step.background, step.text, step.arrow}) SetActive(object, false);
 }
 
@@ -111,7 +111,7 @@ void HUD::ResumeTutorial(int step) {
         SetActive(circlesTutorial.Get(), true);
         SetActive(textsTutorial.Get(), true);
         // A room restarted at another step (a rolled-back mission) shows only its own step.
-        if (step != tutorialStep) Hide(FindStep(*this, tutorialStep));
+        if (step != tutorialStep) HideStep(FindStep(*this, tutorialStep));
         tutorialStep = step;
 
         StepObjects shown;
