@@ -138,15 +138,15 @@ void DialogCommands::Register(CommandInterpreter& interpreter) {
         return Result::Say(Joined(OnScreen(), "the conversation is over"));
     });
     interpreter.AddCommand("choose", "choose N", [&interpreter](const std::vector<std::string>& args) {
-        auto n = args.size() == 1 ? CommandLine::ParseNumber(args[0]) : std::nullopt;
         DialogController* d = Controller();
         if (!d || !d->ShowingOptions) return Result::Fail("no option menu shows");
         const auto choices = d->ShownChoices();
-        if (!n || *n != static_cast<float>(static_cast<int>(*n)) || *n < 1 || *n > static_cast<float>(choices.size()))
+        const float n = args.size() == 1 ? CommandLine::ParseNumber(args[0]).value_or(0.0f) : 0.0f;
+        if (n != static_cast<float>(static_cast<int>(n)) || n < 1 || n > static_cast<float>(choices.size()))
             return Result::Fail("choose takes a number from 1 to " + std::to_string(choices.size()) + ": " +
                                 Numbered(choices));
         // The n-th widget that shows a choice, as the list numbers them.
-        int wanted = static_cast<int>(*n);
+        int wanted = static_cast<int>(n);
         Engine::GameObject* widget = nullptr;
         for (const auto& option : d->options) {
             if (!option || !option->gameObject()->activeInHierarchy() || !option->enabled()) continue;

@@ -142,7 +142,7 @@ bool DialogController::StartDialog(const std::string& key, const std::vector<std
     if (!dialog) {
         // Nothing would ever end a conversation without lines: the game would stop taking taps.
         Engine::Debug::LogError("Dialog not found: " + key);
-        if (!ShowingOptions && ShowingDialogOnly) EndStranded();
+        if (Stranded()) EndStranded();
         return false;
     }
     Engine::Input::SetMultiTouchEnabled(false);
@@ -353,6 +353,10 @@ void DialogController::Init() {
     seqText.Kill(false);
 }
 
+bool DialogController::Stranded() const {
+    return !ShowingOptions && (ShowingDialogOnly || (panelEmpty && panelEmpty->activeSelf()));
+}
+
 void DialogController::EndStranded() {
     dialogLines.clear();
     ++conversation_;
@@ -373,7 +377,7 @@ void DialogController::ShowOptions(const std::string& key, const std::vector<std
     currentOptionDialog = texts ? texts->GetOptionDialog(key) : nullptr;
     if (!currentOptionDialog) {
         Engine::Debug::LogError("Option menu not found: " + key);
-        if (!ShowingOptions && ShowingDialogOnly) EndStranded();
+        if (Stranded()) EndStranded();
         return;
     }
     DefaultCursor();
@@ -386,7 +390,7 @@ void DialogController::ShowOptions(const std::string& key, const std::vector<std
 void DialogController::DoShowOptions(const std::shared_ptr<OptionDialog>& menu) {
     if (!menu) {
         Engine::Debug::LogError("No option menu to go back to");
-        if (!ShowingOptions && ShowingDialogOnly) EndStranded();
+        if (Stranded()) EndStranded();
         return;
     }
     const bool wasShowing = ShowingDialog;

@@ -139,6 +139,7 @@ private:
     void UpdateOptionsText(const OptionDialog& menu);
     // A conversation that cannot go on (its dialog or menu is missing) returns to rest, so no
     // flag, click catcher or multi-touch setting is left behind.
+    bool Stranded() const;
     void EndStranded();
     void SetCatcher(bool on);
     void StopLineTimer();
