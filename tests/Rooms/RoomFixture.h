@@ -10,6 +10,7 @@
 #include "Engine/Services/ServiceRegistry.h"
 #include "Engine/Services/Services.h"
 #include "Scripts/Constants/General.h"
+#include "Scripts/Localization/LocalizationManager.h"
 #include "Scripts/Managers/BaseManager.h"
 #include "Scripts/Model/Interactable.h"
 #include "Scripts/Singletons/HUD.h"
@@ -32,6 +33,7 @@ protected:
                                   "Data/Combinations", "Audio/clips"})
             CopyRepoAsset(asset);
         for (const char* scene : {"TestRoom", "TestRoomNext"}) CopyTestScene(scene);
+        LoadTestDialogs();
     }
     void TearDown() override {
         StoreFixture::TearDown();
@@ -54,13 +56,19 @@ protected:
         TestRoomManager::combined.clear();
     }
 
-    void CopyTestScene(const std::string& name) {
+    void CopyTestScene(const std::string& name) { CopyTestAsset("Scenes/" + name + ".json"); }
+    void CopyTestAsset(const std::string& path) {
         std::error_code ec;
-        std::filesystem::create_directories(assetsRoot() + "/Scenes", ec);
-        std::filesystem::copy_file(std::string(PALEHARBOR_TEST_ASSETS) + "/Scenes/" + name + ".json",
-                                   assetsRoot() + "/Scenes/" + name + ".json",
+        std::filesystem::create_directories(std::filesystem::path(assetsRoot() + "/" + path).parent_path(), ec);
+        std::filesystem::copy_file(std::string(PALEHARBOR_TEST_ASSETS) + "/" + path, assetsRoot() + "/" + path,
                                    std::filesystem::copy_options::overwrite_existing, ec);
-        ASSERT_FALSE(ec) << "cannot copy the test scene " << name << ": " << ec.message();
+        ASSERT_FALSE(ec) << "cannot copy the test asset " << path << ": " << ec.message();
+    }
+    // The test room's dialog script (en/testroom_dialogs.json), loaded as entering a mission does.
+    void LoadTestDialogs() {
+        CopyTestAsset("en/testroom_dialogs.json");
+        CopyRepoAsset("en/common_dialogs_voices");
+        LocalizationManager::Reload("TestRoom");
     }
 
     // Loads a room as a scene change does and lets it start.

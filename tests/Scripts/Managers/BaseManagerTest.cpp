@@ -342,22 +342,26 @@ TEST_F(BaseManagerTest, ACharacterTalksOnceThenOffersItsOptionsAlsoAfterTheRoomI
     Room()->TalkToGuard();
     EXPECT_TRUE(Dialog().ShowingDialogOnly);
     EXPECT_FALSE(Dialog().ShowingOptions);
-    EXPECT_EQ(Dialog().dialogKey, "guard.hello");
+    ASSERT_TRUE(Dialog().currentDialog);
+    EXPECT_EQ(Dialog().currentDialog->key, "guard.hello");
     EXPECT_TRUE(Tools::GetPrefBool(std::string(PrefsKeys::CharacterTalked) + "Guard"));
+    RunSeconds(0.3f);
     Dialog().ClickEmpty();
     EXPECT_FALSE(Dialog().ShowingDialog);
 
     Room()->TalkToGuard();
     EXPECT_TRUE(Dialog().ShowingOptions);
     EXPECT_FALSE(Dialog().ShowingDialogOnly);
-    EXPECT_EQ(Dialog().dialogKey, "guard.options");
+    ASSERT_TRUE(Dialog().currentOptionDialog);
+    EXPECT_EQ(Dialog().currentOptionDialog->key, "guard.options");
     Dialog().ClickEmpty();
 
     EnterRoom("TestRoomNext");
     EnterRoom();
     Room()->TalkToGuard();
     EXPECT_TRUE(Dialog().ShowingOptions);
-    EXPECT_EQ(Dialog().dialogKey, "guard.options");
+    ASSERT_TRUE(Dialog().currentOptionDialog);
+    EXPECT_EQ(Dialog().currentOptionDialog->key, "guard.options");
 }
 
 TEST_F(BaseManagerTest, LosingFocusCopiesTheStoreToTheCloud) {

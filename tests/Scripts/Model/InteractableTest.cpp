@@ -187,6 +187,7 @@ TEST_F(InteractableTest, TheLabelNamesTheObjectOrTheUseOfTheSelectedItem) {
 
 TEST_F(InteractableTest, AConversationOnScreenTakesTheTapAndAShoutTakesThePress) {
     Dialog().ShowDialog("guard.hello");
+    RunSeconds(0.3f);  // past the guard that keeps a hasty tap from skipping the line
     ClickAt("IronRod", CentreOf("IronRod"));
     EXPECT_FALSE(Dialog().ShowingDialog) << "advanced";
     EXPECT_FALSE(Picked("IronRod")) << "and nothing more";
@@ -197,6 +198,8 @@ TEST_F(InteractableTest, AConversationOnScreenTakesTheTapAndAShoutTakesThePress)
     EXPECT_FALSE(Dialog().ShowingOptions);
     EXPECT_FALSE(Picked("IronRod"));
 
+    Dialog().Kill();  // the farewell that leaving the menu started, and its click catcher
+    RunSeconds(0.3f);  // the tap guard counts from that farewell's line
     Dialog().Shout("hello");
     Queue(PointerAction::Kind::Down, 0, CentreOf("Lamp"), 0);
     Queue(PointerAction::Kind::Up, 0, CentreOf("Lamp"), 8);

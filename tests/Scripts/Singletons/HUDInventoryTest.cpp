@@ -414,7 +414,7 @@ TEST_F(HUDInventoryTest, AFullBriefcaseRefusesANewItemAndChangesNothingElse) {
     EXPECT_FALSE(GameObject::FindGlobal("Rope(Clone)"));
     EXPECT_TRUE(GameObject::FindGlobal("Rope")) << "the room keeps its object";
     EXPECT_EQ(ItemsManager::GetItems(), held);
-    EXPECT_EQ(hud->MouseText(), "Rope");
+    EXPECT_EQ(hud->MouseText(), "") << "a shout clears the pointer label";
 
     // One already held takes no room.
     dialog->EndShout();

@@ -360,6 +360,7 @@ TEST_F(SoundsManagerTest, TheProgressTunePlaysOncePerMissionAndPoliceSoundsStopT
 }
 
 TEST_F(SoundsManagerTest, ShoutOnlyOnceShoutsOncePerMission) {
+    CopyRepoAsset("Prefabs/HUD");  // the shout needs the HUD's text panel
     DialogController* dialog = HUD::Instance()->dialogController.Get();
     ASSERT_NE(dialog, nullptr);
     Tools::ShoutOnlyOnce("SawTheRig", "rig.is.old");

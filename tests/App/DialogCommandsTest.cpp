@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "App/Runner.h"
+#include "Scripts/Localization/LocalizationManager.h"
+#include "tests/Engine/WorldFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The runner on the test room with its dialog script loaded, as entering the mission would.
+class DialogCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dataDir_ = EngineTest::MakeTempDir("paleharbor-dialog-data-");
+        assetsRoot_ = EngineTest::MakeTempDir("paleharbor-dialog-assets-");
+        ASSERT_FALSE(dataDir_.empty());
+        ASSERT_FALSE(assetsRoot_.empty());
+        const auto options = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
+        fs::copy(PALEHARBOR_ASSETS_DIR, assetsRoot_, options);
+        fs::copy(PALEHARBOR_TEST_ASSETS, assetsRoot_, options);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dataDir_, ec);
+        fs::remove_all(assetsRoot_, ec);
+    }
+
+    int Run(const std::string& script, std::string& output) {
+        App::RunnerOptions o;
+        o.mode = App::RunnerOptions::Mode::Run;
+        o.dataDir = dataDir_;
+        o.assetsRoot = assetsRoot_;
+        o.firstScene = "TestRoom";
+        o.strict = true;
+        App::Runner runner(o);
+        LocalizationManager::Reload("TestRoom");  // the runner's World is the current one
+        std::istringstream in(script);
+        std::ostringstream out;
+        const int code = runner.RunScript(in, "dialog.script", out);
+        output = out.str();
+        return code;
+    }
+
+    std::string dataDir_, assetsRoot_;
+};
+
+TEST_F(DialogCommandsTest, AConversationPlaysThroughTapsChoicesAndTheMenuUntilItsFarewell) {
+    std::string out;
+    const int code = Run(
+        "tap Guard\n"
+        "expect dialog guard.hello\n"
+        "expect pref OilStation CharacterTalkedGuard true\n"
+        "expect dialog guard.hello\n"  // several expectations read the same command
+        "tap Guard\n"
+        "expect options guard.options\n"
+        "choose 1\n"
+        "expect dialog guard.ask.rig\n"
+        "# the first line stays 10 s; a tap moves on, and the control line goes back to the menu\n"
+        "next\n"
+        "expect options guard.options\n"
+        "choose 2\n"
+        "expect dialog guard.bye\n"
+        "tap Barrel\n"
+        "expect shout barrel.closed\n"
+        "tap Barrel\n"
+        "look\n",
+        out);
+    EXPECT_EQ(code, 0) << out;
+    // What choose 1, next and choose 2 left on screen.
+    EXPECT_TRUE(EngineTest::Contains(out, "dialog guard.ask.rig: You: What about the rig?\n"
+                                          "options guard.options:\n  1. Ask about the rig\n  2. Leave\n"
+                                          "the conversation is over\n"))
+        << out;
+    EXPECT_TRUE(EngineTest::Contains(out, "shout barrel.closed: Still shut.")) << "the shout's second line: " << out;
+}
+
+TEST_F(DialogCommandsTest, CommandsThatDoNotFitWhatShowsFailClearly) {
+    const struct {
+        const char* script;
+        const char* failure;
+    } cases[] = {
+        {"next\n", "nothing to advance"},
+        {"choose 1\n", "no option menu shows"},
+        {"tap Guard\ntap Guard\nchoose 3\n", "choose takes a number from 1 to 2: 1. Ask about the rig, 2. Leave"},
+        {"tap Barrel\nexpect shout lamp.off\n", "expected the shout \"lamp.off\", shown since the last command: barrel.closed"},
+        {"tap Barrel\nwait 1\nexpect shout barrel.closed\n", "shown since the last command: none"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        std::string out;
+        EXPECT_EQ(Run(c.script, out), 1) << out;
+        EXPECT_TRUE(EngineTest::Contains(out, c.failure)) << out;
+    }
+}
+
+}  // namespace
