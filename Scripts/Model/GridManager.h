@@ -46,6 +46,23 @@ public:
     // Two debug lines per slot in index order: its object's name and its item.
     void LogItems();
 
+    // Item-on-item recipes (GridManagerRecipes.cpp), read from the data "Data/Recipes" once per
+    // run. DoCombination tries the eleven handlers in this order, whatever the current mission;
+    // true when one answered, a refusal included. A handler answers only the pairs of its table.
+    static constexpr const char* kRecipesPath = "Data/Recipes";
+    bool DoCombination(GridItem* item1, GridItem* item2);
+    bool DoMansionItemsCombinations(const std::string& combination);
+    bool DoNationalParkItemsCombinations(const std::string& combination);
+    bool DoSkyTowerItemsCombinations(const std::string& combination);
+    bool DoCementeryItemsCombinations(const std::string& combination);
+    bool DoMineItemsCombinations(const std::string& combination);
+    bool DoOilStationItemsCombinations(const std::string& combination);
+    bool DoAirportItemsCombinations(const std::string& combination);
+    bool DoRocketryItemsCombinations(const std::string& combination);
+    bool DoAmusementParkItemsCombinations(const std::string& combination);
+    bool DoBankItemsCombinations(const std::string& combination);
+    bool DoCruiseItemsCombinations(const std::string& combination);
+
 private:
     // The live slots of this grid in the scene's order, or sorted by index.
     std::vector<GridItem*> Slots() const;
