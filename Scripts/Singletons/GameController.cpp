@@ -5,7 +5,6 @@
 #include "Engine/GameObject.h"
 #include "Engine/Input.h"
 #include "Engine/Resources.h"
-#include "Engine/SkeletonAnimation.h"
 #include "Engine/Time.h"
 #include "Engine/TypeRegistry.h"
 #include "Scripts/Constants/General.h"
@@ -170,17 +169,8 @@ void GameController::EndPauseModal() {
 void GameController::CheckNewHint() {
     if (!newHint) return;
     newHint = false;
-    HUD* hud = HUD::Instance();
-    Engine::SkeletonAnimation* icon = hud->phoneIconSkeleton.Get();
-    if (!icon || hud->animatingHint) return;
-    icon->gameObject()->SetActive(true);
-    icon->SetEnabled(true);
-    icon->SetAnimation(0, "exit-1", false);
-    icon->AddAnimation(0, "static", false, 2.0f);
+    HUD::Instance()->PagerIconEffect();
 }
-
-// The hint pager comes with the texts and conversations; until then a request opens nothing.
-void GameController::ShowAdsModal(bool) {}
 
 void GameController::Destroy() {
     if (instance_) Engine::Destroy(instance_->gameObject());

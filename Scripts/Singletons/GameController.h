@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Engine/Behaviour.h"
 #include "Engine/Ref.h"
+#include "Engine/Routine.h"
 #include "Engine/TypeInfo.h"
 
 // The persistent in-mission controller, the root component of the template
@@ -41,10 +44,8 @@ public:
     void DefaultHit();
     void ShowPauseModal();
     void EndPauseModal();
-    // The hint icon's effect when a new hint has become due (the hints come with the text issue).
+    // The hint icon's effect when a new hint has become due.
     void CheckNewHint();
-    // The hint request (key H, the hint button, the pager item).
-    void ShowAdsModal(bool clicked);
     static void Destroy();
 
     // The mission's end (GameControllerMission.cpp): won, the bookkeeping and the way back to the
@@ -70,6 +71,35 @@ public:
     // Does nothing unless the mission is won; the pause window's ways out call it too.
     static void SetupSuccessState();
 
+    // Hints: the open objective, the pager and the purchase of hint levels (GameControllerHints.cpp).
+    static constexpr const char* HintsModalName = "ConfirmHelpModal";  // the buy-hint window
+    static constexpr int HintsModalSortingOrder = 15;
+    // The text key, and the mission's seen flag, of one hint level.
+    static std::string HintLevelKey(const std::string& mission, const std::string& key, int level);
+    // The first key of the current mission's hint list not yet recorded; none when all are.
+    std::optional<std::string> GetPrefHelp() const;
+    // How many consecutive levels from 1 the active language has for a key of the current mission.
+    int GetPrefsDepth(const std::string& key) const;
+    // The hint request (key H, the hint button, the pager item); `clicked` plays no part.
+    void ShowAdsModal(bool clicked);
+    // Opens the pager at a depth, or closes an open one; false when nothing opened.
+    bool ShowPager(int depth);
+    void ShowTutorialPager(const std::string& key, std::function<void()> action);
+    void ShowMoreAdsPager();
+    void ShowHintsModal();
+    void IncrementAdsDepth();
+    Engine::Routine WaitAndResume(bool success);
+    void ProcessRewarded(bool success);
+    void ShowResultModal(const std::string& title, const std::string& body);
+
 private:
+    // A pause, settings or controls window keeps the pager from opening.
+    static bool PagerBlocked();
+    // Shows the pager at a depth over whatever pager is open; false when nothing opened.
+    bool OpenPager(int depth);
+    // The level bought: one deeper when the purchase is for more hints.
+    int PurchasedDepth();
+    Engine::Routine PayWithCoin();
+    void ProcessCoin();
     static Engine::Ref<GameController> instance_;
 };

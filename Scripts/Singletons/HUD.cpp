@@ -84,6 +84,7 @@ void HUD::Describe(Engine::TypeInfo& t) {
     t.Operation("ClickPause", &HUD::ClickPause);
     t.Operation("ClickStore", &HUD::ClickStore);
     t.Operation("ClickMap", &HUD::ClickMap);
+    t.Operation("ClickShowPager", &HUD::ClickShowPager);
     t.Operation("ShowInventory", &HUD::ShowInventory);
     t.Operation("ViewItem", &HUD::ViewItem);
     t.Operation("UseItem", &HUD::UseItem);

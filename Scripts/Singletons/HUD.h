@@ -30,7 +30,7 @@
 //
 // The shell (creation, start-up, keys, buttons, maps, resume) is in HUD.cpp, the inventory panel
 // and its toasts in HUDInventory.cpp, the scene transitions and advertisement timers in
-// HUDTransitions.cpp.
+// HUDTransitions.cpp, the hint button and icon in HUDHints.cpp.
 class HUD : public Engine::Behaviour {
 public:
     static void Describe(Engine::TypeInfo& t);
@@ -149,6 +149,10 @@ public:
     bool IsDialogConverstationShowing() const;
     // Advances the tutorial overlay a step (HUDTutorial.cpp).
     void UpdateTutorial();
+
+    // Hints (HUDHints.cpp): the hint button and the pager icon's new-hint animation.
+    void ClickShowPager();
+    void PagerIconEffect();
 
     // Scene transitions and advertisement pacing.
     void LoadScene(const std::string& aLevelName, float aFadeOutTime, SoundFx sound);

@@ -9,6 +9,7 @@
 #include "Engine/Tweens.h"
 #include "Engine/TypeRegistry.h"
 #include "Scripts/Constants/Prefs/PrefsKeysOileStation.h"
+#include "Scripts/Help/Pager.h"
 #include "Scripts/Model/ItemsManager.h"
 #include "tests/Scripts/Singletons/HUDFixture.h"
 
@@ -24,8 +25,7 @@ Strings& Calls() {
     return calls;
 }
 
-// Stands in for a window the HUD reaches by name (the hint pager, the map managers) until its
-// own code exists.
+// Stands in for a window the HUD reaches by name (the map managers) until its own code exists.
 template <int N>
 class WindowProbe : public Engine::Behaviour {
 public:
@@ -50,14 +50,16 @@ void StandIn(const char* typeName) {
 }
 
 class HUDShellTest : public HUDTest::HUDFixture {
+    Engine::Ref<GameObject> pager;
+
 protected:
     void SetUp() override {
         HUDFixture::SetUp();
-        StandIn<0>("Pager");
         StandIn<1>("MineMapManager");
         StandIn<2>("CementeryMapManager");
         StandIn<3>("NationalParkMapManager");
         Calls().clear();
+        CopyRepoAsset("Prefabs/Pager");
         Engine::Input::SetMultiTouchEnabled(false);
         WriteTemplate("Prefabs/Mine/MapModal", R"({"template": "Prefabs/Mine/MapModal",
           "object": {"name": "Map", "components": [{"type": "MineMapManager"}]}})");
@@ -70,6 +72,13 @@ protected:
         if (type) window->AddComponent(type);
         Step();
     }
+
+    void OpenPager() {
+        pager = Pager::Create()->gameObject();
+        Step();
+    }
+    // The pager is up and no close has reached it.
+    bool PagerOpen() const { return pager && !pager->GetComponent<Pager>()->closing; }
 
     void SelectFirstSlot(HUD* hud) {
         hud->gridManager->selectedItem = hud->gridManager->GetGridItem("Bucket")->GetComponent<GridItem>();
@@ -150,20 +159,20 @@ TEST_F(HUDShellTest, EscapeClosesTheFrontmostThingOnlyAndPausesWhenNothingIsOpen
     HUD* hud = MakeHUD();
 
     Open("ConfirmHelpModal");
-    Open("Pager", "Pager");
+    OpenPager();
     world().input().QueueKeyPress(KeyCode::I);  // the same frame: ignored
     Release(KeyCode::Escape);
     EXPECT_EQ(GameObject::FindGlobal("ConfirmHelpModal"), nullptr);
-    EXPECT_EQ(Calls(), Strings{}) << "neither Escape nor I reached the pager";
+    EXPECT_TRUE(PagerOpen()) << "neither Escape nor I reached the pager";
 
     hud->showingInventory = true;
     Release(KeyCode::Escape);
     RunSeconds(0.5f);  // the panel slides shut
     EXPECT_FALSE(hud->showingInventory) << "the inventory closed";
-    EXPECT_EQ(Calls(), Strings{});
+    EXPECT_TRUE(PagerOpen());
 
     Release(KeyCode::Escape);
-    EXPECT_EQ(Calls(), Strings{"Pager.Close"});
+    EXPECT_FALSE(PagerOpen());
 
     SelectFirstSlot(hud);
     Step();
@@ -183,16 +192,16 @@ TEST_F(HUDShellTest, TheOilStationTutorialSilencesEscapeAndI) {
     Engine::SceneManager::LoadScene("OilStationPlatform");
     Step();
     MakeHUD();
-    Open("Pager", "Pager");
+    OpenPager();
     Cues();
     Release(KeyCode::Escape);
     Release(KeyCode::I);
-    EXPECT_EQ(Calls(), Strings{});
+    EXPECT_TRUE(PagerOpen());
     EXPECT_FALSE(PausePressed());
 
     Tools::SetPrefBool(PrefsKeysOileStation::TutorialStop, true);
     Release(KeyCode::I);
-    EXPECT_EQ(Calls(), Strings{"Pager.Close"});
+    EXPECT_FALSE(PagerOpen());
 }
 
 TEST_F(HUDShellTest, IClosesThePagerOnlyWhenNothingHoldsThePanel) {
@@ -207,14 +216,13 @@ TEST_F(HUDShellTest, IClosesThePagerOnlyWhenNothingHoldsThePanel) {
         {"the red panel is up", [](HUD&, bool on) { HUD::ShowingLost = on; }},
     };
     for (const Case& c : blocked) {
-        Calls().clear();
-        Open("Pager", "Pager");
+        OpenPager();
         c.set(*hud, true);
         Release(KeyCode::I);
-        EXPECT_EQ(Calls(), Strings{}) << c.why;
+        EXPECT_TRUE(PagerOpen()) << c.why;
         c.set(*hud, false);
         Release(KeyCode::I);
-        EXPECT_EQ(Calls(), Strings{"Pager.Close"}) << c.why;
+        EXPECT_FALSE(PagerOpen()) << c.why;
         RunSeconds(0.5f);  // that I also opened the panel: let it open, then shut it again
         hud->HideInventory(false);
         RunSeconds(0.5f);
