@@ -4,6 +4,7 @@
 
 #include "App/CommandLine.h"
 #include "App/InventoryCommands.h"
+#include "App/ItemCommands.h"
 #include "App/PrefCommands.h"
 #include "App/SceneView.h"
 #include "Engine/AudioSystem.h"
@@ -262,6 +263,7 @@ void CommandInterpreter::AddBuiltins() {
     AddCommand("expect", "expect WHAT ...", [this](const auto& args) { return Expect(args); });
     PrefCommands::Register(*this);
     InventoryCommands::Register(*this);
+    ItemCommands::Register(*this);
 
     AddExpectation("scene", "expect scene NAME", [this](const std::vector<std::string>& args) {
         const std::string want = CommandLine::Join(args, 0);

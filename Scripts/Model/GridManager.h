@@ -43,6 +43,9 @@ public:
     GridItem* GetSelectedItem();
     void ClearAllSelected();
     static std::string GetCombination(const GridItem* item1, const GridItem* item2);
+    // The item-on-item recipe of the pair (`item1` picked first); true when a recipe answered,
+    // false when none did (the caller then says it does not work). Recipes: GridManagerRecipes.cpp.
+    bool DoCombination(GridItem* item1, GridItem* item2);
     // Two debug lines per slot in index order: its object's name and its item.
     void LogItems();
 
