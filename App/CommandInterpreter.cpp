@@ -5,6 +5,7 @@
 #include "App/CommandLine.h"
 #include "App/DialogCommands.h"
 #include "App/InventoryCommands.h"
+#include "App/ItemCommands.h"
 #include "App/PrefCommands.h"
 #include "App/SceneView.h"
 #include "Engine/AudioSystem.h"
@@ -264,6 +265,7 @@ void CommandInterpreter::AddBuiltins() {
     PrefCommands::Register(*this);
     InventoryCommands::Register(*this);
     DialogCommands::Register(*this);
+    ItemCommands::Register(*this);
 
     AddExpectation("scene", "expect scene NAME", [this](const std::vector<std::string>& args) {
         const std::string want = CommandLine::Join(args, 0);

@@ -1,18 +1,16 @@
 #include "App/InventoryCommands.h"
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 
 #include "App/CommandInterpreter.h"
 #include "App/CommandLine.h"
+#include "App/ItemCommands.h"
 #include "Engine/GameObject.h"
 #include "Scripts/Model/GridItem.h"
 #include "Scripts/Model/GridManager.h"
 #include "Scripts/Model/ItemsManager.h"
 #include "Scripts/Singletons/HUD.h"
-#include "Scripts/Localization/LocalizationManager.h"
-#include "Scripts/Singletons/SoundsManager.h"
 #include "Scripts/Utils/Tools.h"
 
 namespace App {
@@ -60,25 +58,6 @@ GridItem* HeldSlot(const std::string& item, Result& failure) {
     return slot;
 }
 
-// What a click on the slot does in USE mode for an item without a use of its own. The slot's own
-// click comes with the item window; until then this is it.
-void Select(GridItem& slot) {
-    HUD* hud = HUD::Instance();
-    hud->queuedItems.clear();
-    hud->ShowSelectedItem(slot.itemName);
-    if (hud->showingInventory) hud->HideInventory(true);
-    slot.selected = true;
-    if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlaySound(SoundFx::MouseOver);
-    if (slot.container) slot.container->transform().localScale = {1.1f, 1.1f, 1.0f};
-    hud->UpdateMouseText(Tools::GetString("use_in", {Tools::GetString(slot.itemName)}));
-    if (GridManager* grid = Grid()) grid->selectedItem = &slot;
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 Result ExpectHeld(const std::vector<std::string>& args, bool held) {
     const std::string form = held ? "expect item ITEM" : "expect no item ITEM";
     if (args.size() != 1) return Result::Fail(form + " takes one item id");
@@ -103,28 +82,29 @@ void InventoryCommands::Register(CommandInterpreter& interpreter) {
         Result failure;
         GridItem* slot = HeldSlot(args[0], failure);
         if (!slot) return failure;
-        Select(*slot);
-        interpreter.Settle();
-        return Result::Say("selected " + args[0]);
+        return ItemCommands::ClickSlot(interpreter, *slot, HUD::Action::USE);
     });
     interpreter.AddCommand("use", "use ITEM on OBJECT", [&interpreter](const std::vector<std::string>& args) {
         if (args.size() < 3 || args[1] != "on") return Result::Fail("use what on what? (use ITEM on OBJECT)");
         Result failure;
         GridItem* slot = HeldSlot(args[0], failure);
         if (!slot) return failure;
-        Select(*slot);
-        interpreter.Settle();
+        Result clicked = ItemCommands::ClickSlot(interpreter, *slot, HUD::Action::USE);
+        if (!clicked.ok) return clicked;
+        GridManager* grid = Grid();
+        if (!grid || !grid->selectedItem || grid->selectedItem->itemName != args[0])
+            return Result::Fail("\"" + args[0] + "\" was not selected: " + clicked.message);
         return interpreter.Execute("tap " + CommandLine::Join(args, 2));
     });
-    interpreter.AddCommand("view", "view ITEM", [](const std::vector<std::string>& args) {
+    interpreter.AddCommand("view", "view ITEM", [&interpreter](const std::vector<std::string>& args) {
         if (args.size() != 1) return Result::Fail("view takes one item id");
         Result failure;
-        if (!HeldSlot(args[0], failure)) return failure;
-        // The description is the first line of the item's shout record, as the item window shows it.
-        std::shared_ptr<Shout> record = LocalizationManager::GetInstance().GetShout("view.item." + Lower(args[0]));
-        const bool described = record && !record->lines.empty() && record->lines[0] && record->lines[0]->value;
-        const std::string text = described ? *record->lines[0]->value : std::string("(no description)");
-        return Result::Say(Tools::GetString(args[0]) + ": " + text);
+        GridItem* slot = HeldSlot(args[0], failure);
+        if (!slot) return failure;
+        const std::string name = Tools::GetString(args[0]);
+        Result viewed = ItemCommands::ClickSlot(interpreter, *slot, HUD::Action::VIEW);
+        if (viewed.ok && viewed.message == ItemCommands::kNothing) viewed.message = name + ": (no description)";
+        return viewed;
     });
     interpreter.AddExpectation("item", "expect item ITEM", [](const std::vector<std::string>& args) {
         return ExpectHeld(args, true);

@@ -48,7 +48,8 @@ public:
 
     // Item-on-item recipes (GridManagerRecipes.cpp), read from the data "Data/Recipes" once per
     // run. DoCombination tries the eleven handlers in this order, whatever the current mission;
-    // true when one answered, a refusal included. A handler answers only the pairs of its table.
+    // true when one answered, a refusal included (false: the calling slot says it does not work).
+    // A handler answers only the pairs of its table.
     static constexpr const char* kRecipesPath = "Data/Recipes";
     bool DoCombination(GridItem* item1, GridItem* item2);
     bool DoMansionItemsCombinations(const std::string& combination);

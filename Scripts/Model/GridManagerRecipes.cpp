@@ -19,11 +19,12 @@
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/JsonFile.h"
-#include "Engine/Operations.h"
 #include "Engine/Resources.h"
 #include "Engine/World.h"
 #include "Scripts/Constants/Missions.h"
 #include "Scripts/Constants/Prefs/PrefsKeysCruise.h"
+#include "Scripts/Managers/Cruise/SoundRecorderModal.h"
+#include "Scripts/Managers/Cruise/TunerModal.h"
 #include "Scripts/Model/Combinations.h"
 #include "Scripts/Model/GridManager.h"
 #include "Scripts/Model/ItemsManager.h"
@@ -83,15 +84,15 @@ struct RecipeBook {
 // Steps that do more than change items, flags and progress.
 void UpdateTutorial() { HUD::Instance()->UpdateTutorial(); }
 
-// A window reached by name, since its class belongs to its mission; a missing template is a
-// counted miss and opens nothing.
-void OpenWindow(const char* templatePath, const char* type, const char* placement) {
+// A window from its template, shown and placed; a missing template is a counted miss and opens
+// nothing.
+template <class Window>
+Window* OpenWindow(const char* templatePath) {
     auto file = Engine::Resources::Load(templatePath);
-    if (!file) return;
-    GameObject* window = Engine::Instantiate(file);
-    if (!window) return;
-    Engine::Operations::Call(window, type, "Show");
-    Engine::Operations::Call(window, type, placement);
+    GameObject* object = file ? Engine::Instantiate(file) : nullptr;
+    Window* window = object ? object->GetComponent<Window>() : nullptr;
+    if (window) window->Show({});
+    return window;
 }
 
 // The recorder above and the tuner below it, so the recorded melody can be played into the
@@ -100,8 +101,8 @@ void ShowRecorderAndTuner() {
     for (const char* name : {"SoundRecorderModal", "TunerModal"})
         if (GameObject* open = GameObject::FindGlobal(name)) Engine::Destroy(open);
     HUD::Instance()->HideInventory(true);
-    OpenWindow("Prefabs/Cruise/SoundRecorderModal", "SoundRecorderModal", "MoveUp");
-    OpenWindow("Prefabs/Cruise/TunerModal", "TunerModal", "MoveTunerDown");
+    if (auto* recorder = OpenWindow<SoundRecorderModal>("Prefabs/Cruise/SoundRecorderModal")) recorder->MoveUp();
+    if (auto* tuner = OpenWindow<TunerModal>("Prefabs/Cruise/TunerModal")) tuner->MoveTunerDown();
     if (Tools::GetPrefBool(PrefsKeysCruise::HasRecordedPassword)) {
         Tools::SetPrefBool(PrefsKeysCruise::TunerPuzzleDone, true);
         Tools::AddProgressPref(PrefsKeysCruise::TunerPuzzleDone, 1.0f);

@@ -217,8 +217,7 @@ void HUD::ClickRedPanel() {
     }
     HideFinishMission();
     ShowingLost = true;
-    // The conversation controller's own hide comes with the conversations; this ends what shows.
-    if (dialogController) dialogController->Kill();
+    if (dialogController) dialogController->HideDialog();
     General::ActionsInactive = false;
     Tools::SetPrefBool(PrefsKeys::ProcessingPolice, false);
 

@@ -61,7 +61,7 @@ TEST_F(InventoryCommandsTest, TheTestRoomScriptPlaysPickUpsTheBriefcaseItemUseAn
     EXPECT_TRUE(EngineTest::Contains(out, "briefcase closed: empty"));
     EXPECT_TRUE(EngineTest::Contains(out, "briefcase closed: IronRod, ConcreteBlock"));
     EXPECT_TRUE(EngineTest::Contains(out, "Iron rod: (no description)"));
-    EXPECT_TRUE(EngineTest::Contains(out, "selected ConcreteBlock"));
+    EXPECT_TRUE(EngineTest::Contains(out, "selected: ConcreteBlock"));
 }
 
 TEST_F(InventoryCommandsTest, SelectingShowsInTheViewAndAnItemNotHeldIsAClearFailure) {
@@ -118,6 +118,25 @@ TEST_F(InventoryCommandsTest, WithoutAHudThereIsNoBriefcase) {
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(EngineTest::Contains(result.message, "there is no briefcase here"));
     EXPECT_FALSE(EngineTest::Contains(runner.interpreter().Execute("look").message, "briefcase:"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InventoryCommandsTest, CombiningDragsOneSlotOntoTheOtherAndSaysWhatCameOfIt) {
+    App::Runner runner(Options());
+    std::istringstream script("tap IronRod\ntap ConcreteBlock\ncombine IronRod ConcreteBlock\nlook\n");
+    std::ostringstream out;
+    ASSERT_EQ(runner.RunScript(script, "combine", out), 0) << out.str();
+    EXPECT_TRUE(EngineTest::Contains(out.str(), "shout: does.not.work")) << out.str();
+    EXPECT_TRUE(EngineTest::Contains(out.str(), "briefcase: IronRod, ConcreteBlock"));
+    EXPECT_FALSE(EngineTest::Contains(out.str(), "selected: IronRod")) << "a failed combination deselects";
+
+    auto& cmd = runner.interpreter();
+    for (const char* line : {"combine IronRod Ghost", "combine IronRod"}) EXPECT_FALSE(cmd.Execute(line).ok) << line;
+    EXPECT_TRUE(EngineTest::Contains(cmd.Execute("combine IronRod Ghost").message, "\"Ghost\" is not in the briefcase"));
+    EXPECT_TRUE(EngineTest::Contains(cmd.Execute("help").message, "combine ITEM ITEM"));
 }
 
 }  // namespace

@@ -46,6 +46,8 @@
 #include "Scripts/Constants/Prefs/PrefsKeysRocketry.h"
 #include "Scripts/Constants/Prefs/PrefsKeysSkyTower.h"
 #include "Scripts/Constants/Prefs/PrefsKeysSwamp.h"
+#include "Scripts/Managers/Cruise/SoundRecorderModal.h"
+#include "Scripts/Managers/Cruise/TunerModal.h"
 #include "Scripts/Model/GridManager.h"
 #include "Scripts/Model/ItemsManager.h"
 #include "Scripts/Singletons/GameController.h"
@@ -295,38 +297,6 @@ const std::vector<Case>& Cases() {
         return c;
     }();
     return cases;
-}
-
-// Calls of the windows' operations by name, as "<type>.<operation>".
-Names& Calls() {
-    static Names calls;
-    return calls;
-}
-
-// Stands in for a window the recipes open by name until the window's own class exists.
-template <int N>
-class WindowProbe : public Engine::Behaviour {
-public:
-    static inline const char* type = "";
-    static void Describe(Engine::TypeInfo& t) {
-        t.Operation("Show", &WindowProbe::Show);
-        t.Operation("MoveUp", &WindowProbe::MoveUp);
-        t.Operation("MoveTunerDown", &WindowProbe::MoveTunerDown);
-    }
-    // As the windows do: their object takes the type's name, so an open one is found by it.
-    void Awake() override { gameObject()->SetName(type); }
-    void Show() { Calls().push_back(std::string(type) + ".Show"); }
-    void MoveUp() { Calls().push_back(std::string(type) + ".MoveUp"); }
-    void MoveTunerDown() { Calls().push_back(std::string(type) + ".MoveTunerDown"); }
-};
-
-// Registered at run time, and only while the game has no type of that name: whether it was.
-template <int N>
-bool StandIn(const char* typeName) {
-    if (Engine::TypeRegistry::Find(typeName)) return WindowProbe<N>::type == std::string(typeName);
-    WindowProbe<N>::type = typeName;
-    Engine::TypeRegistry::Register<WindowProbe<N>>(typeName);
-    return true;
 }
 
 class GridManagerRecipesTest : public ZephTest::StoreFixture {
@@ -602,13 +572,10 @@ TEST_F(GridManagerRecipesTest, ARecipeThatWouldOverfillTheBriefcaseChangesNothin
 }
 
 TEST_F(GridManagerRecipesTest, TheRecorderAndTheTunerOpenTogether) {
-    const bool recorderStandIn = StandIn<0>("SoundRecorderModal");
-    const bool tunerStandIn = StandIn<1>("TunerModal");
     WriteTemplate("Prefabs/Cruise/SoundRecorderModal", R"({"template": "Prefabs/Cruise/SoundRecorderModal",
       "object": {"name": "SoundRecorderModal", "components": [{"type": "SoundRecorderModal"}]}})");
     WriteTemplate("Prefabs/Cruise/TunerModal", R"({"template": "Prefabs/Cruise/TunerModal",
       "object": {"name": "TunerModal", "components": [{"type": "TunerModal"}]}})");
-    Calls().clear();
     Begin({"Tuner", "SoundRecorder"});
     hud->ShowInventory();
     RunSeconds(0.5f);
@@ -616,10 +583,7 @@ TEST_F(GridManagerRecipesTest, TheRecorderAndTheTunerOpenTogether) {
     Cues();
 
     EXPECT_TRUE(Combine("SoundRecorder", "Tuner"));
-    if (recorderStandIn && tunerStandIn) {
-        EXPECT_EQ(Calls(), (Names{"SoundRecorderModal.Show", "SoundRecorderModal.MoveUp", "TunerModal.Show",
-                                  "TunerModal.MoveTunerDown"}));
-    }
+    EXPECT_TRUE(SoundRecorderModal::Showing && TunerModal::Showing);
     EXPECT_EQ(Cues(), Names{"BriefcaseClose"});
     EXPECT_TRUE(hud->movingInventory) << "the inventory closes";
     Engine::Ref<GameObject> recorder = GameObject::FindGlobal("SoundRecorderModal");

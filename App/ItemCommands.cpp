@@ -1,0 +1,154 @@
+#include "App/ItemCommands.h"
+
+#include <algorithm>
+
+#include "Engine/EventSystem.h"
+#include "Engine/GameObject.h"
+#include "Engine/PointerInput.h"
+#include "Scripts/Model/GridItem.h"
+#include "Scripts/Model/GridManager.h"
+#include "Scripts/Model/ItemsManager.h"
+#include "Scripts/Model/ItemsModal.h"
+#include "Scripts/Utils/Tools.h"
+
+namespace App {
+
+namespace {
+
+using Result = CommandInterpreter::Result;
+using Items = std::vector<std::string>;
+
+// Windows an inventory slot may open.
+constexpr const char* kWindows[] = {"GenericUIModal", "PaperModal", "SoundRecorderModal", "ModalCard",
+                                    "Flyer", "IngameMissionModal", "Pager"};
+
+// Frames enough for a queued tap or drag to reach the slot, before a shout's time runs out.
+constexpr float kGestureSeconds = 0.3f;
+
+GridItem* SlotOf(const std::string& item) {
+    GridManager* grid = HUD::Exists() ? HUD::Instance()->gridManager.Get() : nullptr;
+    Engine::GameObject* slot = grid ? grid->GetGridItem(item) : nullptr;
+    return slot ? slot->GetComponent<GridItem>() : nullptr;
+}
+
+std::string Joined(const Items& items) {
+    std::string out;
+    for (const std::string& item : items) out += (out.empty() ? "" : ", ") + item;
+    return out;
+}
+
+Items Minus(const Items& a, const Items& b) {
+    Items out;
+    for (const std::string& item : a)
+        if (std::find(b.begin(), b.end(), item) == b.end()) out.push_back(item);
+    return out;
+}
+
+bool Within(const Engine::GameObject* o, const Engine::GameObject& ancestor) {
+    for (; o; o = o->parent())
+        if (o == &ancestor) return true;
+    return false;
+}
+
+// What covers the middle of the slot, when something does.
+std::string Cover(const GridItem& slot) {
+    const Engine::GameObject& object = *slot.gameObject();
+    if (!object.area) return "the slot of \"" + slot.itemName + "\" is not on screen";
+    Engine::GameObject* front = Engine::EventSystem::Current().RaycastFront(object.area->Center());
+    if (!front) return "the slot of \"" + slot.itemName + "\" is not on screen";
+    if (Within(front, object)) return {};
+    return "the slot of \"" + slot.itemName + "\" is covered by \"" + front->name() + "\"";
+}
+
+// The briefcase open and in `mode`, as the player leaves it before touching a slot; a failure text otherwise.
+std::string Ready(CommandInterpreter& interpreter, HUD::Action mode) {
+    HUD* hud = HUD::Instance();
+    if (!hud->Showing()) {
+        hud->ShowInventory();
+        interpreter.Settle();
+    }
+    if (!HUD::Exists() || !HUD::Instance()->Showing()) return "the briefcase does not open now";
+    hud = HUD::Instance();
+    if (mode == HUD::Action::VIEW)
+        hud->ViewItem();
+    else
+        hud->UseItem();
+    if (hud->selectedAction != mode) return "the briefcase does not switch to that mode now";
+    return {};
+}
+
+// What the gesture left, read before the game runs on (a shout goes after 1.5 s).
+struct Outcome {
+    Items before = ItemsManager::GetItems();
+    std::vector<std::string> notes;
+
+    void Read() {
+        HUD* hud = HUD::Exists() ? HUD::Instance() : nullptr;
+        const Items after = ItemsManager::GetItems();
+        if (Items gone = Minus(before, after); !gone.empty()) notes.push_back("gone: " + Joined(gone));
+        if (Items added = Minus(after, before); !added.empty()) notes.push_back("new: " + Joined(added));
+        if (hud && hud->dialogController && hud->dialogController->Shouting)
+            notes.push_back("shout: " + hud->dialogController->shoutText);
+        if (std::string window = ItemCommands::ItemWindow(); !window.empty()) notes.push_back(window);
+        for (const char* name : kWindows)
+            if (Engine::GameObject::FindGlobal(name)) notes.push_back("window: " + std::string(name));
+        GridManager* grid = hud ? hud->gridManager.Get() : nullptr;
+        if (grid && grid->selectedItem) notes.push_back("selected: " + grid->selectedItem->itemName);
+    }
+    std::string Text() const { return notes.empty() ? ItemCommands::kNothing : Joined(notes); }
+};
+
+std::string Label(const Engine::Ref<Engine::Text>& text) { return text ? text->text : std::string(); }
+
+std::string Button(const Engine::Ref<Engine::Button>& button, const Engine::Ref<Engine::Text>& label) {
+    if (!button || !button->isActiveAndEnabled()) return {};
+    return " [" + Label(label) + "]";
+}
+
+}  // namespace
+
+std::string ItemCommands::ItemWindow() {
+    Engine::GameObject* object = Engine::GameObject::FindGlobal(ItemsModal::ObjectName);
+    auto* modal = object ? object->GetComponent<ItemsModal>() : nullptr;
+    if (!modal) return {};
+    return "item window: " + Label(modal->title) + ": " + Label(modal->body) +
+           Button(modal->buttonPos, modal->butPositiveText) + Button(modal->buttonNeg, modal->butNegativeText);
+}
+
+Result ItemCommands::ClickSlot(CommandInterpreter& interpreter, GridItem& slot, HUD::Action mode) {
+    const std::string item = slot.itemName;
+    if (std::string refused = Ready(interpreter, mode); !refused.empty()) return Result::Fail(refused);
+    GridItem* target = SlotOf(item);
+    if (!target) return Result::Fail("\"" + item + "\" left the briefcase");
+    const std::string cover = Cover(*target);
+    if (!cover.empty()) return Result::Fail(cover);
+    Outcome outcome;
+    Engine::PointerInput::Tap(*target->gameObject());
+    interpreter.Advance(kGestureSeconds);
+    outcome.Read();
+    interpreter.Settle();
+    return Result::Say(outcome.Text());
+}
+
+void ItemCommands::Register(CommandInterpreter& interpreter) {
+    interpreter.AddCommand("combine", "combine ITEM ITEM", [&interpreter](const std::vector<std::string>& args) {
+        if (args.size() != 2) return Result::Fail("combine takes two item ids: the one dragged and the one it goes onto");
+        if (!HUD::Exists()) return Result::Fail("there is no briefcase here");
+        for (const std::string& item : args)
+            if (!SlotOf(item)) return Result::Fail("\"" + item + "\" is not in the briefcase");
+        if (std::string refused = Ready(interpreter, HUD::Action::USE); !refused.empty()) return Result::Fail(refused);
+        GridItem* from = SlotOf(args[0]);
+        GridItem* onto = SlotOf(args[1]);
+        if (!from || !onto) return Result::Fail("the items left the briefcase");
+        for (GridItem* slot : {from, onto})
+            if (std::string cover = Cover(*slot); !cover.empty()) return Result::Fail(cover);
+        Outcome outcome;
+        Engine::PointerInput::Drag(*from->gameObject(), *onto->gameObject());
+        interpreter.Advance(kGestureSeconds);
+        outcome.Read();
+        interpreter.Settle();
+        return Result::Say(outcome.Text());
+    });
+}
+
+}  // namespace App
