@@ -32,6 +32,7 @@
 #include "Scripts/Constants/Prefs/PrefsKeysRocketry.h"
 #include "Scripts/Constants/Scenes.h"
 #include "Scripts/Dialog/Shout.h"
+#include "Scripts/Help/Pager.h"
 #include "Scripts/Localization/LocalizationManager.h"
 #include "Scripts/Managers/Bank/PaperModal.h"
 #include "Scripts/Managers/Cruise/SoundRecorderModal.h"
@@ -517,6 +518,9 @@ void GridItem::ProcessRewarded(bool success) {
 void GridItem::ShowPager() {
     Tools::SetPrefGlobalBool(PrefsKeys::PagerUsed, true);
     Tools::SetPrefBool(Tools::GetCurrentMission(), GetItemHintName(), true);
-    // The hint pager comes with the mission hints; until then the hint goes to the log.
-    Engine::Debug::Log("hint of " + itemName + ": " + FirstLine(GetItemHintName()).value_or(""));
+    Pager* pager = Pager::Create();
+    if (!pager) return;
+    pager->DisableMoreHints();
+    // The hint line as the script has it; a tap closes the pager.
+    pager->Show(true, false, FirstLine(GetItemHintName()).value_or(""));
 }

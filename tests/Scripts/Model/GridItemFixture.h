@@ -45,7 +45,7 @@ protected:
         RoomFixture::SetUp();
         for (const char* asset : {"Prefabs/Common/ItemModal", "Prefabs/Common/GenericUIModal", "Prefabs/Common/ShopModal",
                                   "Prefabs/AmusementPark/Flyer", "Prefabs/Bank/Papers", "Prefabs/Cruise/SoundRecorderModal",
-                                  "Prefabs/Cruise/TunerModal", "Sprites/Modals", "en/generic_values"})
+                                  "Prefabs/Cruise/TunerModal", "Prefabs/Pager", "Sprites/Modals", "en/generic_values"})
             CopyRepoAsset(asset);
         WriteTemplate("en/oilstation_dialogs", kScripts);
         ResetWindows();

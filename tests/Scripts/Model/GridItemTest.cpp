@@ -8,7 +8,9 @@
 #include "Engine/GameObject.h"
 #include "Engine/PointerInput.h"
 #include "Engine/SceneManager.h"
+#include "Engine/Button.h"
 #include "Scripts/Constants/Prefs/PrefsKeys.h"
+#include "Scripts/Help/Pager.h"
 #include "Scripts/Model/ItemsManager.h"
 #include "Scripts/UI/TemplateInstance.h"
 #include "Scripts/Utils/Tools.h"
@@ -425,6 +427,11 @@ TEST_F(GridItemTest, AHintBoughtWithACoinShowsAndIsFreeFromThenOn) {
     EXPECT_EQ(Tools::GetCoins(), 2);
     EXPECT_TRUE(Tools::GetPrefBool("OilStation", rod->GetItemHintName(), false));
     EXPECT_TRUE(Tools::GetPrefGlobalBool(PrefsKeys::PagerUsed, false));
+    Pager* pager = Engine::GameObject::FindGlobal("Pager") ? Engine::GameObject::FindGlobal("Pager")->GetComponent<Pager>() : nullptr;
+    ASSERT_NE(pager, nullptr) << "the hint shows in a pager";
+    EXPECT_EQ(pager->body->text, "PRY SOMETHING OPEN.");
+    EXPECT_FALSE(pager->moreHints->GetComponent<Engine::Button>()->interactable) << "no deeper hints";
+    pager->Close();
     Step(2);
 
     rod->ShowItemModal();
