@@ -173,4 +173,50 @@ TEST_F(RoomConventionsTest, StartOnlyAmbiencePlaysOnceAndStoresItsLevelReLevelin
     EXPECT_FLOAT_EQ(Tools::GetPrefFloat("Crickets", 0.0f), 0.3f);
 }
 
+TEST_F(RoomConventionsTest, ACharacterMovesItsLipsWhileTheOtherSideTalksAndIdlesEveryFiveSeconds) {
+    WriteTemplate("Spine/Guard", R"({"skeleton": "Guard", "animations": {"idle-1": {"duration": 1.0},
+        "idle-2": {"duration": 1.0}, "talk": {"duration": 0.5}, "talk-stop": {"duration": 0.2}}})");
+    WriteScene("GuardRoom", R"({"scene": "GuardRoom", "objects": [
+      {"name": "TestRoomManager", "components": [{"type": "TestRoomManager"}]},
+      {"name": "Guard", "components": [{"type": "SkeletonAnimation", "skeletonData": "Spine/Guard"}]}]})");
+    EnterRoom("GuardRoom");
+    BaseManager::RoomCharacter guard;
+    guard.skeleton = Object("Guard")->GetComponent<Engine::SkeletonAnimation>();
+    guard.idles = 3;
+    guard.talkTrack = 1;
+    Room()->WatchCharacter(guard);
+    auto track = [&](int t) {
+        auto entry = guard.skeleton->GetCurrent(t);
+        return entry ? entry->animationName() : std::string();
+    };
+    auto frames = [&](float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 30.0f); ++i) {
+            Room()->UpdateCharacter(guard, 1.0f / 30.0f);
+            Step();
+        }
+    };
+
+    Dialog().OpponentTalking = true;
+    frames(0.2f);
+    EXPECT_EQ(track(1), "talk");
+    Dialog().ShowingOptions = true;  // a menu is no line of the other side
+    frames(0.1f);
+    EXPECT_EQ(track(1), "talk-stop");
+    Dialog().OpponentTalking = Dialog().ShowingOptions = false;
+
+    frames(5.0f);
+    EXPECT_TRUE(track(0) == "idle-1" || track(0) == "idle-2") << track(0);
+    EXPECT_TRUE(guard.animating);
+    frames(1.2f);
+    EXPECT_FALSE(guard.animating) << "the idle's completion clears the flag";
+
+    Room()->TalkToCharacter(guard, "Guard", "guard.hello", "guard.options");
+    EXPECT_TRUE(guard.stopAnimation);
+    EXPECT_EQ(track(0), "idle-1");
+    const float timer = guard.timer;
+    frames(1.0f);
+    EXPECT_FLOAT_EQ(guard.timer, timer) << "no idles while the player talks to the character";
+    EXPECT_TRUE(Tools::GetPrefBool("CharacterTalkedGuard"));
+}
+
 }  // namespace
