@@ -1,5 +1,5 @@
 # The two set-up commands: `make play` and `make test`. Both install what is missing first.
-.PHONY: play test bench deps build-release build-asan clean
+.PHONY: play test bench bench-walkthrough deps build-release build-asan clean
 
 deps:
 	@./scripts/install-deps
@@ -20,6 +20,9 @@ test: build-asan
 
 bench: build-release
 	@./build/release/paleharbor_bench
+
+bench-walkthrough: build-release
+	@./scripts/bench-walkthrough
 
 clean:
 	rm -rf build

@@ -6,6 +6,10 @@
 #include "Engine/AppState.h"
 #include "Engine/EngineLog.h"
 #include "Engine/World.h"
+#include "Scripts/Constants/Missions.h"
+#include "Scripts/Constants/Prefs/PrefsKeys.h"
+#include "Scripts/Localization/LocalizationManager.h"
+#include "Scripts/Utils/Tools.h"
 
 namespace App {
 
@@ -43,6 +47,11 @@ bool Runner::StrictFailure(std::ostream& out, const std::string& where) {
 
 bool Runner::Start(std::ostream& out) {
     const std::string scene = options_.firstScene.empty() ? kFirstScene : options_.firstScene;
+    // A new save plays the first mission; its dialog script is loaded as entering a mission does.
+    if (!Tools::GetPrefGlobalString(PrefsKeys::CurrentMission))
+        Tools::SetPrefGlobalString(PrefsKeys::CurrentMission, Missions::OilStation);
+    if (!LocalizationManager::instance() || !LocalizationManager::instance()->script())
+        LocalizationManager::Reload(Tools::GetCurrentMission());
     const bool ok = world_->LoadSceneNow(scene);
     if (ok) interpreter_->Settle();
     FlushLog(out);

@@ -142,6 +142,7 @@ bool DialogController::StartDialog(const std::string& key, const std::vector<std
     if (!dialog) {
         // Nothing would ever end a conversation without lines: the game would stop taking taps.
         Engine::Debug::LogError("Dialog not found: " + key);
+        Engine::Debug::LogMiss("dialog", key);
         if (Stranded()) EndStranded();
         return false;
     }
@@ -377,6 +378,7 @@ void DialogController::ShowOptions(const std::string& key, const std::vector<std
     currentOptionDialog = texts ? texts->GetOptionDialog(key) : nullptr;
     if (!currentOptionDialog) {
         Engine::Debug::LogError("Option menu not found: " + key);
+        Engine::Debug::LogMiss("option menu", key);
         if (Stranded()) EndStranded();
         return;
     }
@@ -505,6 +507,9 @@ void DialogController::Shout(const std::string& key, Engine::Color colorParam, b
             time = GetTextTime(clip.get(), line);
         else
             time = Tools::IsChineseLanguage() ? pTime * 3.0f : pTime;
+    } else {
+        // The key shows as it is; counted, so that a strict run finds a shout the script lacks.
+        Engine::Debug::LogMiss("shout", key);
     }
 
     hideFade_.Kill(true);

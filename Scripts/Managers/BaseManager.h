@@ -1,14 +1,20 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Engine/Behaviour.h"
 #include "Engine/Ref.h"
+#include "Engine/SkeletonAnimation.h"
 #include "Engine/TypeInfo.h"
 #include "Scripts/Model/GridItem.h"
 #include "Scripts/Model/GridManager.h"
+#include "Scripts/Model/CollectibleDudoVevare.h"
+#include "Scripts/Singletons/MusicFx.h"
 #include "Scripts/Singletons/SoundFx.h"
+#include "Scripts/Singletons/SoundsManager.h"
+#include "Scripts/Utils/Tools.h"
 
 class Interactable;
 
@@ -62,7 +68,83 @@ public:
     // int range) leaves it as it is.
     static int ScaledThreshold(int threshold, float dpi);
 
+    // ---- what every room does alike (BaseManagerConventions.cpp) ----
+
+    // A sprite of the police scene and the wait before it fades in.
+    struct PoliceStep {
+        std::string sprite;
+        float waitBefore = 1.0f;
+        bool radio = false;  // the police radio comes with this sprite
+    };
+    // A character's idles and lip-sync, per frame.
+    struct RoomCharacter {
+        Engine::Ref<Engine::SkeletonAnimation> skeleton;
+        int idles = 2;        // "idle-1" .. "idle-<idles - 1>" are drawn at random
+        int talkTrack = 0;    // 1 where the idles run on track 0 at the same time
+        float timer = 0.0f;
+        bool animating = false;
+        bool stopAnimation = false;  // the player talks to the character
+    };
+
+    // Ambience, start only: plays the clip looping when it is silent and stores its level.
+    template <class E>
+    static void StartAmbience(E clip, float volume) {
+        SoundsManager* sounds = SoundsManager::Instance();
+        if (!sounds || sounds->IsPlaying(clip)) return;
+        PlayLooping(*sounds, clip, volume);
+        Tools::SetPrefFloat(ClipName(clip), volume);
+    }
+    // Ambience, start or re-level: a playing clip glides to the volume in 0.5 s.
+    template <class E>
+    static void LevelAmbience(E clip, float volume, bool storeVolume) {
+        SoundsManager* sounds = SoundsManager::Instance();
+        if (!sounds) return;
+        if (sounds->IsPlaying(clip))
+            sounds->ChangeSmoothVolume(ClipName(clip), volume, 0.5f);
+        else
+            PlayLooping(*sounds, clip, volume);
+        if (storeVolume) Tools::SetPrefFloat(ClipName(clip), volume);
+    }
+
+    // An item that is held, used or moved: hidden at once, its marker off.
+    static void HideItem(const std::string& item);
+    // After the win one of the room's own items dropped anywhere goes back with its extra.
+    bool PutBackAfterWin(const GridItem* item, const std::vector<std::string>& roomItems);
+    // "mission.lost.<number>" is pending; the thriller plays.
+    static void RecordLoss(int number, bool stopProgressTune);
+    // A later action undid the pending loss.
+    static void UndoLoss();
+    // The mission is won: thriller off, loss cleared, success music, the finish button, the shout.
+    static void Win();
+    // The finish room's police scene: the sprites hidden at once, and with a loss pending the
+    // police line and the routine. `extraClips` are stopped besides the thrillers.
+    void CheckLost(const std::vector<PoliceStep>& steps, const std::vector<MusicFx>& extraClips = {});
+    static void RecordKill(const std::string& character);
+    static void RecordGarbage(const std::string& mission);
+
+    // Collectibles: the remote switch "WithCollectables" and this game's list of found ones.
+    static bool CollectablesOn();
+    static bool HasCollectible(CollectibleDudoVevare c);
+    static void AddCollectible(int number);  // the collectible's value + 1, once
+    // True when the tap found the collectible now (the modal opens); the room swaps its sprites.
+    bool FindCollectible(CollectibleDudoVevare c);
+
+    // Clears the animating flag when an idle completes; rooms call it at restore.
+    void WatchCharacter(RoomCharacter& character);
+    void UpdateCharacter(RoomCharacter& character, float dt);
+    void TalkToCharacter(RoomCharacter& character, const std::string& name, const std::string& dialog,
+                         const std::string& options);
+
 private:
+    template <class E>
+    static void PlayLooping(SoundsManager& sounds, E clip, float volume) {
+        if constexpr (std::is_same_v<E, MusicFx>)
+            sounds.PlayMusic(clip, volume, true);
+        else
+            sounds.PlaySound(clip, volume, true);
+    }
+    Engine::Routine PoliceRoutine(std::vector<PoliceStep> steps);
+
     bool PickedUp(const std::string& item, bool accepted, bool disableSpot);
     void PutBack(const std::string& item, const std::vector<SoundFx>& clips, bool withProgress);
     void ReturnDone();

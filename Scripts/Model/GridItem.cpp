@@ -172,6 +172,8 @@ void GridItem::OnPointerClick(Engine::PointerEventData& data) {
         return;
     }
     if (clickDisabled) return;
+    // The tutorial's drag step combines by dragging only.
+    if (hud.IsTutorialDragActivated()) return;
     if (hud.IsDialogShowing() && hud.dialogController) hud.dialogController->ClickEmpty();
     if (hud.selectedAction == HUD::Action::VIEW)
         View(hud);

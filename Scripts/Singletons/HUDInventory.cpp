@@ -128,7 +128,8 @@ void HUD::ShowInventory() {
         HideInventory(false);
         return;
     }
-    if (!initalizingTutorial) SoundsManager::Instance()->PlaySound(SoundFx::BriefcaseOpen);
+    if (!initalizingTutorial)
+        if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlaySound(SoundFx::BriefcaseOpen);
     showingInventory = movingInventory = true;
     Tools::HideBackButton();
     const bool tutorial = IsTutorial();

@@ -24,6 +24,7 @@ protected:
     App::RunnerOptions Options(bool strict = false) {
         App::RunnerOptions o;
         o.mode = App::RunnerOptions::Mode::Run;
+        o.firstScene = "Demo";
         o.dataDir = dataDir_;
         o.assetsRoot = PALEHARBOR_ASSETS_DIR;
         o.strict = strict;

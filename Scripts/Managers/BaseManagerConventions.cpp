@@ -1,0 +1,203 @@
+// What every room manager does alike: ambience, hiding, the put-back after the win, losses, the
+// win, the police scene, kills, collectibles and the characters' idles and lip-sync.
+
+#include <algorithm>
+#include <sstream>
+
+#include "Engine/Debug.h"
+#include "Engine/GameObject.h"
+#include "Engine/Operations.h"
+#include "Engine/Random.h"
+#include "Engine/Resources.h"
+#include "Engine/SkeletonAnimation.h"
+#include "Engine/TrackEntry.h"
+#include "Scripts/Constants/Prefs/PrefsKeys.h"
+#include "Scripts/Constants/RemoteConfigParams.h"
+#include "Scripts/Managers/BaseManager.h"
+#include "Scripts/Model/Achievements.h"
+#include "Scripts/Model/Combinations.h"
+#include "Scripts/Singletons/GameController.h"
+#include "Scripts/Singletons/HUD.h"
+#include "Scripts/Singletons/RemoteConfigManager.h"
+
+namespace {
+
+// The found collectibles, numbers 1 to 6 joined by commas: a global text of the save store.
+constexpr const char* kCollectiblesKey = "DudoVevare";
+constexpr const char* kCollectableModal = "Prefabs/Common/CollectableModal";
+
+std::vector<int> FoundCollectibles() {
+    std::vector<int> found;
+    std::stringstream text(Tools::GetPrefGlobalString(kCollectiblesKey, ""));
+    std::string piece;
+    while (std::getline(text, piece, ','))
+        if (!piece.empty() && std::all_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+            piece.size() < 3)
+            found.push_back(std::stoi(piece));
+    return found;
+}
+
+int Number(CollectibleDudoVevare c) { return static_cast<int>(c) + 1; }
+
+}  // namespace
+
+void BaseManager::HideItem(const std::string& item) {
+    Tools::InitSpriteFadedOut(item);
+    if (Engine::GameObject* spotlights = Engine::GameObject::FindGlobal(PrefsKeys::Spotlights))
+        if (Engine::GameObject* spot = spotlights->Find(item + PrefsKeys::Spot)) spot->SetActive(false);
+}
+
+bool BaseManager::PutBackAfterWin(const GridItem* item, const std::vector<std::string>& roomItems) {
+    if (!item || !Tools::GetPrefBool(PrefsKeys::Success)) return false;
+    if (std::find(roomItems.begin(), roomItems.end(), item->itemName) == roomItems.end()) return false;
+    ReturnItem(item->itemName, true);
+    return true;
+}
+
+void BaseManager::RecordLoss(int number, bool stopProgressTune) {
+    Tools::SetPrefString(PrefsKeys::LostKey, "mission.lost." + std::to_string(number));
+    Tools::SetPrefBool(PrefsKeys::Lost, true);
+    SoundsManager* sounds = SoundsManager::Instance();
+    if (!sounds) return;
+    if (stopProgressTune) {
+        sounds->DestroyAudioSource(MusicFx::Progress);
+        sounds->DestroyAudioSource(MusicFx::Progress_2);
+    }
+    sounds->PlayMusic(std::vector<MusicFx>{MusicFx::Thriller1, MusicFx::Thriller2});
+}
+
+void BaseManager::UndoLoss() {
+    Tools::SetPrefBool(PrefsKeys::Lost, false);
+    Tools::DeletePrefsKey(PrefsKeys::LostKey);
+}
+
+void BaseManager::Win() {
+    if (SoundsManager* sounds = SoundsManager::Instance()) {
+        sounds->DestroyAudioSource(MusicFx::Thriller2);
+        sounds->DestroyAudioSource(MusicFx::Thriller1);
+    }
+    UndoLoss();
+    Tools::SetPrefBool(PrefsKeys::Success, true);
+    if (SoundsManager* sounds = SoundsManager::Instance())
+        sounds->PlayMusic(std::vector<MusicFx>{MusicFx::Success, MusicFx::Success_2});
+    HUD::Instance()->ShowFinishMission();
+    GameController::Instance()->Shout("completion.description");
+}
+
+void BaseManager::CheckLost(const std::vector<PoliceStep>& steps, const std::vector<MusicFx>& extraClips) {
+    Engine::GameObject* police = Engine::GameObject::FindGlobal(PrefsKeys::Police);
+    for (const PoliceStep& step : steps) {
+        Engine::GameObject* sprite = police ? police->Find(step.sprite) : nullptr;
+        if (sprite)
+            Tools::InitSpriteFadedOut(sprite);
+        else
+            Engine::Debug::LogMiss("object", std::string(PrefsKeys::Police) + "/" + step.sprite);
+    }
+    if (!Tools::GetPrefBool(PrefsKeys::Lost)) return;
+    showingLost = true;
+    if (SoundsManager* sounds = SoundsManager::Instance()) {
+        sounds->DestroyAudioSource(MusicFx::Thriller1);
+        sounds->DestroyAudioSource(MusicFx::Thriller2);
+        for (MusicFx clip : extraClips) sounds->DestroyAudioSource(clip);
+    }
+    HUD* hud = HUD::Instance();
+    const std::string key = Tools::GetPrefString(PrefsKeys::LostKey, "");
+    // A loss recorded without its key still plays the scene; an empty shout would show nothing.
+    if (!key.empty() && hud->dialogController) hud->dialogController->Shout(key, hud->PoliceTextColor, false);
+    StartRoutine(PoliceRoutine(steps));
+}
+
+Engine::Routine BaseManager::PoliceRoutine(std::vector<PoliceStep> steps) {
+    if (SoundsManager* sounds = SoundsManager::Instance())
+        sounds->PlaySound(std::vector<SoundFx>{SoundFx::PoliceSiren1, SoundFx::PoliceSiren2});
+    HUD::Instance()->ActivateRedPanel();
+    for (const PoliceStep& step : steps) {
+        co_await Engine::WaitForSeconds(step.waitBefore);
+        Tools::FadeInSprite(step.sprite, PrefsKeys::Police);
+        if (step.radio)
+            if (SoundsManager* sounds = SoundsManager::Instance())
+                sounds->PlaySound(std::vector<SoundFx>{SoundFx::PoliceRadio1, SoundFx::PoliceRadio2});
+    }
+    co_await Engine::WaitForSeconds(1.5f);
+    HUD::Instance()->ShowRedPanel();
+}
+
+void BaseManager::RecordKill(const std::string& character) {
+    Tools::SetPrefGlobalBool("Achievement" + character + "Dead", true);
+    Achievements::UpdateSerialKiller();
+}
+
+void BaseManager::RecordGarbage(const std::string& mission) {
+    Tools::SetPrefGlobalBool("Garbage" + mission, true);
+    Achievements::UpdateGarbage();
+}
+
+bool BaseManager::CollectablesOn() {
+    RemoteConfigManager* config = RemoteConfigManager::Instance();
+    return config && config->GetBoolRemoteConfigParameter(RemoteConfigParams::WithCollectables);
+}
+
+bool BaseManager::HasCollectible(CollectibleDudoVevare c) {
+    const std::vector<int> found = FoundCollectibles();
+    return std::find(found.begin(), found.end(), Number(c)) != found.end();
+}
+
+void BaseManager::AddCollectible(int number) {
+    std::vector<int> found = FoundCollectibles();
+    if (std::find(found.begin(), found.end(), number) != found.end()) return;
+    found.push_back(number);
+    std::string text;
+    for (int n : found) text += (text.empty() ? "" : ",") + std::to_string(n);
+    Tools::SetPrefGlobalString(kCollectiblesKey, text);
+    Engine::Debug::Log("Item added to User " + std::to_string(number) + " [" + text + "]");
+}
+
+bool BaseManager::FindCollectible(CollectibleDudoVevare c) {
+    if (!CollectablesOn() || HasCollectible(c)) return false;
+    AddCollectible(Number(c));
+    auto file = Engine::Resources::Load(kCollectableModal);
+    Engine::GameObject* modal = file ? Engine::Instantiate(file) : nullptr;
+    if (!modal) {
+        Engine::Debug::LogMiss("template", kCollectableModal);
+        return true;
+    }
+    Engine::Operations::Call(modal, "CollectableModal", "Show", "ph_Item" + std::to_string(Number(c)));
+    return true;
+}
+
+void BaseManager::WatchCharacter(RoomCharacter& character) {
+    if (!character.skeleton) return;
+    character.skeleton->onComplete.Subscribe(Engine::BindTo(this, [&character](Engine::TrackEntry& entry) {
+        if (entry.animationName().find("idle") != std::string::npos) character.animating = false;
+    }));
+}
+
+void BaseManager::UpdateCharacter(RoomCharacter& character, float dt) {
+    Engine::SkeletonAnimation* skeleton = character.skeleton.Get();
+    if (!skeleton) return;
+    HUD* hud = HUD::Exists() ? HUD::Instance() : nullptr;
+    DialogController* dialog = hud ? hud->dialogController.Get() : nullptr;
+    Engine::SkeletonAnimation::EntryPtr talk = skeleton->GetCurrent(character.talkTrack);
+    const bool talking = talk && talk->animationName() == "talk";
+    if (dialog && dialog->isOpponentTalking()) {
+        if (!talking) skeleton->SetAnimation(character.talkTrack, "talk", true);
+    } else if (talking) {
+        skeleton->SetAnimation(character.talkTrack, "talk-stop", false);
+    }
+    if (character.stopAnimation) return;
+    const int before = static_cast<int>(character.timer);
+    character.timer += dt;
+    const int whole = static_cast<int>(character.timer);
+    // Once per whole second that is a multiple of 5.
+    if (whole != before && whole % 5 == 0 && !character.animating && character.idles > 1) {
+        skeleton->SetAnimation(0, "idle-" + std::to_string(Engine::Random::Range(1, character.idles)), false);
+        character.animating = true;
+    }
+}
+
+void BaseManager::TalkToCharacter(RoomCharacter& character, const std::string& name, const std::string& dialog,
+                                  const std::string& options) {
+    character.stopAnimation = true;
+    if (Engine::SkeletonAnimation* skeleton = character.skeleton.Get()) skeleton->SetAnimation(0, "idle-1", true);
+    TriggerCharacterConversation(name, dialog, options);
+}
