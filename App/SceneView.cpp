@@ -4,6 +4,7 @@
 
 #include "Engine/Button.h"
 #include "Engine/Dropdown.h"
+#include "Engine/EventSystem.h"
 #include "Engine/GameObject.h"
 #include "Engine/Image.h"
 #include "Engine/PointerInput.h"
@@ -32,6 +33,8 @@ std::string Control(const char* kind, const Engine::Selectable& c) {
 
 // The line of the object's control, if it has one that shows.
 std::string ControlLine(const Engine::GameObject& o) {
+    // Off the screen (a shut panel's slots) or turning rays away: nothing a player could tap.
+    if (!Engine::EventSystem::Reachable(o)) return {};
     if (auto* c = o.GetComponent<Engine::Selectable>(); c && !c->isActiveAndEnabled()) return {};
     if (auto* b = o.GetComponent<Engine::Button>(); b && b->isActiveAndEnabled()) return Control("button", *b);
     if (auto* t = o.GetComponent<Engine::Toggle>(); t && t->isActiveAndEnabled())

@@ -8,6 +8,7 @@
 #include "Engine/CanvasGroup.h"
 #include "Engine/Image.h"
 #include "Engine/PointerHandlers.h"
+#include "Engine/Screen.h"
 #include "Engine/Scene.h"
 #include "Engine/SpriteRenderer.h"
 
@@ -28,6 +29,18 @@ std::vector<Ref<GameObject>> ChainFrom(GameObject* hit) {
     for (GameObject* o = hit; o; o = o->parent()) chain.push_back(Ref<GameObject>(o));
     return chain;
 }
+
+}  // namespace
+
+bool EventSystem::Reachable(const GameObject& o) {
+    if (!o.area) return true;
+    const Rect& a = *o.area;
+    const bool onScreen = a.x < static_cast<float>(Screen::width()) && a.x + a.width > 0.0f &&
+                          a.y < static_cast<float>(Screen::height()) && a.y + a.height > 0.0f;
+    return onScreen && TakesRaycasts(o);
+}
+
+namespace {
 
 bool InChain(const std::vector<Ref<GameObject>>& chain, const GameObject* o) {
     return std::any_of(chain.begin(), chain.end(), [o](const Ref<GameObject>& r) { return r.Get() == o; });

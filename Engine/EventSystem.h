@@ -52,6 +52,9 @@ public:
     static GameObject* HandlerOver(GameObject* start);
     // Whether `object` has a component that takes any pointer event.
     static bool TakesPointer(const GameObject& object);
+    // Whether a pointer on the screen can reach the object now: its area (if it has one) lies at
+    // least partly on the screen and nothing about it turns rays away.
+    static bool Reachable(const GameObject& object);
 
 private:
     struct Pointer {

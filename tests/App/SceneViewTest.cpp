@@ -38,6 +38,7 @@ protected:
           {"name": "Shelf", "area": [400, 0, 100, 100], "components": [{"type": "ViewThing"}]},
           {"name": "Shadow", "components": [{"type": "SpriteRenderer", "sprite": "shadow", "color": [0, 0, 0, 0]}]},
           {"name": "Loose", "components": [{"type": "ViewThing"}]},
+          {"name": "Offstage", "area": [0, 1200, 100, 100], "components": [{"type": "ViewThing"}]},
           {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
             {"name": "Title", "components": [{"type": "Text", "text": "Welcome"}]},
             {"name": "Faded", "components": [{"type": "CanvasGroup", "alpha": 0}], "children": [
@@ -46,6 +47,7 @@ protected:
             {"name": "Badge", "components": [{"type": "Image", "sprite": "star", "overrideSprite": "star_lit"}]},
             {"name": "Plain", "components": [{"type": "Image"}]},
             {"name": "Cover", "area": [250, 0, 100, 100], "components": [{"type": "Image"}, {"type": "ViewThing"}]},
+            {"name": "Catcher", "area": [0, 0, 1920, 1080], "components": [{"type": "Image", "enabled": false}, {"type": "ViewThing"}]},
             {"name": "Ok", "components": [{"type": "Button"}]},
             {"name": "Locked", "components": [{"type": "CanvasGroup", "interactable": false}], "children": [
               {"name": "Go", "components": [{"type": "Button"}]}]},
@@ -57,6 +59,8 @@ protected:
     }
 };
 
+// Not listed: "Offstage" (its area lies below the screen, as a shut panel's slots do) and
+// "Catcher" (its switched-off image lets taps through).
 TEST_F(SceneViewTest, LookListsTheControlsTextsImagesAndSpritesThePlayerSees) {
     EXPECT_EQ(App::SceneView::Describe(world()), (std::vector<std::string>{
                                                      "scene: Room",
