@@ -1,52 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
+#include <string>
 
-#include "App/Runner.h"
-#include "Scripts/Localization/LocalizationManager.h"
-#include "tests/Engine/WorldFixture.h"
+#include "tests/App/TestRoomRunnerFixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The runner on the test room with its dialog script loaded, as entering the mission would.
-class DialogCommandsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dataDir_ = EngineTest::MakeTempDir("paleharbor-dialog-data-");
-        assetsRoot_ = EngineTest::MakeTempDir("paleharbor-dialog-assets-");
-        ASSERT_FALSE(dataDir_.empty());
-        ASSERT_FALSE(assetsRoot_.empty());
-        const auto options = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
-        fs::copy(PALEHARBOR_ASSETS_DIR, assetsRoot_, options);
-        fs::copy(PALEHARBOR_TEST_ASSETS, assetsRoot_, options);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dataDir_, ec);
-        fs::remove_all(assetsRoot_, ec);
-    }
-
-    int Run(const std::string& script, std::string& output) {
-        App::RunnerOptions o;
-        o.mode = App::RunnerOptions::Mode::Run;
-        o.dataDir = dataDir_;
-        o.assetsRoot = assetsRoot_;
-        o.firstScene = "TestRoom";
-        o.strict = true;
-        App::Runner runner(o);
-        LocalizationManager::Reload("TestRoom");  // the runner's World is the current one
-        std::istringstream in(script);
-        std::ostringstream out;
-        const int code = runner.RunScript(in, "dialog.script", out);
-        output = out.str();
-        return code;
-    }
-
-    std::string dataDir_, assetsRoot_;
-};
+// The runner on the test room with its dialog script loaded.
+using DialogCommandsTest = AppTest::TestRoomRunnerFixture;
 
 TEST_F(DialogCommandsTest, AConversationPlaysThroughTapsChoicesAndTheMenuUntilItsFarewell) {
     std::string out;
