@@ -74,12 +74,12 @@ void Pager::Click() {
 }
 
 void Pager::CloseButton() {
-    SoundsManager::Instance()->PlaySound(SoundFx::PhoneButtonClick);
+    SoundsManager::PlayEffect(SoundFx::PhoneButtonClick);
     Close();
 }
 
 void Pager::OnClickMoreHints() {
-    SoundsManager::Instance()->PlaySound(SoundFx::PhoneButtonClick);
+    SoundsManager::PlayEffect(SoundFx::PhoneButtonClick);
     Destroy();
     if (callbackMoreAds) callbackMoreAds();
 }

@@ -192,7 +192,7 @@ void BaseManager::PutBack(const std::string& item, const std::vector<SoundFx>& c
     } else {
         Engine::Debug::LogMiss("object", std::string(PrefsKeys::Items) + "/" + item);
     }
-    if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlaySound(clips);
+    SoundsManager::PlayEffect(clips);
     HUD::Instance()->RemoveItem(item);
     if (fades) Tools::FadeInSprite(item, PrefsKeys::Items, Engine::Bind(this, &BaseManager::ReturnDone));
     if (withProgress) Tools::AddReturnProgressPref(item);

@@ -85,8 +85,6 @@ void AddQuietly(HUD& hud, const std::string& item, bool withPref) { hud.AddItem(
 // The descriptions come with the mission's scripts; without them the window stays shut.
 void NoDescription(const std::string& key) { Engine::Debug::LogWarning("no item description \"" + key + "\" in the loaded scripts"); }
 
-void PlaySound(SoundFx sound) { SoundsManager::Instance()->PlaySound(sound); }
-
 // A one-button notice over the game.
 void ShowResultModal(const std::string& title, const std::string& body) {
     if (GenericUIModal* modal = GenericUIModal::Create()) modal->Show(title, body, Tools::GetString("Ok"), std::nullopt, {}, {});
@@ -189,7 +187,7 @@ bool GridItem::RoomForOneMore() const {
 
 void GridItem::UnloadCanoe(const char* body, const char* flag) {
     if (!RoomForOneMore()) return;
-    SoundsManager::Instance()->PlaySound(std::vector<SoundFx>{SoundFx::BodyFall1, SoundFx::BodyFall2});
+    SoundsManager::PlayEffect(std::vector<SoundFx>{SoundFx::BodyFall1, SoundFx::BodyFall2});
     AddQuietly(*HUD::Instance(), body, false);
     ClearFlag(flag);
 }
@@ -215,7 +213,7 @@ void GridItem::Use(HUD& hud) {
         OpenPapers(hud);
     } else if (name == NationalPark::Paddle && Flag(PrefsKeys::Success)) {
         if (!RoomForOneMore()) return;
-        PlaySound(SoundFx::Textile1);
+        SoundsManager::PlayEffect(SoundFx::Textile1);
         hud.RemoveItem(name);
         AddQuietly(hud, NationalPark::Rake, true);
         AddQuietly(hud, NationalPark::Plate, true);
@@ -253,7 +251,7 @@ void GridItem::Use(HUD& hud) {
         } else {
             if (!RoomForOneMore()) return;
             ClearFlag(PrefsKeysCemetery::DeadBodyInTrashcan);
-            PlaySound(SoundFx::BodyFall2);
+            SoundsManager::PlayEffect(SoundFx::BodyFall2);
             hud.RemoveItem(name);
             AddQuietly(hud, Common::DeadBody, false);
             AddQuietly(hud, Cemetery::GarbageBin, false);
@@ -274,7 +272,7 @@ void GridItem::Select(HUD& hud) {
     hud.ShowSelectedItem(itemName);
     hud.HideInventory(true);
     selected = true;
-    PlaySound(SoundFx::MouseOver);
+    SoundsManager::PlayEffect(SoundFx::MouseOver);
     SetScale(kHoverScale);
     hud.UpdateMouseText(Tools::GetString("use_in", {Tools::GetString(itemName)}));
     if (GridManager* grid = Grid()) grid->selectedItem = this;

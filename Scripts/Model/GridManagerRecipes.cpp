@@ -325,7 +325,7 @@ void Shout(const std::string& key) { GameController::Instance()->Shout(key); }
 
 void Run(const Step& step) {
     switch (step.verb) {
-        case Verb::Sound: SoundsManager::Instance()->PlaySound(step.sounds); break;
+        case Verb::Sound: SoundsManager::PlayEffect(step.sounds); break;
         case Verb::Remove: HUD::Instance()->RemoveItem(step.arg); break;
         case Verb::Add: HUD::Instance()->AddItem(step.arg, false, false, false, true); break;
         case Verb::AddUncredited: HUD::Instance()->AddItem(step.arg, false, false, false, false); break;

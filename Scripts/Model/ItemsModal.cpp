@@ -89,13 +89,13 @@ void ItemsModal::Show(const std::string& item, const std::string& pTitle, const 
 }
 
 void ItemsModal::OnClickPositive() {
-    SoundsManager::Instance()->PlaySound(SoundFx::ButtonSwitch1);
+    SoundsManager::PlayEffect(SoundFx::ButtonSwitch1);
     if (possitiveCallback) possitiveCallback();
     Close();
 }
 
 void ItemsModal::OnClickNegative() {
-    SoundsManager::Instance()->PlaySound(SoundFx::ButtonClick);
+    SoundsManager::PlayEffect(SoundFx::ButtonClick);
     if (negativeCallback)
         negativeCallback();
     else
@@ -104,7 +104,7 @@ void ItemsModal::OnClickNegative() {
 
 void ItemsModal::ButtonPointerEnter(Engine::Text* text) {
     if (!text) return;
-    SoundsManager::Instance()->PlaySound(SoundFx::MouseOver);
+    SoundsManager::PlayEffect(SoundFx::MouseOver);
     if (auto* parent = text->gameObject()->parent())
         if (auto* image = parent->GetComponent<Engine::Image>()) image->color = redcolor;
     text->color = {0.0f, 0.0f, 0.0f, 1.0f};

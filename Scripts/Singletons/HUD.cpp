@@ -216,13 +216,13 @@ bool HUD::IsTutorial() const {
 
 void HUD::ClickPause() {
     if (FadingScene || General::ActionsInactive) return;
-    SoundsManager::Instance()->PlaySound(SoundFx::ButtonSwitch1);
+    SoundsManager::PlayEffect(SoundFx::ButtonSwitch1);
     GameController::Instance()->ShowPauseModal();
 }
 
 void HUD::ClickStore() {
     if (FadingScene || General::ActionsInactive) return;
-    SoundsManager::Instance()->PlaySound(SoundFx::ButtonSwitch1);
+    SoundsManager::PlayEffect(SoundFx::ButtonSwitch1);
     ShopModal::Create();
 }
 
@@ -274,7 +274,7 @@ void ToggleMap(HUD& hud, const char* templatePath, const char* managerType) {
         return;
     }
     hud.HideInventory(true);
-    SoundsManager::Instance()->PlaySound(SoundFx::Paper2);
+    SoundsManager::PlayEffect(SoundFx::Paper2);
     auto file = Engine::Resources::Load(templatePath);
     if (!file) return;
     GameObject* map = Engine::Instantiate(file);

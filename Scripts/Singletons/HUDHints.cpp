@@ -6,7 +6,7 @@
 
 void HUD::ClickShowPager() {
     if (FadingScene || General::ActionsInactive || IsTutorial()) return;
-    SoundsManager::Instance()->PlaySound(SoundFx::ButtonSwitch1);
+    SoundsManager::PlayEffect(SoundFx::ButtonSwitch1);
     GameController::Instance()->ShowAdsModal(false);
 }
 

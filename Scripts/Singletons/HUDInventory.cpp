@@ -128,8 +128,7 @@ void HUD::ShowInventory() {
         HideInventory(false);
         return;
     }
-    if (!initalizingTutorial)
-        if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlaySound(SoundFx::BriefcaseOpen);
+    if (!initalizingTutorial) SoundsManager::PlayEffect(SoundFx::BriefcaseOpen);
     showingInventory = movingInventory = true;
     Tools::HideBackButton();
     const bool tutorial = IsTutorial();
@@ -183,7 +182,7 @@ void HUD::HideInventory(bool pSound) {
             .OnComplete(slid);
     else
         slid();
-    if (pSound) SoundsManager::Instance()->PlaySound(SoundFx::BriefcaseClose);
+    if (pSound) SoundsManager::PlayEffect(SoundFx::BriefcaseClose);
     selectedAction = Action::USE;
 }
 
@@ -324,7 +323,7 @@ bool HUD::AddItem(const std::string& name, bool showItem, bool playSound, bool m
     }
     if (withPref) Tools::AddProgressPref(PrefsKeys::PickedItem + name, 1.0f);
     if (showItem && !held) {
-        if (playSound) SoundsManager::Instance()->PlaySound(SoundFx::PickedItem);
+        if (playSound) SoundsManager::PlayEffect(SoundFx::PickedItem);
         if (move) MoveItem(name, false);
         ShowPickedItem(name);
     }

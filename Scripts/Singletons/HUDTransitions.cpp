@@ -53,7 +53,7 @@ void HUD::LoadScene(const std::string& aLevelName, float aFadeOutTime, SoundFx s
     changingScene_ = true;
     if (sound != SoundFx::None) {
         SoundsManager* sounds = SoundsManager::Instance();
-        if (!sounds->IsAudioPlaying({ClipName(sound)})) sounds->PlaySound(sound);
+        if (sounds && !sounds->IsAudioPlaying({ClipName(sound)})) sounds->PlaySound(sound);
     }
     Tools::ForceHideSpotlights();
     Tools::showingSpotlights = false;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "Engine/AudioClip.h"
@@ -55,6 +56,11 @@ public:
     Clip GetClip(const std::string& clipName) const;
 
     // Effects, at the "VolumeSfx" setting.
+    // Through the live manager: nothing once the application is quitting, when there is none.
+    template <class... Args>
+    static void PlayEffect(Args&&... args) {
+        if (SoundsManager* sounds = Instance()) sounds->PlaySound(std::forward<Args>(args)...);
+    }
     void PlaySound(const std::vector<SoundFx>& clips);
     void PlaySound(const std::vector<MusicFx>& clipNames);
     void PlaySound(SoundFx pClip, float volume) { PlaySound(pClip, volume, false); }

@@ -125,13 +125,13 @@ void GenericUIModal::ChangeButtonRightName() {
 }
 
 void GenericUIModal::OnClickPositive() {
-    SoundsManager::Instance()->PlaySound(SoundFx::ButtonSwitch1);
+    SoundsManager::PlayEffect(SoundFx::ButtonSwitch1);
     if (possitiveCallback) possitiveCallback();
     Close();
 }
 
 void GenericUIModal::OnClickNegative() {
-    SoundsManager::Instance()->PlaySound(SoundFx::ButtonSwitch2);
+    SoundsManager::PlayEffect(SoundFx::ButtonSwitch2);
     if (negativeCallback) negativeCallback();
     Close();
 }
@@ -150,7 +150,7 @@ void GenericUIModal::Destroy() {
 
 void GenericUIModal::ButtonPointerEnter(Engine::Text* text) {
     if (!text) return;
-    SoundsManager::Instance()->PlaySound(SoundFx::MouseOver);
+    SoundsManager::PlayEffect(SoundFx::MouseOver);
     if (auto* parent = text->gameObject()->parent())
         if (auto* image = parent->GetComponent<Engine::Image>()) image->color = redcolor;
     text->color = {0.0f, 0.0f, 0.0f, 1.0f};

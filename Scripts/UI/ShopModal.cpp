@@ -74,13 +74,13 @@ void ShopModal::Show(Action posCallback, Action negCallback) {
 }
 
 void ShopModal::OnClickPositive() {
-    SoundsManager::Instance()->PlaySound(SoundFx::ButtonSwitch1);
+    SoundsManager::PlayEffect(SoundFx::ButtonSwitch1);
     if (possitiveCallback) possitiveCallback();
     Close();
 }
 
 void ShopModal::OnClickNegative() {
-    SoundsManager::Instance()->PlaySound(SoundFx::ButtonSwitch2);
+    SoundsManager::PlayEffect(SoundFx::ButtonSwitch2);
     if (negativeCallback) negativeCallback();
     Close();
 }

@@ -39,14 +39,14 @@ void PadButtonClickEffect::ShowPressedLook(bool shown) const {
 
 void PadButtonClickEffect::OnPointerDown(Engine::PointerEventData&) {
     if (!active) return;
-    if (sound) SoundsManager::Instance()->PlaySound({SoundFx::KeyDown});
+    if (sound) SoundsManager::PlayEffect(SoundFx::KeyDown);
     ShowPressedLook(true);
 }
 
 void PadButtonClickEffect::OnPointerUp(Engine::PointerEventData&) {
     if (active) {
         ShowPressedLook(false);
-        if (sound) SoundsManager::Instance()->PlaySound({SoundFx::KeyUp});
+        if (sound) SoundsManager::PlayEffect(SoundFx::KeyUp);
     }
     callback.Invoke();
 }

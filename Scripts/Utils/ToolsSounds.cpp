@@ -21,7 +21,8 @@ float Tools::GetPrefNumber(const std::string& key, float def) {
 void Tools::PlayProgressTune() {
     if (GetPrefBool("ProgressTune")) return;
     SetPrefBool("ProgressTune", true);
-    SoundsManager::Instance()->PlayMusic(std::vector<MusicFx>{MusicFx::Progress, MusicFx::Progress_2});
+    if (SoundsManager* sounds = SoundsManager::Instance())
+        sounds->PlayMusic(std::vector<MusicFx>{MusicFx::Progress, MusicFx::Progress_2});
 }
 
 void Tools::DestroyPoliceSounds() {

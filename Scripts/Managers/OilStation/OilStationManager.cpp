@@ -37,7 +37,7 @@ bool Held(const char* item) { return ItemsManager::ContainsItem(item); }
 void Advance() { HUD::Instance()->UpdateTutorial(); }
 void ShoutKey(const char* key) { GameController::Instance()->Shout(key); }
 void Play(SoundFx fx) {
-    if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlaySound(fx);
+    SoundsManager::PlayEffect(fx);
 }
 void SpotOff(const std::string& spot) {
     if (Engine::GameObject* spotlights = Engine::GameObject::FindGlobal(PrefsKeys::Spotlights))

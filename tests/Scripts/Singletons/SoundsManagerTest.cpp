@@ -67,6 +67,8 @@ TEST_F(SoundsManagerTest, TheManagerIsOnePersistentObjectThatPreloadsEveryClip) 
     world().SendApplicationQuit();
     EXPECT_TRUE(SoundsManager::applicationIsQuitting());
     EXPECT_EQ(SoundsManager::Instance(), nullptr) << "nothing is made while the application quits";
+    SoundsManager::PlayEffect(SoundFx::ButtonClick);  // a button's effect meanwhile: nothing, no crash
+    EXPECT_EQ(SoundsManager::Instance(), nullptr);
 
     RestartWorld();
     EXPECT_FALSE(SoundsManager::applicationIsQuitting()) << "a new run starts afresh";
