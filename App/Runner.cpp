@@ -8,6 +8,8 @@
 #include "Engine/World.h"
 #include "Scripts/Constants/Missions.h"
 #include "Scripts/Constants/Prefs/PrefsKeys.h"
+#include "Scripts/Constants/Scenes.h"
+#include "Scripts/Utils/MissionUtils.h"
 #include "Scripts/Localization/LocalizationManager.h"
 #include "Scripts/Utils/Tools.h"
 
@@ -46,7 +48,23 @@ bool Runner::StrictFailure(std::ostream& out, const std::string& where) {
 }
 
 bool Runner::Start(std::ostream& out) {
-    const std::string scene = options_.firstScene.empty() ? kFirstScene : options_.firstScene;
+    std::string scene = options_.firstScene.empty() ? kFirstScene : options_.firstScene;
+    if (!options_.mission.empty()) {
+        auto rooms = Scenes::RoomsOf(options_.mission);
+        if (rooms.empty()) {
+            FlushLog(out);
+            out << "cannot start: no mission \"" << options_.mission << "\"\n";
+            return false;
+        }
+        // What the briefing's Play does on a save where the mission is unlocked: the last room played
+        // in it, else its first room.
+        MissionUtils::UnlockMission(options_.mission);
+        Tools::SetPrefGlobalString(PrefsKeys::CurrentMission, options_.mission);
+        if (options_.firstScene.empty())
+            scene = Tools::GetPrefString(PrefsKeys::LastScenePlayed).value_or(std::string(rooms.front()));
+        if (scene.empty()) scene = rooms.front();
+        LocalizationManager::Reload(options_.mission);
+    }
     // A new save plays the first mission; its dialog script is loaded as entering a mission does.
     if (!Tools::GetPrefGlobalString(PrefsKeys::CurrentMission))
         Tools::SetPrefGlobalString(PrefsKeys::CurrentMission, Missions::OilStation);

@@ -21,8 +21,8 @@ std::string RunnerOptions::DefaultDataDir() {
 }
 
 std::string RunnerOptions::Usage() {
-    return "usage: paleharbor play [--data-dir DIR] [--assets DIR] [--scene NAME] [--strict] [--verbose]\n"
-           "       paleharbor run FILE [--data-dir DIR] [--assets DIR] [--scene NAME] [--strict] [--verbose]\n";
+    return "usage: paleharbor play [--data-dir DIR] [--assets DIR] [--scene NAME] [--mission NAME] [--strict] [--verbose]\n"
+           "       paleharbor run FILE [--data-dir DIR] [--assets DIR] [--scene NAME] [--mission NAME] [--strict] [--verbose]\n";
 }
 
 std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -65,6 +65,8 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
             if (!value(o.assetsRoot)) return std::nullopt;
         } else if (a == "--scene") {
             if (!value(o.firstScene)) return std::nullopt;
+        } else if (a == "--mission") {
+            if (!value(o.mission)) return std::nullopt;
         } else if (a == "--strict") {
             o.strict = true;
         } else if (a == "--verbose") {

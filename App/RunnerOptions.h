@@ -14,6 +14,7 @@ struct RunnerOptions {
     std::string dataDir;     // --data-dir, else PALEHARBOR_DATA_DIR, else the XDG data folder
     std::string assetsRoot;  // --assets, else PALEHARBOR_ASSETS_DIR, else the source tree's Assets/
     std::string firstScene;  // --scene, else the game's first scene
+    std::string mission;     // --mission: start that mission as its briefing's Play does
     bool strict = false;     // --strict: any missed lookup fails the run
     bool verbose = false;    // --verbose: info messages of the log too
 
