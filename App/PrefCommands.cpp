@@ -1,7 +1,10 @@
 #include "App/PrefCommands.h"
 
+#include <cmath>
+
 #include "App/CommandInterpreter.h"
 #include "App/CommandLine.h"
+#include "Scripts/Utils/Tools.h"
 #include "Zeph/Prefs.h"
 
 namespace App {
@@ -22,6 +25,15 @@ Lookup Find(const std::vector<std::string>& args) {
 
 // Texts as they are, everything else as compact JSON.
 std::string Shown(const Zeph::Value& v) { return v.IsString() ? v.Text() : Zeph::SimpleCast::Json(v); }
+
+// Whole percent of the weights stored against the mission's total; beyond 100 when overdone.
+int Percent(float count, float total) { return total > 0.0f ? static_cast<int>(std::lround(100.0 * count / total)) : 0; }
+
+std::string Progress(const std::string& mission) {
+    const float main = Tools::GetProgressCount(mission), extras = Tools::GetProgressExtraCount(mission);
+    const float mainTotal = Tools::GetTotalMissionPrefs(mission), extrasTotal = Tools::GetTotalMissionExrasPrefs(mission);
+    return std::to_string(Percent(main, mainTotal)) + " " + std::to_string(Percent(extras, extrasTotal));
+}
 
 bool Matches(const Zeph::Value& v, const std::string& want) {
     if (v.IsNull()) return false;
@@ -47,6 +59,16 @@ void PrefCommands::Register(CommandInterpreter& interpreter) {
         if (Matches(found.value, args.back())) return Result{};
         const std::string seen = found.value.IsNull() ? "it is not set" : "it is " + Shown(found.value);
         return Result::Fail("expected pref " + found.what + " to be " + args.back() + ", " + seen);
+    });
+    interpreter.AddCommand("progress", "progress MISSION", [](const std::vector<std::string>& args) {
+        if (args.size() != 1) return Result::Fail("progress takes a mission");
+        return Result::Say(args[0] + " progress (main, extras, in %): " + Progress(args[0]));
+    });
+    interpreter.AddExpectation("progress", "expect progress MISSION MAIN EXTRAS", [](const std::vector<std::string>& args) {
+        if (args.size() != 3) return Result::Fail("expect progress takes a mission and two percentages");
+        const std::string seen = Progress(args[0]);
+        if (seen == args[1] + " " + args[2]) return Result{};
+        return Result::Fail("expected " + args[0] + " progress " + args[1] + " % and extras " + args[2] + " %, it is " + seen);
     });
 }
 

@@ -84,6 +84,7 @@ public:
         float timer = 0.0f;
         bool animating = false;
         bool stopAnimation = false;  // the player talks to the character
+        bool lipSync = true;         // moves its lips to other characters' lines
     };
 
     // Ambience, start only: plays the clip looping when it is silent and stores its level.
@@ -134,6 +135,8 @@ public:
     void UpdateCharacter(RoomCharacter& character, float dt);
     void TalkToCharacter(RoomCharacter& character, const std::string& name, const std::string& dialog,
                          const std::string& options);
+    // A pending loss ends the mission at once (a way out, a tap on a character): true when it did.
+    static bool FinishIfLost();
 
 private:
     template <class E>

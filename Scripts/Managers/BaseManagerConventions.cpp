@@ -179,7 +179,7 @@ void BaseManager::UpdateCharacter(RoomCharacter& character, float dt) {
     DialogController* dialog = hud ? hud->dialogController.Get() : nullptr;
     Engine::SkeletonAnimation::EntryPtr talk = skeleton->GetCurrent(character.talkTrack);
     const bool talking = talk && talk->animationName() == "talk";
-    if (dialog && dialog->isOpponentTalking()) {
+    if (character.lipSync && dialog && dialog->isOpponentTalking()) {
         if (!talking) skeleton->SetAnimation(character.talkTrack, "talk", true);
     } else if (talking) {
         skeleton->SetAnimation(character.talkTrack, "talk-stop", false);
@@ -200,4 +200,10 @@ void BaseManager::TalkToCharacter(RoomCharacter& character, const std::string& n
     character.stopAnimation = true;
     if (Engine::SkeletonAnimation* skeleton = character.skeleton.Get()) skeleton->SetAnimation(0, "idle-1", true);
     TriggerCharacterConversation(name, dialog, options);
+}
+
+bool BaseManager::FinishIfLost() {
+    if (!Tools::GetPrefBool(PrefsKeys::Lost)) return false;
+    GameController::Instance()->FinishMission();
+    return true;
 }
