@@ -139,9 +139,9 @@ void DinerParkingManager::ClickFrontDoor() {
         ShoutKey("truck.driver.sleeping");
     } else if (Held(Diner::Keys)) {
         ShoutKey("truck.click.front.door.open");
-    } else {
+    } else if (PickUpItem(Diner::Keys, true)) {
+        // Only once the briefcase took them: a full one has its own shout.
         ShoutKey("truck.pick.up.keys");
-        PickUpKeys();
     }
 }
 

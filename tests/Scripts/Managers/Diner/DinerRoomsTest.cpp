@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Engine/GameObject.h"
+#include "Engine/Scene.h"
+#include "Engine/SceneManager.h"
 #include "Engine/TrackEntry.h"
 #include "Scripts/Constants/Items/Diner.h"
 #include "Scripts/Constants/Missions.h"
@@ -151,6 +153,24 @@ TEST_F(DinerRoomsTest, LeavingTheDinerDuringTheSpillCutSceneGivesTapsBack) {
     EXPECT_TRUE(General::ActionsInactive);
     EnterRoom("DinerParking");
     EXPECT_FALSE(General::ActionsInactive);
+}
+
+TEST_F(DinerRoomsTest, EverythingTheRoomsLetThePlayerTapHasANameToShow) {
+    CopyRepoAsset("en/generic_values");
+    LocalizationManager::ReloadLocalizedText();
+    for (const char* scene : {"DinerParking", "DinerInterior", "DinerRoute"}) {
+        EnterRoom(scene);
+        int tappable = 0;
+        for (Engine::GameObject* root : Engine::SceneManager::GetActiveScene().GetRootGameObjects())
+            root->VisitDepthFirst([&](Engine::GameObject& o) {
+                auto* interactable = o.GetComponent<Interactable>();
+                if (!interactable) return;
+                ++tappable;
+                const std::string shown = interactable->GetStringName(o.name());
+                EXPECT_EQ(shown.find("Not found"), std::string::npos) << scene << ": " << o.name();
+            });
+        EXPECT_GT(tappable, 5) << scene;
+    }
 }
 
 }  // namespace
