@@ -155,6 +155,20 @@ TEST_F(DinerRoomsTest, LeavingTheDinerDuringTheSpillCutSceneGivesTapsBack) {
     EXPECT_FALSE(General::ActionsInactive);
 }
 
+TEST_F(DinerRoomsTest, TheKeysHandedToTheTruckerWithALossPendingEndTheMissionWithThatLoss) {
+    Set(Keys::TruckerWokenUp);
+    EnterRoom("DinerInterior");
+    auto* interior = Manager<DinerInteriorManager>();
+    ASSERT_NE(interior, nullptr);
+    Tools::SetPrefString(PrefsKeys::LostKey, "mission.lost.1");
+    Set(PrefsKeys::Lost);
+    Select(Diner::Keys);
+    interior->CombineItems(Grid()->selectedItem.Get(), ObjectNamed(Diner::Trucker));
+    EXPECT_EQ(Tools::GetPrefString(PrefsKeys::LostKey, ""), "mission.lost.1");
+    EXPECT_TRUE(Flag(PrefsKeys::ProcessingPolice));
+    EXPECT_FALSE(Dialog().ShowingDialogOnly);
+}
+
 TEST_F(DinerRoomsTest, EverythingTheRoomsLetThePlayerTapHasANameToShow) {
     CopyRepoAsset("en/generic_values");
     LocalizationManager::ReloadLocalizedText();
