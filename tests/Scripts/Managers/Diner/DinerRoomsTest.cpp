@@ -169,6 +169,23 @@ TEST_F(DinerRoomsTest, TheKeysHandedToTheTruckerWithALossPendingEndTheMissionWit
     EXPECT_FALSE(Dialog().ShowingDialogOnly);
 }
 
+TEST_F(DinerRoomsTest, InTheDinerOnlyTheCharacterSpokenToMovesItsLips) {
+    Set(Keys::TruckerWokenUp);
+    EnterRoom("DinerInterior");
+    auto* interior = Manager<DinerInteriorManager>();
+    ASSERT_NE(interior, nullptr);
+    interior->ClickTrucker();
+    bool truckerTalked = false;
+    for (int frame = 0; frame < 10 * 30 && !truckerTalked; ++frame) {
+        Step();
+        auto trucker = interior->trucker->GetCurrent(1);
+        truckerTalked = Dialog().isOpponentTalking() && trucker && trucker->animationName() == "talk";
+    }
+    EXPECT_TRUE(truckerTalked);
+    auto waitress = interior->waitress->GetCurrent(1);
+    EXPECT_FALSE(waitress && waitress->animationName() == "talk");
+}
+
 TEST_F(DinerRoomsTest, EverythingTheRoomsLetThePlayerTapHasANameToShow) {
     CopyRepoAsset("en/generic_values");
     LocalizationManager::ReloadLocalizedText();
