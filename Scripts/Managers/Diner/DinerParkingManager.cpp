@@ -38,6 +38,15 @@ constexpr auto Held = &State::Held;
 constexpr auto ShoutKey = &State::Shout;
 constexpr auto MusicOnSpeaker = &State::MusicOnSpeaker;
 
+// The loss that leaving the parking records, 0 for none. A won mission records none: a save won
+// before the cover needed the hole may still carry the body.
+int LeavingLoss(bool carryingIsLoss, int carryingLoss) {
+    if (Flag(PrefsKeys::Success)) return 0;
+    if (Held(Common::DeadBody)) return carryingIsLoss ? carryingLoss : 0;
+    if (Flag(Keys::TruckBackDoorOpen) && State::BodyInside()) return 5;
+    return 0;
+}
+
 }  // namespace
 
 void DinerParkingManager::Describe(Engine::TypeInfo& t) {
@@ -196,13 +205,7 @@ void DinerParkingManager::ToRoute() { Leave(Scenes::DinerRoute, !Flag(Keys::Pizz
 
 void DinerParkingManager::Leave(const std::string& scene, bool carryingIsLoss, int carryingLoss) {
     if (FinishIfLost()) return;
-    int loss = 0;
-    if (Held(Common::DeadBody)) {
-        if (carryingIsLoss) loss = carryingLoss;
-    } else if (Flag(Keys::TruckBackDoorOpen) && BodyInside()) {
-        loss = 5;
-    }
-    if (loss != 0) {
+    if (const int loss = LeavingLoss(carryingIsLoss, carryingLoss); loss != 0) {
         RecordLoss(loss, false);
         GameController::Instance()->FinishMission();
         return;
@@ -256,10 +259,12 @@ void DinerParkingManager::DoCombination(GridItem* item1, Interactable* item2) {
         else
             ShoutKey("back.door.closed");
     } else if (is(Common::DeadBody, Diner::Trashcan)) {
-        if (Flag(Keys::TrashcanOpen))
-            ThrowBodyInTrashcan();
-        else
+        if (!Flag(Keys::TrashcanOpen))
             ShoutKey("trashcan.closed");
+        else if (Flag(PrefsKeys::Success))
+            CombinationFailed();
+        else
+            ThrowBodyInTrashcan();
     } else {
         CombinationFailed();
     }

@@ -8,6 +8,7 @@
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
 #include "Engine/TrackEntry.h"
+#include "Scripts/Constants/Items/Common.h"
 #include "Scripts/Constants/Items/Diner.h"
 #include "Scripts/Constants/Missions.h"
 #include "Scripts/Constants/Prefs/PrefsKeys.h"
@@ -184,6 +185,23 @@ TEST_F(DinerRoomsTest, InTheDinerOnlyTheCharacterSpokenToMovesItsLips) {
     EXPECT_TRUE(truckerTalked);
     auto waitress = interior->waitress->GetCurrent(1);
     EXPECT_FALSE(waitress && waitress->animationName() == "talk");
+}
+
+TEST_F(DinerRoomsTest, ASaveWonBeforeTheCoverNeededTheHoleStaysWonWithTheBodyStillCarried) {
+    for (const char* key : {PrefsKeys::Success, Keys::HoleCovered, Keys::TrashcanOpen}) Set(key);
+    ItemsManager::SaveItem(Common::DeadBody);
+    EnterRoom("DinerParking");
+    auto* parking = Manager<DinerParkingManager>();
+    ASSERT_NE(parking, nullptr);
+    Select(Common::DeadBody);
+    parking->CombineItems(Grid()->selectedItem.Get(), ObjectNamed(Diner::Trashcan));
+    EXPECT_TRUE(ItemsManager::ContainsItem(Common::DeadBody));
+    EXPECT_FALSE(Flag(Keys::DeadBodyInTrashcan));
+    parking->ToDiner();
+    EXPECT_FALSE(Flag(PrefsKeys::Lost));
+    EXPECT_FALSE(Tools::GetPrefString(PrefsKeys::LostKey).has_value());
+    EXPECT_FALSE(Flag(PrefsKeys::ProcessingPolice));
+    EXPECT_TRUE(Flag(PrefsKeys::Success));
 }
 
 TEST_F(DinerRoomsTest, EverythingTheRoomsLetThePlayerTapHasANameToShow) {
