@@ -8,6 +8,8 @@
 #include "Engine/Scene.h"
 #include "Engine/SceneManager.h"
 #include "Engine/TrackEntry.h"
+#include "Engine/TypeRegistry.h"
+#include "Scripts/Dialog/Script.h"
 #include "Scripts/Constants/Items/Common.h"
 #include "Scripts/Constants/Items/Diner.h"
 #include "Scripts/Constants/Missions.h"
@@ -202,6 +204,30 @@ TEST_F(DinerRoomsTest, ASaveWonBeforeTheCoverNeededTheHoleStaysWonWithTheBodySti
     EXPECT_FALSE(Tools::GetPrefString(PrefsKeys::LostKey).has_value());
     EXPECT_FALSE(Flag(PrefsKeys::ProcessingPolice));
     EXPECT_TRUE(Flag(PrefsKeys::Success));
+}
+
+TEST_F(DinerRoomsTest, EveryTriggerAndChoiceOfTheScriptReachesSomething) {
+    const Script* script = LocalizationManager::instance()->script();
+    ASSERT_NE(script, nullptr);
+    int triggers = 0;
+    for (const auto& dialog : script->dialogs)
+        for (const auto& line : dialog->lines) {
+            if (!line->trigger) continue;
+            ++triggers;
+            const std::string& trigger = *line->trigger;
+            const size_t colon = trigger.find(':');
+            ASSERT_NE(colon, std::string::npos) << trigger;
+            const Engine::TypeRecord* type = Engine::TypeRegistry::Find(trigger.substr(0, colon));
+            ASSERT_NE(type, nullptr) << trigger;
+            EXPECT_NE(type->FindOperation(trigger.substr(colon + 1)), nullptr) << trigger;
+        }
+    EXPECT_GT(triggers, 10);
+    for (const auto& menu : script->optionDialogs) {
+        ASSERT_TRUE(menu->byeKey) << *menu->key;
+        EXPECT_NE(LocalizationManager::instance()->GetDialog(*menu->byeKey), nullptr) << *menu->key;
+        for (const auto& choice : menu->optionLines)
+            EXPECT_NE(LocalizationManager::instance()->GetDialog(choice->dialogKey.value_or("")), nullptr) << *menu->key;
+    }
 }
 
 TEST_F(DinerRoomsTest, EverythingTheRoomsLetThePlayerTapHasANameToShow) {
