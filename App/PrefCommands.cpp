@@ -2,6 +2,7 @@
 
 #include "App/CommandInterpreter.h"
 #include "App/CommandLine.h"
+#include "Scripts/Utils/Tools.h"
 #include "Zeph/Prefs.h"
 
 namespace App {
@@ -47,6 +48,14 @@ void PrefCommands::Register(CommandInterpreter& interpreter) {
         if (Matches(found.value, args.back())) return Result{};
         const std::string seen = found.value.IsNull() ? "it is not set" : "it is " + Shown(found.value);
         return Result::Fail("expected pref " + found.what + " to be " + args.back() + ", " + seen);
+    });
+    interpreter.AddExpectation("progress", "expect progress MISSION PERCENT EXTRAS", [](const std::vector<std::string>& args) {
+        if (args.size() != 3) return Result::Fail("expect progress takes a mission and two percentages");
+        const std::string seen = std::to_string(Tools::GetMissionPercentage(args[0])) + " " +
+                                 std::to_string(Tools::GetMissionExtrasPercentage(args[0]));
+        if (seen == args[1] + " " + args[2]) return Result{};
+        return Result::Fail("expected " + args[0] + " at " + args[1] + " % and " + args[2] + " % of the extras, it is at " +
+                            seen);
     });
 }
 

@@ -159,6 +159,12 @@ bool BaseManager::PickUpItemNoPref(const std::string& item, bool disableSpot) {
     return PickedUp(item, HUD::Instance()->AddItem(item, true, true, true, false), disableSpot);
 }
 
+bool BaseManager::PickUpExtraItem(const std::string& item, bool disableSpot) {
+    const bool accepted = HUD::Instance()->AddItem(item, true, true, true, false);
+    if (accepted) Tools::AddProgressPref(PrefsKeys::PickedItem + item, 0.0f);
+    return PickedUp(item, accepted, disableSpot);
+}
+
 bool BaseManager::PickedUp(const std::string& item, bool accepted, bool disableSpot) {
     // A refused item stays in the room: its return credit and its marker stay too.
     if (!accepted) return false;
