@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,9 +10,11 @@
 #include "Engine/Services/Services.h"
 #include "Engine/SkeletonAnimation.h"
 #include "Engine/SpriteRenderer.h"
+#include "Engine/SpriteSheet.h"
 #include "Engine/TrackEntry.h"
 #include "Scripts/Managers/Swamp/SwampCabinManager.h"
 #include "Scripts/Managers/Swamp/SwampLakeManager.h"
+#include "Scripts/Model/ItemsManager.h"
 #include "Scripts/Singletons/RemoteConfigManager.h"
 #include "tests/Rooms/RoomFixture.h"
 
@@ -53,6 +56,26 @@ protected:
     std::string Found() { return Tools::GetPrefGlobalString("DudoVevare", ""); }
     using Shown = std::vector<std::string>;
 };
+
+TEST_F(SwampRoomsTest, TheScriptSaysEveryLineTheRoomsAndTheirScenesAskForAndEveryItemHasItsPicture) {
+    CopyRepoAsset("Sprites/Items/SwampItems");
+    LocalizationManager& texts = LocalizationManager::GetInstance();
+    for (const char* key :
+         {"use.bloodymop.on.counter", "use.mop.on.body", "pick.up.body.first", "use.clothes.on.fire", "use.mop.on.faucet",
+          "does.not.look.good", "river.hit", "leave.body.first", "use.fishing.rod.on.croc", "use.fishing.rod.on.river",
+          "mop.cleaned", "completion.description", "smoke.stronger", "mission.lost.1", "mission.lost.2", "mission.lost.3",
+          "body.too.heavy", "fireplace.look", "faucet.look", "blood.look", "crocodile.look", "clothes.out.of.reach"})
+        EXPECT_TRUE(texts.GetShout(key)) << key;
+    auto sheet = Engine::SpriteSheet::Load("Sprites/Items/SwampItems");
+    ASSERT_TRUE(sheet);
+    for (const char* item : {"Mop", "BloodyMop", "FishingRod", "Wheelbarrow", "WheelbarrowBody", "Clothes"}) {
+        std::string lower = item;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        EXPECT_TRUE(texts.GetShout("view.item." + lower)) << item;
+        EXPECT_TRUE(texts.GetShout("view.item.hint." + lower)) << item;
+        EXPECT_EQ(sheet->GetSprite(item), item);
+    }
+}
 
 TEST_F(SwampRoomsTest, TheCrocodileOpensOnTheSocksTheNextTapTakesThemAndTheThirdClosesOnThePlainMouth) {
     EnterCabin(true);
@@ -109,6 +132,65 @@ TEST_F(SwampRoomsTest, TheRestoredCrocodileShowsExactlyOneSprite) {
         EnterCabin(c.collectables);
         EXPECT_EQ(CrocoShown(), Shown{c.shown}) << c.open << c.collectables << c.owned;
     }
+}
+
+// A briefcase of 15: a pick-up is refused, and whatever a refused pick-up would change stays.
+TEST_F(SwampRoomsTest, AFullBriefcaseLeavesTheRodAndTheWheelbarrowOnTheirShadows) {
+    struct Case {
+        std::string scene, item, shadow;
+        void (*pickUp)();
+    };
+    const Case cases[] = {
+        {"SwampCabin", "FishingRod", "Items/FishingRodShadow",
+         [] { Engine::GameObject::FindObjectOfType<SwampCabinManager>()->PickUpRod(); }},
+        {"SwampLake", "Wheelbarrow", "SceneElements/WheelbarrowShadow",
+         [] { Engine::GameObject::FindObjectOfType<SwampLakeManager>()->PickUpWheelbarrow(); }},
+    };
+    for (const Case& c : cases) {
+        EnterRoom(c.scene);
+        for (int i = static_cast<int>(ItemsManager::GetItems().size()); i < ItemsManager::MAX; ++i) Held("Filler" + std::to_string(i));
+        c.pickUp();
+        Step();
+        EXPECT_FALSE(ShoutText().empty()) << "the briefcase says it is full";
+        RunSeconds(0.6f);
+        EXPECT_FALSE(ItemsManager::ContainsItem(c.item)) << c.item;
+        EXPECT_TRUE(Object("Items/" + c.item)) << c.item << " stays";
+        EXPECT_TRUE(Object("Spotlights/" + c.item + "Spot")) << c.item << " keeps its marker";
+        Engine::GameObject* shadow = Object(c.shadow);
+        ASSERT_TRUE(shadow) << c.shadow << " stays";
+        EXPECT_GT(shadow->GetComponent<Engine::SpriteRenderer>()->materialColor.a, 0.99f) << c.shadow;
+        EXPECT_FALSE(Tools::ContainsProgressPref("picked_item_" + c.item)) << c.item;
+    }
+}
+
+TEST_F(SwampRoomsTest, TheThrowIntoAFullBriefcaseStillGivesTheEmptyWheelbarrowBack) {
+    EnterRoom("SwampLake");
+    Held("WheelbarrowBody");
+    for (int i = static_cast<int>(ItemsManager::GetItems().size()); i < ItemsManager::MAX; ++i) Held("Filler" + std::to_string(i));
+    auto* lake = Engine::GameObject::FindObjectOfType<SwampLakeManager>();
+    lake->CombineItems(Select("WheelbarrowBody"), ObjectNamed("Dock"));
+    EXPECT_TRUE(Tools::GetPrefBool("DeadBodyThrown"));
+    EXPECT_TRUE(ItemsManager::ContainsItem("Wheelbarrow")) << "the loaded one went first, so there was room";
+    EXPECT_FALSE(ItemsManager::ContainsItem("WheelbarrowBody"));
+    EXPECT_EQ(static_cast<int>(ItemsManager::GetItems().size()), ItemsManager::MAX);
+}
+
+TEST_F(SwampRoomsTest, TheBodySinksInBubblesAndTheClothesSurfaceSixAndAHalfSecondsAfterTheThrow) {
+    EnterRoom("SwampLake");
+    auto* lake = Engine::GameObject::FindObjectOfType<SwampLakeManager>();
+    lake->CombineItems(Select("WheelbarrowBody"), ObjectNamed("River"));
+    Step();
+    EXPECT_TRUE(Object("Items/DeadBody")) << "the body falls into the water";
+    EXPECT_FALSE(Object("Bubbles"));
+    RunSeconds(3.0f);
+    EXPECT_FALSE(Object("Items/DeadBody"));
+    EXPECT_TRUE(Object("Bubbles"));
+    RunSeconds(3.2f);
+    EXPECT_FALSE(Object("SceneElements/Clothes"));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Object("Bubbles"));
+    EXPECT_TRUE(Object("SceneElements/Clothes"));
+    EXPECT_TRUE(Object("Spotlights/ClothesSpot"));
 }
 
 TEST_F(SwampRoomsTest, OneFlameFrameShowsAtFirstAndTheFlameMovesOnByOneFrameEveryFifthOfASecond) {
