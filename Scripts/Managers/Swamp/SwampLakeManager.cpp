@@ -172,7 +172,10 @@ Engine::Routine SwampLakeManager::Feeding() {
     co_await Engine::WaitForSeconds(2.0f);
     SetActive(bubbles, true);
     SoundsManager::PlayEffect(SoundFx::Bubbles);
-    co_await Engine::WaitForSeconds(4.0f);
+    // 4 s in two halves: no wait of the feeding is longer than the runner's quiet time, so a settled
+    // lake is never caught half-way, with the bubbles up and the clothes not yet out.
+    co_await Engine::WaitForSeconds(2.0f);
+    co_await Engine::WaitForSeconds(2.0f);
     SetActive(bubbles, false);
     Tools::FadeInSprite(Swamp::Clothes, PrefsKeys::SceneElements);
     Tools::SetObjectActive(std::string(Swamp::Clothes) + PrefsKeys::Spot, PrefsKeys::Spotlights);
