@@ -1,5 +1,6 @@
 #include "Scripts/Managers/Swamp/SwampCabinManager.h"
 
+#include <string_view>
 #include <vector>
 
 #include "Engine/Debug.h"
@@ -104,7 +105,7 @@ void SwampCabinManager::RestoreCrocodile() {
     const char* shown = open ? (socks ? kCrocoSockOpen : kCrocoOpen) : (socks ? kCrocoSockClose : kCrocoClose);
     Engine::GameObject* elements = Engine::GameObject::FindGlobal(PrefsKeys::SceneElements);
     for (const char* sprite : {kCrocoOpen, kCrocoClose, kCrocoSockOpen, kCrocoSockClose}) {
-        if (sprite == shown) continue;
+        if (std::string_view(sprite) == shown) continue;
         if (Engine::GameObject* o = elements ? elements->Find(sprite) : nullptr)
             Tools::InitSpriteFadedOut(o);
         else
@@ -121,7 +122,7 @@ void SwampCabinManager::CheckLost() {
 // endless sequence, so the fire never counts as work under way.
 Engine::Routine SwampCabinManager::Flames() {
     Engine::GameObject* fire = Engine::GameObject::FindGlobal(kFire);
-    std::vector<Engine::SpriteRenderer*> frames;
+    std::vector<Engine::Ref<Engine::SpriteRenderer>> frames;
     for (int n = 1; n <= kFlameFrames; ++n) {
         Engine::GameObject* f = fire ? fire->Find(std::string(kFire) + std::to_string(n)) : nullptr;
         auto* renderer = f ? f->GetComponent<Engine::SpriteRenderer>() : nullptr;
@@ -129,16 +130,19 @@ Engine::Routine SwampCabinManager::Flames() {
             Engine::Debug::LogMiss("object", std::string(kFire) + "/" + kFire + std::to_string(n));
             co_return;
         }
-        frames.push_back(renderer);
+        frames.emplace_back(renderer);
     }
     const int s = Engine::Random::Range(1, kFlameFrames) - 1;
     for (int n = 0; n < kFlameFrames; ++n)
         if (n != s) Tools::InitSpriteFadedOut(frames[n]->gameObject(), true);
     co_await Engine::WaitForSeconds(kFlameFade);
     Engine::Sequence flames = Engine::Tweens::NewSequence();
-    for (int k = 0; k < kFlameFrames; ++k)
-        flames.Append(Engine::Tweens::FadeSprite(frames[(s + k) % kFlameFrames], 0.0f, kFlameFade))
-            .Join(Engine::Tweens::FadeSprite(frames[(s + k + 1) % kFlameFrames], 1.0f, kFlameFade));
+    for (int k = 0; k < kFlameFrames; ++k) {
+        Engine::SpriteRenderer* out = frames[(s + k) % kFlameFrames].Get();
+        Engine::SpriteRenderer* in = frames[(s + k + 1) % kFlameFrames].Get();
+        if (!out || !in) co_return;
+        flames.Append(Engine::Tweens::FadeSprite(out, 0.0f, kFlameFade)).Join(Engine::Tweens::FadeSprite(in, 1.0f, kFlameFade));
+    }
     flames.SetLoops(-1).SetTarget(gameObject());
 }
 
