@@ -67,7 +67,10 @@ void BaseManager::Awake() {
     Tools::SetPrefGlobalString(PrefsKeys::LastScenePlayedGlobal, scene);
     Tools::SetPrefString(PrefsKeys::LastScenePlayed, scene);
     const std::string mission = Tools::GetCurrentMission();
-    if (Tools::ShowingFinishMission()) HUD::Instance()->ShowFinishMission();
+    if (Tools::ShowingFinishMission())
+        HUD::Instance()->ShowFinishMission();
+    else
+        HUD::Instance()->SettleFinishMission();
     Tools::SetPrefGlobalString(PrefsKeys::LastMissionPlayedGlobal, mission);
     if (Tools::GetPrefBool(PrefsKeys::ProcessingPolice) && mission != Missions::OilStation) Tools::TurnOffArrows();
     if (Tools::GetPrefBool(PrefsKeys::Lost))
