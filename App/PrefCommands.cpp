@@ -26,13 +26,9 @@ Lookup Find(const std::vector<std::string>& args) {
 // Texts as they are, everything else as compact JSON.
 std::string Shown(const Zeph::Value& v) { return v.IsString() ? v.Text() : Zeph::SimpleCast::Json(v); }
 
-// Whole percent of the weights stored against the mission's total; beyond 100 when overdone.
-int Percent(float count, float total) { return total > 0.0f ? static_cast<int>(std::lround(100.0 * count / total)) : 0; }
-
+// The game's own reckoning (the integer part of the stored weights against the total), uncapped.
 std::string Progress(const std::string& mission) {
-    const float main = Tools::GetProgressCount(mission), extras = Tools::GetProgressExtraCount(mission);
-    const float mainTotal = Tools::GetTotalMissionPrefs(mission), extrasTotal = Tools::GetTotalMissionExrasPrefs(mission);
-    return std::to_string(Percent(main, mainTotal)) + " " + std::to_string(Percent(extras, extrasTotal));
+    return std::to_string(Tools::GetMissionPercentage(mission)) + " " + std::to_string(Tools::GetMissionExtrasPercentage(mission));
 }
 
 bool Matches(const Zeph::Value& v, const std::string& want) {

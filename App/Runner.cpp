@@ -60,9 +60,10 @@ bool Runner::Start(std::ostream& out) {
         // in it, else its first room.
         MissionUtils::UnlockMission(options_.mission);
         Tools::SetPrefGlobalString(PrefsKeys::CurrentMission, options_.mission);
-        if (options_.firstScene.empty())
-            scene = Tools::GetPrefString(PrefsKeys::LastScenePlayed).value_or(std::string(rooms.front()));
-        if (scene.empty()) scene = rooms.front();
+        // The mission's first room is the catalogue's, not the first of its room list.
+        const std::string first = Tools::GetStartingMission(options_.mission);
+        if (options_.firstScene.empty()) scene = Tools::GetPrefString(PrefsKeys::LastScenePlayed).value_or(first);
+        if (scene.empty()) scene = first;
         LocalizationManager::Reload(options_.mission);
     }
     // A new save plays the first mission; its dialog script is loaded as entering a mission does.

@@ -67,7 +67,10 @@ void BaseManager::Awake() {
     Tools::SetPrefGlobalString(PrefsKeys::LastScenePlayedGlobal, scene);
     Tools::SetPrefString(PrefsKeys::LastScenePlayed, scene);
     const std::string mission = Tools::GetCurrentMission();
-    if (Tools::ShowingFinishMission()) HUD::Instance()->ShowFinishMission();
+    if (Tools::ShowingFinishMission())
+        HUD::Instance()->ShowFinishMission();
+    else
+        HUD::Instance()->SettleFinishMission();
     Tools::SetPrefGlobalString(PrefsKeys::LastMissionPlayedGlobal, mission);
     if (Tools::GetPrefBool(PrefsKeys::ProcessingPolice) && mission != Missions::OilStation) Tools::TurnOffArrows();
     if (Tools::GetPrefBool(PrefsKeys::Lost))
@@ -157,6 +160,12 @@ bool BaseManager::PickUpItem(const std::string& item, bool sound, bool disableSp
 bool BaseManager::PickUpItemNoPref(const std::string& item, bool disableSpot) {
     if (General::ReturningItem) return false;
     return PickedUp(item, HUD::Instance()->AddItem(item, true, true, true, false), disableSpot);
+}
+
+bool BaseManager::PickUpExtraItem(const std::string& item, bool disableSpot) {
+    const bool accepted = HUD::Instance()->AddItem(item, true, true, true, false);
+    if (accepted) Tools::AddProgressPref(PrefsKeys::PickedItem + item, 0.0f);
+    return PickedUp(item, accepted, disableSpot);
 }
 
 bool BaseManager::PickedUp(const std::string& item, bool accepted, bool disableSpot) {

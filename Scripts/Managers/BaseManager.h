@@ -55,6 +55,9 @@ public:
     bool PickUpItem(const std::string& item, bool sound, bool disableSpot);
     // Nothing while an item is being put back.
     bool PickUpItemNoPref(const std::string& item, bool disableSpot);
+    // An optional item: its pick-up step is recorded with weight 0, so extras never add to the
+    // mission's progress.
+    bool PickUpExtraItem(const std::string& item, bool disableSpot);
     void ReturnItem(const std::string& item, bool withProgress);
     void ReturnItem(const std::string& item, SoundFx sound, bool withProgress);
     void ReturnBodyItem(const std::string& item, bool withProgress);

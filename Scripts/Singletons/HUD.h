@@ -213,6 +213,9 @@ public:
     void ShowFinishMission();
     void SaveFinishMission();
     void HideFinishMission();
+    // At a room's entry, a finish button that is not to show is off: a hide whose fade the last
+    // room's end cut short would otherwise leave it on screen, switched off.
+    void SettleFinishMission();
     void ClickFinishMission();  // the exit-mission button; the game controller decides
     // A full-screen fade with one line of text: opaque from 2 s to 2 + `time` s, gone at 4 + `time` s.
     void ShowTimePassed(const std::string& value, std::function<void()> middleCallback,

@@ -535,6 +535,12 @@ void HUD::HideFinishMission() {
     Tools::SetPrefBool(PrefsKeys::ShowingFinishMission, false);
 }
 
+void HUD::SettleFinishMission() {
+    if (Tools::ShowingFinishMission() || !exitMission) return;
+    if (exitSkeleton) exitSkeleton->gameObject()->SetActive(false);
+    SetActive(exitMission, false);
+}
+
 void HUD::ClickFinishMission() { GameController::Instance()->ClickFinishMission(); }
 
 // ---- the time-passed panel ----
