@@ -47,6 +47,12 @@ std::string Listed(const std::vector<std::string>& items) {
     return out;
 }
 
+// "Iron rod [IronRod]": the display name, with the id the commands take.
+std::string Shown(const std::string& item) {
+    const std::string name = Tools::GetString(item);
+    return name == item ? item : name + " [" + item + "]";
+}
+
 // The slot of a held item, or the failure that names what the briefcase holds.
 GridItem* HeldSlot(const std::string& item, Result& failure) {
     if (!HUD::Exists()) {
@@ -93,7 +99,7 @@ void InventoryCommands::Register(CommandInterpreter& interpreter) {
         if (!clicked.ok) return clicked;
         GridManager* grid = Grid();
         if (!grid || !grid->selectedItem || grid->selectedItem->itemName != args[0])
-            return Result::Fail("\"" + args[0] + "\" was not selected: " + clicked.message);
+            return Result::Refuse("\"" + args[0] + "\" was not selected: " + clicked.message);
         return interpreter.Execute("tap " + CommandLine::Join(args, 2));
     });
     interpreter.AddCommand("view", "view ITEM", [&interpreter](const std::vector<std::string>& args) {
@@ -109,15 +115,16 @@ void InventoryCommands::Register(CommandInterpreter& interpreter) {
     interpreter.AddExpectation("item", "expect item ITEM", [](const std::vector<std::string>& args) {
         return ExpectHeld(args, true);
     });
-    interpreter.AddExpectation("no", "expect no item ITEM", [](const std::vector<std::string>& args) {
-        if (args.empty() || args[0] != "item") return Result::Fail("expect no what? (expect no item ITEM)");
-        return ExpectHeld(std::vector<std::string>(args.begin() + 1, args.end()), false);
+    interpreter.AddExpectation("no item", "expect no item ITEM", [](const std::vector<std::string>& args) {
+        return ExpectHeld(args, false);
     });
-    interpreter.AddViewSource([] {
+    interpreter.AddViewSource(CommandInterpreter::ViewGroup::Held, [] {
         std::vector<std::string> lines;
         if (!HUD::Exists()) return lines;
-        lines.push_back("briefcase: " + Listed(InSlotOrder()));
-        if (GridManager* grid = Grid(); grid && grid->selectedItem) lines.push_back("selected: " + grid->selectedItem->itemName);
+        const auto held = InSlotOrder();
+        if (held.empty()) lines.push_back("held: nothing");
+        for (const std::string& item : held) lines.push_back("held: " + Shown(item));
+        if (GridManager* grid = Grid(); grid && grid->selectedItem) lines.push_back("selected: " + Shown(grid->selectedItem->itemName));
         return lines;
     });
 }
