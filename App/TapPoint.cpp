@@ -58,7 +58,7 @@ TapPoint::Found TapPoint::Of(const Engine::GameObject& target) {
             found.covers.push_back(front);
     };
     // The middle first: where a player aims, and where most taps land.
-    const Engine::Vector2 middle = a.Contains(visible.Center()) ? visible.Center() : Engine::Vector2{x0, y0};
+    const Engine::Vector2 middle = visible.Center();
     Engine::GameObject* front = events.RaycastFront(middle);
     if (front && Within(front, target)) {
         found.point = middle;
