@@ -295,6 +295,9 @@ Engine::GameObject* CommandInterpreter::Resolve(const std::string& name, std::st
 
 CommandInterpreter::Result CommandInterpreter::TapAndSettle(Engine::GameObject& target, const std::string& name) {
     if (!target.area) {
+        // No raycast finds it, so only a full-screen panel in front can cover it.
+        if (Engine::GameObject* cover = SceneView::Of(world_).CoverOver(target))
+            return Result::Refuse("\"" + name + "\" is covered by \"" + cover->name() + "\"");
         if (!Engine::PointerInput::Tap(target)) return Result::Refuse("\"" + name + "\" does not take taps");
         Settle();
         return Result{};

@@ -99,6 +99,24 @@ std::string LabelText(Engine::GameObject& o) {
     return {};
 }
 
+// A text drawn under a later sibling that says the same (a drop shadow): the player reads it once.
+bool Shadowed(const Engine::GameObject& o) {
+    const Engine::GameObject* parent = o.parent();
+    const auto* own = o.GetComponent<Engine::Text>();
+    if (!parent || !own) return false;
+    bool later = false;
+    for (size_t i = 0; i < parent->childCount(); ++i) {
+        const Engine::GameObject* sibling = parent->GetChild(i);
+        if (sibling == &o) {
+            later = true;
+            continue;
+        }
+        const auto* t = sibling->GetComponent<Engine::Text>();
+        if (later && t && sibling->activeInHierarchy() && t->IsVisible() && t->text == own->text) return true;
+    }
+    return false;
+}
+
 // The briefcase's slots and what they show: the view lists the held items instead.
 bool InSlot(const Engine::GameObject& o) {
     for (const Engine::GameObject* p = &o; p; p = p->parent())
@@ -276,13 +294,20 @@ SceneView SceneView::Of(Engine::World& world) {
         view.windowObject = windowRoot;
     }
 
+    if (cover) view.cover_ = cover->object;
     for (const Placed& p : placed) {
         if (!p.object || InSlot(*p.object)) continue;
         Engine::GameObject& o = *p.object;
         const auto kind = KindOf(o, p.ui);
         if (!kind) continue;
-        if (cover && p.rank < cover->rank) continue;
-        if (!GraphicShows(o)) continue;
+        if (cover && p.rank < cover->rank) {
+            view.under_.push_back(&o);
+            continue;
+        }
+        // A button may be a see-through hit area with a label on it.
+        const bool labelled = (*kind == Kind::Button || *kind == Kind::Toggle) && !LabelText(o).empty();
+        if (!GraphicShows(o) && !labelled) continue;
+        if (*kind == Kind::Text && Shadowed(o)) continue;
         if (!StandsOnScreen(o, p.ui)) continue;
         const bool reachable = *kind <= Kind::Dropdown;
         if (reachable && o.area && !TapPoint::Of(o).point) continue;
@@ -300,7 +325,12 @@ SceneView SceneView::Of(Engine::World& world) {
         view.entries.push_back(std::move(e));
     }
     TellApart(view.entries);
+    std::sort(view.under_.begin(), view.under_.end());
     return view;
+}
+
+Engine::GameObject* SceneView::CoverOver(const Engine::GameObject& object) const {
+    return std::binary_search(under_.begin(), under_.end(), &object) ? cover_.Get() : nullptr;
 }
 
 SceneView::Lookup SceneView::Find(const std::string& name, bool reachableOnly) const {

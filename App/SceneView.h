@@ -53,6 +53,9 @@ public:
     Lookup Find(const std::string& name, bool reachableOnly) const;
     // Whether `name` fits any entry (an ambiguous name fits).
     bool Shows(const std::string& name) const;
+    // The full-screen panel in front of `object` when one covers it (for objects without an
+    // area, which no raycast finds); null otherwise.
+    Engine::GameObject* CoverOver(const Engine::GameObject& object) const;
     // Every name the view gives, for completion.
     std::vector<std::string> Names() const;
 
@@ -63,6 +66,10 @@ public:
 
     // RoomLines then WindowLines.
     static std::vector<std::string> Describe(Engine::World& world);
+
+private:
+    Engine::Ref<Engine::GameObject> cover_;          // the topmost full-screen panel that takes rays
+    std::vector<const Engine::GameObject*> under_;  // the objects ranked below it, sorted
 };
 
 }  // namespace App

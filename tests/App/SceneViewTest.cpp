@@ -137,6 +137,7 @@ protected:
             {"type": "SpriteRenderer", "sprite": "faded", "color": [1, 1, 1, 0]}, {"type": "ViewThing"}]},
           {"name": "Items", "children": [{"name": "Barrel", "area": [600, 0, 100, 100], "components": [{"type": "ViewThing"}]}]},
           {"name": "Scenery", "children": [{"name": "Barrel", "components": [{"type": "SpriteRenderer", "sprite": "barrel"}]}]},
+          {"name": "Bell", "components": [{"type": "ViewThing"}]},
           {"name": "Modal", "active": false, "components": [{"type": "Canvas", "sortingOrder": 5}], "children": [
             {"name": "Panel", "area": [0, 0, 1920, 1080], "components": [{"type": "Image"}], "children": [
               {"name": "Body", "components": [{"type": "Text", "text": "Are you sure?"}]},
@@ -147,7 +148,7 @@ protected:
 
 TEST_F(CoveredViewTest, CoveredFadedAndShadowedThingsAreAbsentAndSharedNamesAreToldApart) {
     const App::SceneView view = App::SceneView::Of(world());
-    EXPECT_EQ(view.RoomLines(), (std::vector<std::string>{"scene: Covered", "tap: Box", "tap: Items/Barrel",
+    EXPECT_EQ(view.RoomLines(), (std::vector<std::string>{"scene: Covered", "tap: Box", "tap: Items/Barrel", "tap: Bell",
                                                            "see: Scenery/Barrel"}));
     EXPECT_TRUE(view.window.empty());
     EXPECT_FALSE(view.Shows("Crate"));
@@ -189,9 +190,12 @@ TEST_F(CoveredViewTest, UnderAFullScreenWindowOnlyTheWindowAndWhatIsAboveItShow)
     EXPECT_EQ(view.WindowLines(), (std::vector<std::string>{"window: Modal", "  text: Body: Are you sure?",
                                                              "  button: Yes"}));
     App::CommandInterpreter cmd(world());
-    auto result = cmd.Execute("tap Items/Barrel");
-    EXPECT_TRUE(result.refused);
-    EXPECT_TRUE(Contains(result.message, "\"Items/Barrel\" is covered by \"Panel\"")) << result.message;
+    for (const char* covered : {"Items/Barrel", "Bell"}) {  // with an area and without
+        auto result = cmd.Execute(std::string("tap ") + covered);
+        EXPECT_TRUE(result.refused) << covered;
+        EXPECT_TRUE(Contains(result.message, "\"" + std::string(covered) + "\" is covered by \"Panel\"")) << result.message;
+    }
+    EXPECT_EQ(Events(), std::vector<std::string>{});
     EXPECT_TRUE(cmd.Execute("expect window Modal").ok);
     EXPECT_TRUE(Contains(cmd.Execute("expect no window").message, "\"Modal\" is open"));
     EXPECT_TRUE(cmd.Execute("expect absent Crate").ok);
