@@ -72,6 +72,25 @@ TEST_F(ExpectationsTest, StepLetsExactlyThatMuchGameTimePass) {
     world.clock().timeScale = 1.0f;
 }
 
+// OilStation's tutorial blocks the view mode, and the ocean does not take the iron rod: both are
+// refusals of the game, and the script goes on.
+TEST_F(ExpectationsTest, ARefusedViewAndAFailedUseLetTheScriptGoOn) {
+    App::RunnerOptions o = Options();
+    o.firstScene = "OilStationPlatform";
+    o.assetsRoot = PALEHARBOR_ASSETS_DIR;
+    App::Runner runner(o);
+    std::istringstream script(
+        "tap Panel\n"
+        "tap IronRod\n"
+        "expect refused view IronRod\n"
+        "expect refused use IronRod on Ocean\n"
+        "expect shout does.not.work\n"
+        "expect item IronRod\n");
+    std::ostringstream out;
+    EXPECT_EQ(runner.RunScript(script, "refusals", out), 0) << out.str();
+    EXPECT_TRUE(EngineTest::Contains(out.str(), "the briefcase does not switch to that mode now")) << out.str();
+}
+
 // The police scene of OilStation, part by part: the sirens with the red panel at once, the radio
 // with the second sprite; under the red panel the room is out of reach.
 TEST_F(ExpectationsTest, StepChecksThePoliceSceneOfOilStationPartByPart) {
