@@ -23,6 +23,7 @@
 #include "Engine/KeyCode.h"
 #include "Engine/PointerInput.h"
 #include "Engine/Slider.h"
+#include "Engine/Text.h"
 #include "Engine/Toggle.h"
 #include "Engine/World.h"
 #include "Scripts/Model/GridItem.h"
@@ -483,8 +484,10 @@ void CommandInterpreter::AddExpectations() {
         const SceneView view = SceneView::Of(world_);
         std::string texts;
         for (const SceneView::Entry& e : view.entries) {
+            // Texts, labels of controls and the words of a choice: what the player reads.
             const bool labelled = e.kind == SceneView::Kind::Button || e.kind == SceneView::Kind::Toggle;
-            if (e.kind != SceneView::Kind::Text && !(labelled && !e.display.empty())) continue;
+            const bool reads = e.kind == SceneView::Kind::Text || (e.object && e.object->GetComponent<Engine::Text>());
+            if (!reads && !(labelled && !e.display.empty())) continue;
             if (lower(e.display).find(lower(words)) != std::string::npos) return Result{};
             texts += (texts.empty() ? "" : ", ") + ("\"" + e.display + "\"");
         }

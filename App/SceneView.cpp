@@ -25,6 +25,7 @@
 #include "Engine/World.h"
 #include "Scripts/Constants/Missions.h"
 #include "Scripts/Localization/LocalizationManager.h"
+#include "Scripts/Dialog/DialogController.h"
 #include "Scripts/Model/GridItem.h"
 #include "Scripts/Model/Interactable.h"
 
@@ -114,6 +115,13 @@ bool Shadowed(const Engine::GameObject& o) {
         const auto* t = sibling->GetComponent<Engine::Text>();
         if (later && t && sibling->activeInHierarchy() && t->IsVisible() && t->text == own->text) return true;
     }
+    return false;
+}
+
+// The conversation's widgets: the dialog's own lines show them.
+bool InConversation(const Engine::GameObject& o) {
+    for (const Engine::GameObject* p = &o; p; p = p->parent())
+        if (p->GetComponent<DialogController>()) return true;
     return false;
 }
 
@@ -322,6 +330,7 @@ SceneView SceneView::Of(Engine::World& world) {
         if (auto* s = o.GetComponent<Engine::Selectable>(); s && reachable && *kind != Kind::Tap)
             e.interactable = s->IsInteractable();
         e.inWindow = windowRoot && TapPoint::Within(&o, *windowRoot);
+        e.conversation = InConversation(o);
         view.entries.push_back(std::move(e));
     }
     TellApart(view.entries);
@@ -364,9 +373,9 @@ std::vector<std::string> SceneView::RoomLines() const {
     std::vector<std::string> lines{"scene: " + scene};
     if (!title.empty()) lines.push_back("room: " + title);
     for (const Entry& e : entries)
-        if (!e.inWindow && e.Reachable()) lines.push_back(Line(e));
+        if (!e.inWindow && !e.conversation && e.Reachable()) lines.push_back(Line(e));
     for (const Entry& e : entries)
-        if (!e.inWindow && !e.Reachable()) lines.push_back(Line(e));
+        if (!e.inWindow && !e.conversation && !e.Reachable()) lines.push_back(Line(e));
     return lines;
 }
 
@@ -375,7 +384,7 @@ std::vector<std::string> SceneView::WindowLines() const {
     if (window.empty()) return lines;
     lines.push_back("window: " + window);
     for (const Entry& e : entries)
-        if (e.inWindow) lines.push_back("  " + Line(e));
+        if (e.inWindow && !e.conversation) lines.push_back("  " + Line(e));
     return lines;
 }
 

@@ -30,6 +30,7 @@ public:
         std::string state;    // a control's value: "on", "0.5 (0 to 1)", ...
         bool interactable = true;
         bool inWindow = false;  // part of the open window
+        bool conversation = false;  // part of the conversation on screen, which the dialog lines show
 
         bool Reachable() const { return kind <= Kind::Dropdown; }
         // "Iron rod [IronRod]", or the name alone when it has no display text of its own.
