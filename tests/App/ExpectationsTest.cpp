@@ -9,7 +9,21 @@
 namespace {
 
 // The script expectations and "step" on the test room and on OilStation.
-using ExpectationsTest = AppTest::TestRoomRunnerFixture;
+class ExpectationsTest : public AppTest::TestRoomRunnerFixture {
+protected:
+    // `script` on OilStation from a new save; its output.
+    int RunOilStation(const std::string& script, std::string& output) {
+        App::RunnerOptions o = Options();
+        o.firstScene = "OilStationPlatform";
+        o.assetsRoot = PALEHARBOR_ASSETS_DIR;  // the mission's own item sheet
+        App::Runner runner(o);
+        std::istringstream in(script);
+        std::ostringstream out;
+        const int code = runner.RunScript(in, "oilstation", out);
+        output = out.str();
+        return code;
+    }
+};
 
 TEST_F(ExpectationsTest, EachExpectationHoldsInTheTestRoom) {
     std::string out;
@@ -75,47 +89,41 @@ TEST_F(ExpectationsTest, StepLetsExactlyThatMuchGameTimePass) {
 // OilStation's tutorial blocks the view mode, and the ocean does not take the iron rod: both are
 // refusals of the game, and the script goes on.
 TEST_F(ExpectationsTest, ARefusedViewAndAFailedUseLetTheScriptGoOn) {
-    App::RunnerOptions o = Options();
-    o.firstScene = "OilStationPlatform";
-    o.assetsRoot = PALEHARBOR_ASSETS_DIR;
-    App::Runner runner(o);
-    std::istringstream script(
-        "tap Panel\n"
-        "tap IronRod\n"
-        "expect refused view IronRod\n"
-        "expect refused use IronRod on Ocean\n"
-        "expect shout does.not.work\n"
-        "expect item IronRod\n");
-    std::ostringstream out;
-    EXPECT_EQ(runner.RunScript(script, "refusals", out), 0) << out.str();
-    EXPECT_TRUE(EngineTest::Contains(out.str(), "the briefcase does not switch to that mode now")) << out.str();
+    std::string out;
+    EXPECT_EQ(RunOilStation("tap Panel\n"
+                            "tap IronRod\n"
+                            "expect refused view IronRod\n"
+                            "expect refused use IronRod on Ocean\n"
+                            "expect shout does.not.work\n"
+                            "expect item IronRod\n",
+                            out),
+              0)
+        << out;
+    EXPECT_TRUE(EngineTest::Contains(out, "the briefcase does not switch to that mode now")) << out;
 }
 
 // The police scene of OilStation, part by part: the sirens with the red panel at once, the radio
 // with the second sprite; under the red panel the room is out of reach.
 TEST_F(ExpectationsTest, StepChecksThePoliceSceneOfOilStationPartByPart) {
-    App::RunnerOptions o = Options();
-    o.firstScene = "OilStationPlatform";
-    o.assetsRoot = PALEHARBOR_ASSETS_DIR;  // the mission's own item sheet
-    App::Runner runner(o);
-    std::istringstream script(
-        "tap Panel\n"
-        "tap SkipButton\n"
-        "tap DeadBody\n"
-        "select DeadBody\n"
-        "tap Railing\n"
-        "step 0.5 tap ExitMission\n"
-        "expect window RedPanel\n"
-        "expect absent Items/IronRod\n"
-        "expect refused tap Items/IronRod\n"
-        "step 1\n"
-        "expect inactive Police/Cop1\n"
-        "step 1\n"
-        "expect sound PoliceRadio1\n"
-        "expect active Police/Cop1\n");
-    std::ostringstream out;
-    EXPECT_EQ(runner.RunScript(script, "police", out), 0) << out.str();
-    EXPECT_TRUE(EngineTest::Contains(out.str(), "\"Items/IronRod\" is covered by \"RedPanel\"")) << out.str();
+    std::string out;
+    EXPECT_EQ(RunOilStation("tap Panel\n"
+                            "tap SkipButton\n"
+                            "tap DeadBody\n"
+                            "select DeadBody\n"
+                            "tap Railing\n"
+                            "step 0.5 tap ExitMission\n"
+                            "expect window RedPanel\n"
+                            "expect absent Items/IronRod\n"
+                            "expect refused tap Items/IronRod\n"
+                            "step 1\n"
+                            "expect inactive Police/Cop1\n"
+                            "step 1\n"
+                            "expect sound PoliceRadio1\n"
+                            "expect active Police/Cop1\n",
+                            out),
+              0)
+        << out;
+    EXPECT_TRUE(EngineTest::Contains(out, "\"Items/IronRod\" is covered by \"RedPanel\"")) << out;
 }
 
 }  // namespace
