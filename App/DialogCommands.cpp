@@ -156,8 +156,8 @@ void DialogCommands::Register(CommandInterpreter& interpreter) {
             }
         }
         if (!widget) return Result::Fail("the choice has no widget");
-        Engine::PointerInput::Tap(*widget);
-        interpreter.Settle();
+        Result tapped = interpreter.TapAndSettle(*widget, "choice " + args[0]);
+        if (!tapped.ok) return tapped;
         return Result::Say(Joined(OnScreen(), "the conversation is over"));
     });
     interpreter.AddExpectation("shout", "expect shout KEY", [recent](const std::vector<std::string>& args) {
