@@ -17,7 +17,6 @@
 #include "Engine/Services/IAdvertising.h"
 #include "Engine/Debug.h"
 #include "Engine/Dropdown.h"
-#include "Engine/EventSystem.h"
 #include "Engine/GameObject.h"
 #include "Engine/InputState.h"
 #include "Engine/KeyCode.h"
@@ -233,11 +232,11 @@ std::vector<std::string> CommandInterpreter::ViewSources(
 std::vector<std::string> CommandInterpreter::View() {
     const SceneView view = SceneView::Of(world_);
     std::vector<std::string> lines = view.RoomLines();
-    for (auto* group : {&heldSources_, &windowSources_, &viewSources_}) {
-        if (group == &windowSources_)
-            for (auto& l : view.WindowLines()) lines.push_back(l);
-        for (auto& l : ViewSources(*group)) lines.push_back(l);
-    }
+    auto add = [&lines](const std::vector<std::string>& more) { lines.insert(lines.end(), more.begin(), more.end()); };
+    add(ViewSources(heldSources_));
+    add(view.WindowLines());
+    add(ViewSources(windowSources_));
+    add(ViewSources(viewSources_));
     return lines;
 }
 

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "App/TapPoint.h"
-#include "Engine/EventSystem.h"
 #include "Engine/GameObject.h"
 #include "Engine/PointerInput.h"
 #include "Scripts/Model/GridItem.h"
