@@ -223,9 +223,13 @@ void TellApart(std::vector<Entry>& entries) {
     }
 }
 
-bool Fits(const Entry& e, const std::string& name) {
-    return e.name == name || e.path == name || e.path.ends_with("/" + name) ||
-           (!e.display.empty() && e.kind != Kind::Text && Lower(e.display) == Lower(name));
+// How well `name` fits the entry: 1 its name or whole path, 2 an end of its path, 3 its display
+// text (not a text's words); 0 not at all.
+int Fits(const Entry& e, const std::string& name) {
+    if (e.name == name || e.path == name) return 1;
+    if (e.path.ends_with("/" + name)) return 2;
+    if (!e.display.empty() && e.kind != Kind::Text && Lower(e.display) == Lower(name)) return 3;
+    return 0;
 }
 
 const char* KindWord(Kind kind) {
@@ -343,13 +347,16 @@ Engine::GameObject* SceneView::CoverOver(const Engine::GameObject& object) const
 }
 
 SceneView::Lookup SceneView::Find(const std::string& name, bool reachableOnly) const {
+    // The best fits only: a name as the view gives it wins over ends of paths and display texts.
     std::vector<const Entry*> fits;
-    for (const Entry& e : entries)
-        if ((!reachableOnly || e.Reachable()) && Fits(e, name)) fits.push_back(&e);
-    // The name as the view gives it wins over ends of other paths and display texts.
-    if (fits.size() > 1)
-        for (const Entry* e : fits)
-            if (e->name == name && e->name.find('/') != std::string::npos) return {e, {}};
+    int best = 4;
+    for (const Entry& e : entries) {
+        const int fit = reachableOnly && !e.Reachable() ? 0 : Fits(e, name);
+        if (fit == 0 || fit > best) continue;
+        if (fit < best) fits.clear();
+        best = fit;
+        fits.push_back(&e);
+    }
     if (fits.size() == 1) return {fits.front(), {}};
     if (fits.empty()) return {};
     std::string names;
@@ -359,7 +366,7 @@ SceneView::Lookup SceneView::Find(const std::string& name, bool reachableOnly) c
 }
 
 bool SceneView::Shows(const std::string& name) const {
-    return std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return Fits(e, name); });
+    return std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return Fits(e, name) > 0; });
 }
 
 std::vector<std::string> SceneView::Names() const {

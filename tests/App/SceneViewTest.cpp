@@ -138,6 +138,7 @@ protected:
           {"name": "Items", "children": [{"name": "Barrel", "area": [600, 0, 100, 100], "components": [{"type": "ViewThing"}]}]},
           {"name": "Scenery", "children": [{"name": "Barrel", "components": [{"type": "SpriteRenderer", "sprite": "barrel"}]}]},
           {"name": "Bell", "components": [{"type": "ViewThing"}]},
+          {"name": "Sign", "area": [800, 0, 100, 100], "components": [{"type": "Text", "text": "Box"}, {"type": "ViewThing"}]},
           {"name": "Modal", "active": false, "components": [{"type": "Canvas", "sortingOrder": 5}], "children": [
             {"name": "Panel", "area": [0, 0, 1920, 1080], "components": [{"type": "Image"}], "children": [
               {"name": "Body", "components": [{"type": "Text", "text": "Are you sure?"}]},
@@ -149,7 +150,7 @@ protected:
 TEST_F(CoveredViewTest, CoveredFadedAndShadowedThingsAreAbsentAndSharedNamesAreToldApart) {
     const App::SceneView view = App::SceneView::Of(world());
     EXPECT_EQ(view.RoomLines(), (std::vector<std::string>{"scene: Covered", "tap: Box", "tap: Items/Barrel", "tap: Bell",
-                                                           "see: Scenery/Barrel"}));
+                                                           "tap: Box [Sign]", "see: Scenery/Barrel"}));
     EXPECT_TRUE(view.window.empty());
     EXPECT_FALSE(view.Shows("Crate"));
     EXPECT_FALSE(view.Shows("Faded"));
@@ -161,21 +162,23 @@ TEST_F(CoveredViewTest, CoveredFadedAndShadowedThingsAreAbsentAndSharedNamesAreT
     App::CommandInterpreter cmd(world());
     struct Case {
         const char* line;
-        bool refused;
+        bool ok, refused;
         const char* said;
         std::vector<std::string> events;
     };
     const Case cases[] = {
-        {"tap Crate", true, "\"Crate\" is covered by \"Box\"", {}},  // never the box instead
-        {"drag Box to Crate", true, "\"Crate\" is covered by \"Box\"", {}},
-        {"tap Barrel", false, "\"Barrel\" is ambiguous", {}},
-        {"tap Items/Barrel", false, "", {"Barrel:click"}},
+        {"tap Crate", false, true, "\"Crate\" is covered by \"Box\"", {}},  // never the box instead
+        {"drag Box to Crate", false, true, "\"Crate\" is covered by \"Box\"", {}},
+        {"tap Barrel", false, false, "\"Barrel\" is ambiguous", {}},
+        {"tap Items/Barrel", true, false, "", {"Barrel:click"}},
+        {"tap Box", true, false, "", {"Box:click"}},  // a name before another's display text
+        {"tap sign", true, false, "there is no \"sign\"", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         Events().clear();
         auto result = cmd.Execute(c.line);
-        EXPECT_EQ(result.ok, c.events.size() > 0);
+        EXPECT_EQ(result.ok, c.ok);
         EXPECT_EQ(result.refused, c.refused);
         EXPECT_TRUE(Contains(result.message, c.said));
         EXPECT_EQ(Events(), c.events);
