@@ -29,7 +29,6 @@
 #include "Scripts/Model/GridManager.h"
 #include "Scripts/Model/ItemsManager.h"
 #include "Scripts/Singletons/HUD.h"
-#include "Scripts/Utils/Tools.h"
 
 namespace App {
 
@@ -81,8 +80,10 @@ Engine::GameObject* FindAny(Engine::World& world, const std::string& nameOrPath)
     return found;
 }
 
+// An item as the player knows it: its display text, else its id.
 std::string ItemName(const std::string& id) {
-    return Tools::GetString(id);
+    const std::string text = SceneView::DisplayText(id);
+    return text.empty() ? id : text;
 }
 
 std::string Selected() {

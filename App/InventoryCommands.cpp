@@ -6,6 +6,7 @@
 #include "App/CommandInterpreter.h"
 #include "App/CommandLine.h"
 #include "App/ItemCommands.h"
+#include "App/SceneView.h"
 #include "Engine/GameObject.h"
 #include "Scripts/Model/GridItem.h"
 #include "Scripts/Model/GridManager.h"
@@ -45,12 +46,6 @@ std::string Listed(const std::vector<std::string>& items) {
     std::string out;
     for (const std::string& item : items) out += (out.empty() ? "" : ", ") + item;
     return out;
-}
-
-// "Iron rod [IronRod]": the display name, with the id the commands take.
-std::string Shown(const std::string& item) {
-    const std::string name = Tools::GetString(item);
-    return name == item ? item : name + " [" + item + "]";
 }
 
 // The slot of a held item, or the failure that names what the briefcase holds.
@@ -123,8 +118,8 @@ void InventoryCommands::Register(CommandInterpreter& interpreter) {
         if (!HUD::Exists()) return lines;
         const auto held = InSlotOrder();
         if (held.empty()) lines.push_back("held: nothing");
-        for (const std::string& item : held) lines.push_back("held: " + Shown(item));
-        if (GridManager* grid = Grid(); grid && grid->selectedItem) lines.push_back("selected: " + Shown(grid->selectedItem->itemName));
+        for (const std::string& item : held) lines.push_back("held: " + SceneView::Labelled(item));
+        if (GridManager* grid = Grid(); grid && grid->selectedItem) lines.push_back("selected: " + SceneView::Labelled(grid->selectedItem->itemName));
         return lines;
     });
 }

@@ -256,6 +256,13 @@ std::string Line(const Entry& e) {
 
 }  // namespace
 
+std::string SceneView::DisplayText(const std::string& key) { return TableText(key); }
+
+std::string SceneView::Labelled(const std::string& id) {
+    const std::string text = TableText(id);
+    return text.empty() || text == id ? id : text + " [" + id + "]";
+}
+
 std::string SceneView::Entry::Label() const {
     if (display.empty() || display == name) return name;
     return display + " [" + name + "]";

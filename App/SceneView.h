@@ -65,6 +65,12 @@ public:
     std::vector<std::string> RoomLines() const;
     std::vector<std::string> WindowLines() const;
 
+    // The text table's entry for `key`, empty when it has none (counting no miss): the display
+    // text of an item id or an object's name.
+    static std::string DisplayText(const std::string& key);
+    // "Iron rod [IronRod]": the display text with the id the commands take; the id alone without one.
+    static std::string Labelled(const std::string& id);
+
     // RoomLines then WindowLines.
     static std::vector<std::string> Describe(Engine::World& world);
 
