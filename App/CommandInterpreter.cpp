@@ -1,6 +1,8 @@
 #include "App/CommandInterpreter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include "App/CommandLine.h"
 #include "App/DialogCommands.h"
@@ -8,20 +10,25 @@
 #include "App/ItemCommands.h"
 #include "App/PrefCommands.h"
 #include "App/SceneView.h"
+#include "App/TapPoint.h"
 #include "Engine/AudioSystem.h"
 #include "Engine/Button.h"
 #include "Engine/Services/Services.h"
 #include "Engine/Services/IAdvertising.h"
 #include "Engine/Debug.h"
 #include "Engine/Dropdown.h"
-#include "Engine/EventSystem.h"
 #include "Engine/GameObject.h"
 #include "Engine/InputState.h"
 #include "Engine/KeyCode.h"
 #include "Engine/PointerInput.h"
 #include "Engine/Slider.h"
+#include "Engine/Text.h"
 #include "Engine/Toggle.h"
 #include "Engine/World.h"
+#include "Scripts/Model/GridItem.h"
+#include "Scripts/Model/GridManager.h"
+#include "Scripts/Model/ItemsManager.h"
+#include "Scripts/Singletons/HUD.h"
 
 namespace App {
 
@@ -31,6 +38,32 @@ using Result = CommandInterpreter::Result;
 
 Result Fail(std::string message) { return Result::Fail(std::move(message)); }
 Result Say(std::string message) { return Result::Say(std::move(message)); }
+
+// Commands that only read: they run no frame, so the cues and what was shown stay those of the
+// command before.
+bool Reads(const std::string& command) {
+    return command == "look" || command == "help" || command == "quit" || command == "pref" ||
+           command.rfind("expect", 0) == 0;
+}
+
+// Shouts the game answers a use or a pick-up with when it will not have it.
+constexpr const char* kRefusalShouts[] = {"does.not.work", "briefcase.full"};
+
+// Words back into a command line: a word with blanks in quotes, as it was given.
+std::string Rejoined(const std::vector<std::string>& words, size_t from) {
+    std::string line;
+    for (size_t i = from; i < words.size(); ++i) {
+        if (i > from) line += ' ';
+        line += words[i].find_first_of(" \t") == std::string::npos ? words[i] : "\"" + words[i] + "\"";
+    }
+    return line;
+}
+
+std::string Seconds(double s) {
+    std::ostringstream out;
+    out << s;
+    return out.str();
+}
 
 // Any object of the loaded scenes by name or path, active or not (for "expect inactive").
 Engine::GameObject* FindAny(Engine::World& world, const std::string& nameOrPath) {
@@ -47,27 +80,57 @@ Engine::GameObject* FindAny(Engine::World& world, const std::string& nameOrPath)
     return found;
 }
 
-// The active object named `name`, or a counted miss of `kind`.
-Engine::GameObject* FindOrMiss(const std::string& kind, const std::string& name) {
-    Engine::GameObject* o = Engine::GameObject::FindGlobal(name);
-    if (!o) Engine::Debug::LogMiss(kind, name);
-    return o;
+// An item as the player knows it: its display text, else its id.
+std::string ItemName(const std::string& id) {
+    const std::string text = SceneView::DisplayText(id);
+    return text.empty() ? id : text;
 }
 
-bool Within(const Engine::GameObject* o, const Engine::GameObject& ancestor) {
-    for (; o; o = o->parent())
-        if (o == &ancestor) return true;
-    return false;
+std::string Selected() {
+    GridManager* grid = HUD::Exists() ? HUD::Instance()->gridManager.Get() : nullptr;
+    return grid && grid->selectedItem ? grid->selectedItem->itemName : std::string();
 }
 
-// When something else lies in front of the centre of `target`'s area, a note naming it: a tap
-// or drag there reaches that object instead, as it would on the device.
-std::string CoverNote(const Engine::GameObject& target, const std::string& name) {
-    if (!target.area) return {};
-    Engine::GameObject* front = Engine::EventSystem::Current().RaycastFront(target.area->Center());
-    if (!front || Within(front, target)) return {};
-    return "\"" + name + "\" is covered by \"" + front->name() + "\"";
-}
+// What the player can tell of the game before a command, to say afterwards what came of it.
+struct Snapshot {
+    std::string scene, window, selected;
+    std::vector<std::string> items, view;
+
+    static Snapshot Take(CommandInterpreter& interpreter) {
+        const SceneView view = SceneView::Of(interpreter.world());
+        return {view.scene, view.window, Selected(), ItemsManager::GetItems(), interpreter.View()};
+    }
+
+    // What changed since `before`, in the player's words; "nothing happens" when nothing did.
+    static std::vector<std::string> Happened(const Snapshot& before, const Snapshot& after,
+                                             const std::vector<std::string>& cues) {
+        std::vector<std::string> lines;
+        for (const std::string& cue : cues) {
+            // A shout's cue is "shout KEY: TEXT"; the player reads the text.
+            if (cue.rfind("shout ", 0) == 0 && cue.find(": ") != std::string::npos)
+                lines.push_back(cue.substr(cue.find(": ") + 2));
+        }
+        auto has = [](const std::vector<std::string>& list, const std::string& item) {
+            return std::find(list.begin(), list.end(), item) != list.end();
+        };
+        for (const std::string& item : after.items)
+            if (!has(before.items, item)) lines.push_back("picked up " + ItemName(item));
+        for (const std::string& item : before.items)
+            if (!has(after.items, item)) lines.push_back(ItemName(item) + " left the briefcase");
+        if (after.selected != before.selected) {
+            if (!before.selected.empty() && has(after.items, before.selected))
+                lines.push_back("put away " + ItemName(before.selected));
+            if (!after.selected.empty()) lines.push_back("selected " + ItemName(after.selected));
+        }
+        if (after.window != before.window) {
+            if (!before.window.empty()) lines.push_back("closed " + before.window);
+            if (!after.window.empty()) lines.push_back("opened " + after.window);
+        }
+        if (after.scene != before.scene) lines.push_back("went to " + after.scene);
+        if (lines.empty() && cues.empty() && after.view == before.view) lines.push_back(ItemCommands::kNothing);
+        return lines;
+    }
+};
 
 // The control of a `set` command, or null.
 Engine::Selectable* ValueControl(Engine::GameObject& o) {
@@ -103,6 +166,7 @@ std::string SetControl(Engine::GameObject& o, const std::string& value) {
 
 CommandInterpreter::CommandInterpreter(Engine::World& world) : world_(world) {
     AddBuiltins();
+    AddExpectations();
     AddCueSource([this] {
         std::vector<std::string> lines;
         for (auto& cue : world_.Service<Engine::AudioSystem>().TakeCues())
@@ -124,6 +188,25 @@ std::string CommandInterpreter::Help() const {
     std::string out = "commands:\n";
     for (auto& [name, c] : commands_) out += "  " + c.usage + "\n";
     for (auto& [name, c] : expectations_) out += "  " + c.usage + "\n";
+    out += "  (# starts a comment)\n";
+    return out;
+}
+
+std::vector<std::string> CommandInterpreter::Completions(const std::string& before) {
+    const auto words = CommandLine::Split(before);
+    std::vector<std::string> out;
+    if (words.empty()) {
+        for (auto& [name, c] : commands_) out.push_back(name);
+        return out;
+    }
+    if (words[0] == "expect" && words.size() == 1) {
+        for (auto& [name, c] : expectations_)
+            if (name.find(' ') == std::string::npos) out.push_back(name);
+        return out;
+    }
+    out = SceneView::Of(world_).Names();
+    for (const std::string& item : ItemsManager::GetItems()) out.push_back(item);
+    for (const char* word : {"on", "to"}) out.push_back(word);
     return out;
 }
 
@@ -135,23 +218,47 @@ void CommandInterpreter::AddViewSource(std::function<std::vector<std::string>()>
     viewSources_.push_back(std::move(source));
 }
 
-std::vector<std::string> CommandInterpreter::View() {
-    std::vector<std::string> lines = SceneView::Describe(world_);
-    for (auto& source : viewSources_)
+void CommandInterpreter::AddViewSource(ViewGroup group, std::function<std::vector<std::string>()> source) {
+    (group == ViewGroup::Held ? heldSources_ : windowSources_).push_back(std::move(source));
+}
+
+std::vector<std::string> CommandInterpreter::ViewSources(
+    const std::vector<std::function<std::vector<std::string>()>>& sources) {
+    std::vector<std::string> lines;
+    for (auto& source : sources)
         for (auto& line : source()) lines.push_back(line);
     return lines;
 }
 
+std::vector<std::string> CommandInterpreter::View() {
+    const SceneView view = SceneView::Of(world_);
+    std::vector<std::string> lines = view.RoomLines();
+    auto add = [&lines](const std::vector<std::string>& more) { lines.insert(lines.end(), more.begin(), more.end()); };
+    add(ViewSources(heldSources_));
+    add(view.WindowLines());
+    add(ViewSources(windowSources_));
+    add(ViewSources(viewSources_));
+    return lines;
+}
+
 CommandInterpreter::Result CommandInterpreter::Execute(const std::string& line) {
-    const auto words = CommandLine::Split(line);
+    return Run(CommandLine::Split(line));
+}
+
+CommandInterpreter::Result CommandInterpreter::Run(const std::vector<std::string>& words) {
     if (words.empty()) return {};
     auto it = commands_.find(words[0]);
     if (it == commands_.end()) return Fail("unknown command \"" + words[0] + "\" (try help)");
+    const bool reads = Reads(words[0]);
+    std::optional<Snapshot> before;
+    if (answering_ && !reads) before = Snapshot::Take(*this);
     Result result = it->second.handler(std::vector<std::string>(words.begin() + 1, words.end()));
     for (auto& source : cueSources_)
         for (auto& cue : source()) result.cues.push_back(cue);
     if (!result.cues.empty()) recentCues_ = result.cues;
-    else if (words[0] != "look" && words[0] != "help" && words[0].rfind("expect", 0) != 0) recentCues_.clear();
+    else if (!reads) recentCues_.clear();
+    if (before && result.ok && result.message.empty() && result.happened.empty())
+        result.happened = Snapshot::Happened(*before, Snapshot::Take(*this), result.cues);
     return result;
 }
 
@@ -160,19 +267,54 @@ void CommandInterpreter::Advance(float seconds) {
     for (int i = 0; i < frames; ++i) world_.Frame(kFrameSeconds);
 }
 
+bool CommandInterpreter::Step(double seconds) {
+    const double end = world_.clock().time + seconds;
+    // Game time moves by the frame's time times the time scale; the last frame takes what is left.
+    while (end - world_.clock().time > 1e-9) {
+        const float scale = world_.clock().timeScale;
+        if (scale <= 0.0f) return false;
+        const double left = end - world_.clock().time;
+        const double dt = std::min<double>(kFrameSeconds, left / scale);
+        world_.Frame(static_cast<float>(dt));
+        if (static_cast<float>(dt) <= 0.0f) break;
+    }
+    return true;
+}
+
+Engine::GameObject* CommandInterpreter::Resolve(const std::string& name, std::string& error) {
+    const SceneView view = SceneView::Of(world_);
+    const SceneView::Lookup found = view.Find(name, false);
+    if (!found.error.empty()) {
+        error = found.error;
+        return nullptr;
+    }
+    if (found.entry) return found.entry->object.Get();
+    Engine::GameObject* o = Engine::GameObject::FindGlobal(name);
+    if (!o) Engine::Debug::LogMiss("object", name);
+    return o;
+}
+
 CommandInterpreter::Result CommandInterpreter::TapAndSettle(Engine::GameObject& target, const std::string& name) {
-    const std::string note = CoverNote(target, name);
-    const bool taken = Engine::PointerInput::Tap(target);
-    if (!target.area && !taken) return Say("\"" + name + "\" does not take taps");
+    if (!target.area) {
+        // No raycast finds it, so only a full-screen panel in front can cover it.
+        if (Engine::GameObject* cover = SceneView::Of(world_).CoverOver(target))
+            return Result::Refuse("\"" + name + "\" is covered by \"" + cover->name() + "\"");
+        if (!Engine::PointerInput::Tap(target)) return Result::Refuse("\"" + name + "\" does not take taps");
+        Settle();
+        return Result{};
+    }
+    const TapPoint::Found at = TapPoint::Of(target);
+    if (!at.point) return Result::Refuse(TapPoint::Refusal(at, name));
+    Engine::PointerInput::TapAt(*at.point);
     Settle();
-    if (!taken) return Say("nothing at \"" + name + "\" takes taps");
-    return Say(note);
+    return Result{};
 }
 
 void CommandInterpreter::Settle() {
     // A couple of frames always, so that input and Start take effect.
     world_.Frame(kFrameSeconds);
     world_.Frame(kFrameSeconds);
+    if (stepping_) return;
     const double start = world_.clock().unscaledTime;
     while (world_.HasWorkDueWithin(kQuietSeconds) && world_.clock().unscaledTime - start < kSettleCapSeconds)
         world_.Frame(kFrameSeconds);
@@ -180,14 +322,21 @@ void CommandInterpreter::Settle() {
 
 CommandInterpreter::Result CommandInterpreter::Expect(const std::vector<std::string>& args) {
     if (args.empty()) return Fail("expect what? " + Help());
-    auto it = expectations_.find(args[0]);
+    // Two-word forms first ("no item", "no shout").
+    auto it = args.size() > 1 ? expectations_.find(args[0] + " " + args[1]) : expectations_.end();
+    const size_t skip = it != expectations_.end() ? 2 : 1;
+    if (it == expectations_.end()) it = expectations_.find(args[0]);
     if (it == expectations_.end()) return Fail("unknown expectation \"" + args[0] + "\"");
-    return it->second.handler(std::vector<std::string>(args.begin() + 1, args.end()));
+    return it->second.handler(std::vector<std::string>(args.begin() + static_cast<long>(skip), args.end()));
 }
 
 void CommandInterpreter::AddBuiltins() {
     AddCommand("help", "help", [this](const auto&) { return Say(Help()); });
-    AddCommand("quit", "quit", [](const auto&) { return Result{true, true, "", {}}; });
+    AddCommand("quit", "quit", [](const auto&) {
+        Result r;
+        r.quit = true;
+        return r;
+    });
     AddCommand("look", "look", [this](const auto&) {
         std::string out;
         for (auto& l : View()) out += l + "\n";
@@ -197,14 +346,18 @@ void CommandInterpreter::AddBuiltins() {
     AddCommand("tap", "tap OBJECT", [this](const std::vector<std::string>& args) {
         if (args.empty()) return Fail("tap what?");
         const std::string name = CommandLine::Join(args, 0);
-        Engine::GameObject* target = FindOrMiss("object", name);
+        std::string error;
+        Engine::GameObject* target = Resolve(name, error);
+        if (!error.empty()) return Fail(error);
         if (!target) return Say("there is no \"" + name + "\" to tap");
         return TapAndSettle(*target, name);
     });
     AddCommand("press", "press BUTTON", [this](const std::vector<std::string>& args) {
         if (args.empty()) return Fail("press what?");
         const std::string name = CommandLine::Join(args, 0);
-        Engine::GameObject* target = Engine::GameObject::FindGlobal(name);
+        std::string error;
+        Engine::GameObject* target = Resolve(name, error);
+        if (!error.empty()) return Fail(error);
         Engine::Selectable* control = nullptr;
         if (target) control = target->GetComponent<Engine::Button>();
         if (target && !control) control = target->GetComponent<Engine::Toggle>();
@@ -212,7 +365,7 @@ void CommandInterpreter::AddBuiltins() {
             Engine::Debug::LogMiss("button", name);
             return Say("there is no button \"" + name + "\"");
         }
-        if (!control->IsInteractable()) return Say("\"" + name + "\" cannot be pressed now");
+        if (!control->IsInteractable()) return Result::Refuse("\"" + name + "\" cannot be pressed now");
         return TapAndSettle(*target, name);
     });
     AddCommand("drag", "drag OBJECT to OBJECT", [this](const std::vector<std::string>& args) {
@@ -220,29 +373,33 @@ void CommandInterpreter::AddBuiltins() {
         while (to + 1 < args.size() && args[to] != "to") ++to;
         if (args.size() < 3 || args[to] != "to") return Fail("drag what to what? (drag OBJECT to OBJECT)");
         const std::string fromName = CommandLine::Join(args, 0, to), toName = CommandLine::Join(args, to + 1);
-        Engine::GameObject* from = FindOrMiss("object", fromName);
-        Engine::GameObject* onto = from ? FindOrMiss("object", toName) : nullptr;
+        std::string error;
+        Engine::GameObject* from = Resolve(fromName, error);
+        Engine::GameObject* onto = from ? Resolve(toName, error) : nullptr;
+        if (!error.empty()) return Fail(error);
         if (!from) return Say("there is no \"" + fromName + "\" to drag");
         if (!onto) return Say("there is no \"" + toName + "\" to drag onto");
         for (auto* o : {from, onto})
             if (!o->area) return Say("\"" + o->name() + "\" has no area to drag");
-        std::string note = CoverNote(*from, fromName);
-        const std::string dropNote = CoverNote(*onto, toName);
-        note += (note.empty() || dropNote.empty() ? "" : "; ") + dropNote;
-        Engine::PointerInput::Drag(*from, *onto);
+        const TapPoint::Found start = TapPoint::Of(*from), drop = TapPoint::Of(*onto);
+        if (!start.point) return Result::Refuse(TapPoint::Refusal(start, fromName));
+        if (!drop.point) return Result::Refuse(TapPoint::Refusal(drop, toName));
+        Engine::PointerInput::DragBetween(*start.point, *drop.point);
         Settle();
-        return Say(note);
+        return Result{};
     });
     AddCommand("set", "set CONTROL VALUE", [this](const std::vector<std::string>& args) {
         if (args.size() < 2) return Fail("set takes a slider, toggle or drop-down and a value");
         const std::string name = CommandLine::Join(args, 0, args.size() - 1);
-        Engine::GameObject* target = Engine::GameObject::FindGlobal(name);
+        std::string error;
+        Engine::GameObject* target = Resolve(name, error);
+        if (!error.empty()) return Fail(error);
         Engine::Selectable* control = target ? ValueControl(*target) : nullptr;
         if (!control || !control->isActiveAndEnabled()) {
             Engine::Debug::LogMiss("control", name);
             return Say("there is no slider, toggle or drop-down \"" + name + "\"");
         }
-        if (!control->IsInteractable()) return Say("\"" + name + "\" cannot be changed now");
+        if (!control->IsInteractable()) return Result::Refuse("\"" + name + "\" cannot be changed now");
         if (auto error = SetControl(*target, args.back()); !error.empty()) return Fail(error);
         Settle();
         return Result{};
@@ -261,12 +418,34 @@ void CommandInterpreter::AddBuiltins() {
         Advance(*seconds);
         return Result{};
     });
+    AddCommand("step", "step SECONDS [COMMAND...]", [this](const std::vector<std::string>& args) {
+        auto seconds = args.empty() ? std::nullopt : CommandLine::ParseNumber(args[0]);
+        if (!seconds || *seconds < 0 || *seconds > 3600)
+            return Fail("step takes a number of seconds (0 to 3600), then optionally a command");
+        if (stepping_) return Fail("step cannot be given to step");
+        // The command's gesture takes the frames it needs and no more; its time counts.
+        const double start = world_.clock().time;
+        Result result;
+        if (args.size() > 1) {
+            stepping_ = true;
+            result = Execute(Rejoined(args, 1));
+            stepping_ = false;
+            if (!result.ok) return result;
+        }
+        const double spent = world_.clock().time - start;
+        if (spent > *seconds + 1e-6)
+            return Fail("the command alone took " + Seconds(spent) + " s of game time, more than " + args[0]);
+        if (!Step(*seconds - spent)) return Result::Refuse("game time stands still (the time scale is 0)");
+        return result;
+    });
     AddCommand("expect", "expect WHAT ...", [this](const auto& args) { return Expect(args); });
     PrefCommands::Register(*this);
     InventoryCommands::Register(*this);
     DialogCommands::Register(*this);
     ItemCommands::Register(*this);
+}
 
+void CommandInterpreter::AddExpectations() {
     AddExpectation("scene", "expect scene NAME", [this](const std::vector<std::string>& args) {
         const std::string want = CommandLine::Join(args, 0);
         const std::string seen = world_.ActiveScene().name();
@@ -285,6 +464,81 @@ void CommandInterpreter::AddBuiltins() {
         if (!any) return Fail("expected \"" + name + "\" to be inactive, there is no such object");
         if (!any->activeInHierarchy()) return Result{};
         return Fail("expected \"" + name + "\" to be inactive, it is active");
+    });
+    AddExpectation("absent", "expect absent OBJECT", [this](const std::vector<std::string>& args) {
+        if (args.empty()) return Fail("expect absent takes an object's name or path");
+        const std::string name = CommandLine::Join(args, 0);
+        const SceneView view = SceneView::Of(world_);
+        if (!view.Shows(name)) return Result{};
+        const SceneView::Lookup found = view.Find(name, false);
+        return Fail("expected \"" + name + "\" to be absent from the view, " +
+                    (found.entry ? "it shows: " + found.entry->Label() : found.error));
+    });
+    AddExpectation("text", "expect text WORDS", [this](const std::vector<std::string>& args) {
+        if (args.empty()) return Fail("expect text takes the words to find");
+        const std::string words = CommandLine::Join(args, 0);
+        auto lower = [](std::string s) {
+            for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return s;
+        };
+        const SceneView view = SceneView::Of(world_);
+        std::string texts;
+        for (const SceneView::Entry& e : view.entries) {
+            // Texts, labels of controls and the words of a choice: what the player reads.
+            const bool labelled = e.kind == SceneView::Kind::Button || e.kind == SceneView::Kind::Toggle;
+            const bool reads = e.kind == SceneView::Kind::Text || (e.object && e.object->GetComponent<Engine::Text>());
+            if (!reads && !(labelled && !e.display.empty())) continue;
+            if (lower(e.display).find(lower(words)) != std::string::npos) return Result{};
+            texts += (texts.empty() ? "" : ", ") + ("\"" + e.display + "\"");
+        }
+        return Fail("expected a text with \"" + words + "\" on screen, the texts are: " + (texts.empty() ? "none" : texts));
+    });
+    AddExpectation("sound", "expect sound CLIP", [this](const std::vector<std::string>& args) {
+        if (args.size() != 1) return Fail("expect sound takes one clip name");
+        std::string heard;
+        for (const std::string& cue : recentCues_) {
+            if (cue.rfind("sound: ", 0) != 0) continue;
+            const std::string clip = cue.substr(7, cue.find(" (loop)") == std::string::npos ? std::string::npos
+                                                                                            : cue.find(" (loop)") - 7);
+            if (clip == args[0] || clip.ends_with("/" + args[0])) return Result{};
+            heard += (heard.empty() ? "" : ", ") + clip;
+        }
+        return Fail("expected the sound \"" + args[0] + "\" since the last command, heard: " +
+                    (heard.empty() ? "none" : heard));
+    });
+    AddExpectation("window", "expect window NAME", [this](const std::vector<std::string>& args) {
+        const std::string want = CommandLine::Join(args, 0);
+        if (want.empty()) return Fail("expect window takes a window's name");
+        const std::string seen = SceneView::Of(world_).window;
+        if (seen == want) return Result{};
+        return Fail("expected the window \"" + want + "\" on top, " + (seen.empty() ? "none is open" : "saw \"" + seen + "\""));
+    });
+    AddExpectation("no window", "expect no window", [this](const std::vector<std::string>& args) {
+        if (!args.empty()) return Fail("expect no window takes nothing");
+        const std::string seen = SceneView::Of(world_).window;
+        if (seen.empty()) return Result{};
+        return Fail("expected no window, \"" + seen + "\" is open");
+    });
+    AddExpectation("no", "expect no item ITEM | no shout | no window", [](const std::vector<std::string>&) {
+        return Fail("expect no what? (expect no item ITEM, expect no shout, expect no window)");
+    });
+    AddExpectation("refused", "expect refused COMMAND...", [this](const std::vector<std::string>& args) {
+        if (args.empty()) return Fail("expect refused takes a command");
+        const std::string line = Rejoined(args, 0);
+        Result result = Execute(line);
+        bool refusalShout = false;
+        for (const std::string& cue : result.cues)
+            for (const char* key : kRefusalShouts)
+                if (cue.rfind(std::string("shout ") + key + ":", 0) == 0) refusalShout = true;
+        if (result.refused || (result.ok && refusalShout)) {
+            result.ok = true;
+            result.refused = false;
+            return result;
+        }
+        if (!result.ok) return Fail("expected the game to refuse \"" + line + "\", the command itself failed: " + result.message);
+        std::string said = result.message;
+        for (const std::string& h : result.happened) said += (said.empty() ? "" : "; ") + h;
+        return Fail("expected the game to refuse \"" + line + "\", it took it" + (said.empty() ? "" : ": " + said));
     });
 }
 

@@ -22,10 +22,25 @@ public:
         bool quit = false;
         std::string message;  // what the command saw, for the player or for a failure report
         std::vector<std::string> cues;  // what the player heard meanwhile ("sound: Footsteps")
+        bool refused = false;  // not ok because the game would not have it now (covered, blocked), not a script error
+        std::vector<std::string> happened;  // what came of it, as the player saw it ("picked up Iron rod")
 
-        static Result Say(std::string text) { return {true, false, std::move(text), {}}; }
-        static Result Fail(std::string text) { return {false, false, std::move(text), {}}; }
+        static Result Say(std::string text) { return Of(true, std::move(text)); }
+        static Result Fail(std::string text) { return Of(false, std::move(text)); }
+        static Result Refuse(std::string text) {
+            Result r = Of(false, std::move(text));
+            r.refused = true;
+            return r;
+        }
+        static Result Of(bool ok, std::string text) {
+            Result r;
+            r.ok = ok;
+            r.message = std::move(text);
+            return r;
+        }
     };
+    // Where a view source's lines go: after the held items' place, or with the open window.
+    enum class ViewGroup { Held, Window };
     using Handler = std::function<Result(const std::vector<std::string>& args)>;
 
     static constexpr float kFrameSeconds = 1.0f / 30.0f;  // the game's target frame rate
@@ -39,17 +54,37 @@ public:
     void AddExpectation(const std::string& what, const std::string& usage, Handler handler);
     // Engine parts that play cues (sounds, advertisements) give them as lines; each command gathers them.
     void AddCueSource(std::function<std::vector<std::string>()> source);
-    // Lines of game state that the terminal view shows after the scene's own (SceneView).
+    // Lines of game state that the terminal view shows in a group of its own, after the scene's
+    // taps (Held) or with the open window (Window); without a group, last.
     void AddViewSource(std::function<std::vector<std::string>()> source);
-    // What the player sees: the scene, then the lines of the view sources.
+    void AddViewSource(ViewGroup group, std::function<std::vector<std::string>()> source);
+    // What the player sees: the room and what can be tapped, what is held, the open window or dialog.
     std::vector<std::string> View();
+    // Whether each command works out what came of it (Result::happened): the terminal game and a
+    // verbose run show it.
+    void SetAnswering(bool on) { answering_ = on; }
 
     Result Execute(const std::string& line);
     std::string Help() const;
+    // Words that may come next after `before` (the line up to the word being typed): the
+    // commands, the expectations after "expect", else the names the view shows and the held items.
+    std::vector<std::string> Completions(const std::string& before);
 
-    // Advances frames until nothing is due within kQuietSeconds of game time, or the cap.
+    // Advances frames until nothing is due within kQuietSeconds of game time, or the cap. Inside
+    // a "step", only the two frames a gesture needs.
     void Settle();
     void Advance(float seconds);
+    // Exactly `seconds` of game time in frames of at most kFrameSeconds; false when game time
+    // stands still (time scale 0).
+    bool Step(double seconds);
+
+    // The object a command names, as the view shows it: a name or path of the view (or the first
+    // active object of that name that the view does not show, so that the command can say what
+    // covers it); null with `error` set when the name is ambiguous or nothing has it.
+    Engine::GameObject* Resolve(const std::string& name, std::string& error);
+    // A tap on `target` at a point of its area that nothing covers, then the game runs on; a
+    // refusal naming what covers it when every point is covered.
+    Result TapAndSettle(Engine::GameObject& target, const std::string& name);
 
     Engine::World& world() { return world_; }
 
@@ -59,16 +94,19 @@ private:
         Handler handler;
     };
     void AddBuiltins();
+    void AddExpectations();
     Result Expect(const std::vector<std::string>& args);
-    // A tap on `target` as the player makes it, then the game runs on; notes what covers it.
-    Result TapAndSettle(Engine::GameObject& target, const std::string& name);
+    Result Run(const std::vector<std::string>& words);
+    std::vector<std::string> ViewSources(const std::vector<std::function<std::vector<std::string>()>>& sources);
 
     Engine::World& world_;
     std::map<std::string, Command> commands_;
     std::map<std::string, Command> expectations_;
     std::vector<std::function<std::vector<std::string>()>> cueSources_;
-    std::vector<std::function<std::vector<std::string>()>> viewSources_;
+    std::vector<std::function<std::vector<std::string>()>> viewSources_, heldSources_, windowSources_;
     std::vector<std::string> recentCues_;  // the cues of the last command that let time pass
+    bool answering_ = false;
+    bool stepping_ = false;  // a command given to "step": its gesture only, no settling
 };
 
 }  // namespace App

@@ -115,13 +115,13 @@ void DialogCommands::Register(CommandInterpreter& interpreter) {
         for (const Shown& s : recent->Collect()) lines.push_back(CueLine(s));
         return lines;
     });
-    interpreter.AddViewSource(OnScreen);
+    interpreter.AddViewSource(CommandInterpreter::ViewGroup::Window, OnScreen);
 
     interpreter.AddCommand("next", "next", [&interpreter](const std::vector<std::string>& args) {
         if (!args.empty()) return Result::Fail("next takes nothing: it taps the dialog");
         DialogController* d = Controller();
         if (!d || !(d->ShowingDialog || d->Shouting || d->ShowingOptions))
-            return Result::Fail("nothing to advance: no line, shout or option menu shows");
+            return Result::Refuse("nothing to advance: no line, shout or option menu shows");
         // A player reads the line before tapping: past the guard against hasty taps.
         const float read = d->lineTime + DialogController::kTapGuardSeconds - Engine::Time::realtimeSinceStartup();
         if (read > 0.0f) interpreter.Advance(read + CommandInterpreter::kFrameSeconds);
@@ -139,7 +139,7 @@ void DialogCommands::Register(CommandInterpreter& interpreter) {
     });
     interpreter.AddCommand("choose", "choose N", [&interpreter](const std::vector<std::string>& args) {
         DialogController* d = Controller();
-        if (!d || !d->ShowingOptions) return Result::Fail("no option menu shows");
+        if (!d || !d->ShowingOptions) return Result::Refuse("no option menu shows");
         const auto choices = d->ShownChoices();
         const float n = args.size() == 1 ? CommandLine::ParseNumber(args[0]).value_or(0.0f) : 0.0f;
         if (n != static_cast<float>(static_cast<int>(n)) || n < 1 || n > static_cast<float>(choices.size()))
@@ -156,8 +156,8 @@ void DialogCommands::Register(CommandInterpreter& interpreter) {
             }
         }
         if (!widget) return Result::Fail("the choice has no widget");
-        Engine::PointerInput::Tap(*widget);
-        interpreter.Settle();
+        Result tapped = interpreter.TapAndSettle(*widget, "choice " + args[0]);
+        if (!tapped.ok) return tapped;
         return Result::Say(Joined(OnScreen(), "the conversation is over"));
     });
     interpreter.AddExpectation("shout", "expect shout KEY", [recent](const std::vector<std::string>& args) {
@@ -165,6 +165,15 @@ void DialogCommands::Register(CommandInterpreter& interpreter) {
     });
     interpreter.AddExpectation("dialog", "expect dialog KEY", [recent](const std::vector<std::string>& args) {
         return Expect(*recent, Shown::Kind::Dialog, "dialog", args);
+    });
+    interpreter.AddExpectation("no shout", "expect no shout", [recent](const std::vector<std::string>& args) {
+        if (!args.empty()) return Result::Fail("expect no shout takes nothing");
+        recent->Collect();
+        DialogController* d = Controller();
+        if (d && d->Shouting) return Result::Fail("expected no shout, one shows: " + d->shoutText);
+        if (const std::string keys = recent->Keys(Shown::Kind::Shout); keys != "none")
+            return Result::Fail("expected no shout, shown since the last command: " + keys);
+        return Result{};
     });
     interpreter.AddExpectation("options", "expect options KEY", [recent](const std::vector<std::string>& args) {
         return Expect(*recent, Shown::Kind::Options, "options", args);

@@ -6,6 +6,7 @@
 #include "App/CommandInterpreter.h"
 #include "App/CommandLine.h"
 #include "App/ItemCommands.h"
+#include "App/SceneView.h"
 #include "Engine/GameObject.h"
 #include "Scripts/Model/GridItem.h"
 #include "Scripts/Model/GridManager.h"
@@ -93,7 +94,7 @@ void InventoryCommands::Register(CommandInterpreter& interpreter) {
         if (!clicked.ok) return clicked;
         GridManager* grid = Grid();
         if (!grid || !grid->selectedItem || grid->selectedItem->itemName != args[0])
-            return Result::Fail("\"" + args[0] + "\" was not selected: " + clicked.message);
+            return Result::Refuse("\"" + args[0] + "\" was not selected: " + clicked.message);
         return interpreter.Execute("tap " + CommandLine::Join(args, 2));
     });
     interpreter.AddCommand("view", "view ITEM", [&interpreter](const std::vector<std::string>& args) {
@@ -109,15 +110,16 @@ void InventoryCommands::Register(CommandInterpreter& interpreter) {
     interpreter.AddExpectation("item", "expect item ITEM", [](const std::vector<std::string>& args) {
         return ExpectHeld(args, true);
     });
-    interpreter.AddExpectation("no", "expect no item ITEM", [](const std::vector<std::string>& args) {
-        if (args.empty() || args[0] != "item") return Result::Fail("expect no what? (expect no item ITEM)");
-        return ExpectHeld(std::vector<std::string>(args.begin() + 1, args.end()), false);
+    interpreter.AddExpectation("no item", "expect no item ITEM", [](const std::vector<std::string>& args) {
+        return ExpectHeld(args, false);
     });
-    interpreter.AddViewSource([] {
+    interpreter.AddViewSource(CommandInterpreter::ViewGroup::Held, [] {
         std::vector<std::string> lines;
         if (!HUD::Exists()) return lines;
-        lines.push_back("briefcase: " + Listed(InSlotOrder()));
-        if (GridManager* grid = Grid(); grid && grid->selectedItem) lines.push_back("selected: " + grid->selectedItem->itemName);
+        const auto held = InSlotOrder();
+        if (held.empty()) lines.push_back("held: nothing");
+        for (const std::string& item : held) lines.push_back("held: " + SceneView::Labelled(item));
+        if (GridManager* grid = Grid(); grid && grid->selectedItem) lines.push_back("selected: " + SceneView::Labelled(grid->selectedItem->itemName));
         return lines;
     });
 }

@@ -1,8 +1,9 @@
 #include "App/ItemCommands.h"
 
 #include <algorithm>
+#include <optional>
 
-#include "Engine/EventSystem.h"
+#include "App/TapPoint.h"
 #include "Engine/GameObject.h"
 #include "Engine/PointerInput.h"
 #include "Scripts/Model/GridItem.h"
@@ -44,20 +45,16 @@ Items Minus(const Items& a, const Items& b) {
     return out;
 }
 
-bool Within(const Engine::GameObject* o, const Engine::GameObject& ancestor) {
-    for (; o; o = o->parent())
-        if (o == &ancestor) return true;
-    return false;
-}
-
-// What covers the middle of the slot, when something does.
-std::string Cover(const GridItem& slot) {
+// Where a tap on the slot lands; `refusal` says why none can.
+std::optional<Engine::Vector2> SlotPoint(const GridItem& slot, std::string& refusal) {
     const Engine::GameObject& object = *slot.gameObject();
-    if (!object.area) return "the slot of \"" + slot.itemName + "\" is not on screen";
-    Engine::GameObject* front = Engine::EventSystem::Current().RaycastFront(object.area->Center());
-    if (!front) return "the slot of \"" + slot.itemName + "\" is not on screen";
-    if (Within(front, object)) return {};
-    return "the slot of \"" + slot.itemName + "\" is covered by \"" + front->name() + "\"";
+    if (!object.area) {
+        refusal = "the slot of \"" + slot.itemName + "\" is not on screen";
+        return std::nullopt;
+    }
+    const TapPoint::Found found = TapPoint::Of(object);
+    if (!found.point) refusal = TapPoint::Refusal(found, "the slot of " + slot.itemName);
+    return found.point;
 }
 
 // The briefcase open and in `mode`, as the player leaves it before touching a slot; a failure text otherwise.
@@ -117,13 +114,14 @@ std::string ItemCommands::ItemWindow() {
 
 Result ItemCommands::ClickSlot(CommandInterpreter& interpreter, GridItem& slot, HUD::Action mode) {
     const std::string item = slot.itemName;
-    if (std::string refused = Ready(interpreter, mode); !refused.empty()) return Result::Fail(refused);
+    if (std::string refused = Ready(interpreter, mode); !refused.empty()) return Result::Refuse(refused);
     GridItem* target = SlotOf(item);
     if (!target) return Result::Fail("\"" + item + "\" left the briefcase");
-    const std::string cover = Cover(*target);
-    if (!cover.empty()) return Result::Fail(cover);
+    std::string refusal;
+    const auto point = SlotPoint(*target, refusal);
+    if (!point) return Result::Refuse(refusal);
     Outcome outcome;
-    Engine::PointerInput::Tap(*target->gameObject());
+    Engine::PointerInput::TapAt(*point);
     interpreter.Advance(kGestureSeconds);
     outcome.Read();
     interpreter.Settle();
@@ -136,14 +134,16 @@ void ItemCommands::Register(CommandInterpreter& interpreter) {
         if (!HUD::Exists()) return Result::Fail("there is no briefcase here");
         for (const std::string& item : args)
             if (!SlotOf(item)) return Result::Fail("\"" + item + "\" is not in the briefcase");
-        if (std::string refused = Ready(interpreter, HUD::Action::USE); !refused.empty()) return Result::Fail(refused);
+        if (std::string refused = Ready(interpreter, HUD::Action::USE); !refused.empty()) return Result::Refuse(refused);
         GridItem* from = SlotOf(args[0]);
         GridItem* onto = SlotOf(args[1]);
         if (!from || !onto) return Result::Fail("the items left the briefcase");
-        for (GridItem* slot : {from, onto})
-            if (std::string cover = Cover(*slot); !cover.empty()) return Result::Fail(cover);
+        std::string refusal;
+        const auto start = SlotPoint(*from, refusal);
+        const auto drop = start ? SlotPoint(*onto, refusal) : std::nullopt;
+        if (!start || !drop) return Result::Refuse(refusal);
         Outcome outcome;
-        Engine::PointerInput::Drag(*from->gameObject(), *onto->gameObject());
+        Engine::PointerInput::DragBetween(*start, *drop);
         interpreter.Advance(kGestureSeconds);
         outcome.Read();
         interpreter.Settle();

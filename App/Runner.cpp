@@ -1,8 +1,10 @@
 #include "App/Runner.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
+#include "App/LineEditor.h"
 #include "Engine/AppState.h"
 #include "Engine/EngineLog.h"
 #include "Engine/World.h"
@@ -78,27 +80,45 @@ bool Runner::Start(std::ostream& out) {
     return ok;
 }
 
+void Runner::ShowAnswer(const CommandInterpreter::Result& result, std::vector<std::string>& view, std::ostream& out) {
+    for (auto& h : result.happened) out << h << "\n";
+    for (auto& cue : result.cues) out << cue << "\n";
+    // Show what changed: lines that went away and lines that came.
+    auto now = interpreter_->View();
+    std::multiset<std::string> before(view.begin(), view.end()), after(now.begin(), now.end());
+    for (auto& l : view)
+        if (!after.count(l)) out << "- " << l << "\n";
+    for (auto& l : now)
+        if (!before.count(l)) out << "+ " << l << "\n";
+    view = std::move(now);
+}
+
 int Runner::Play(std::istream& in, std::ostream& out, bool prompt) {
     if (!Start(out)) return 2;
+    interpreter_->SetAnswering(true);
     auto view = interpreter_->View();
     for (auto& l : view) out << l << "\n";
+    // A player at the terminal gets the line editor; piped input is read as it comes.
+    std::optional<LineEditor> editor;
+    if (prompt) editor.emplace([this](const std::string& before) { return interpreter_->Completions(before); });
     std::string line;
     while (true) {
-        if (prompt) out << "> " << std::flush;
-        if (!std::getline(in, line)) break;
+        if (editor) {
+            out << std::flush;
+            auto read = editor->Read("> ");
+            if (!read) break;
+            line = std::move(*read);
+        } else if (!std::getline(in, line)) {
+            break;
+        }
         auto result = interpreter_->Execute(line);
         FlushLog(out);
         if (!result.message.empty()) out << result.message << (result.message.back() == '\n' ? "" : "\n");
-        for (auto& cue : result.cues) out << cue << "\n";
-        if (result.quit || world_->app().quitRequested) break;
-        // Show what changed: lines that went away and lines that came.
-        auto now = interpreter_->View();
-        std::multiset<std::string> before(view.begin(), view.end()), after(now.begin(), now.end());
-        for (auto& l : view)
-            if (!after.count(l)) out << "- " << l << "\n";
-        for (auto& l : now)
-            if (!before.count(l)) out << "+ " << l << "\n";
-        view = std::move(now);
+        if (result.quit || world_->app().quitRequested) {
+            for (auto& cue : result.cues) out << cue << "\n";
+            break;
+        }
+        ShowAnswer(result, view, out);
     }
     world_->SendApplicationQuit();
     FlushLog(out);
@@ -107,6 +127,9 @@ int Runner::Play(std::istream& in, std::ostream& out, bool prompt) {
 
 int Runner::RunScript(std::istream& script, const std::string& name, std::ostream& out) {
     if (!Start(out)) return 2;
+    interpreter_->SetAnswering(options_.verbose);
+    std::vector<std::string> view;
+    if (options_.verbose) view = interpreter_->View();
     std::string line;
     int number = 0;
     while (std::getline(script, line)) {
@@ -119,6 +142,7 @@ int Runner::RunScript(std::istream& script, const std::string& name, std::ostrea
             return 1;
         }
         if (!result.message.empty()) out << result.message << (result.message.back() == '\n' ? "" : "\n");
+        if (options_.verbose) ShowAnswer(result, view, out);
         if (StrictFailure(out, where)) return 1;
         if (result.quit || world_->app().quitRequested) break;
     }

@@ -36,6 +36,8 @@ private:
     bool Start(std::ostream& out);
     void FlushLog(std::ostream& out);
     bool StrictFailure(std::ostream& out, const std::string& where);
+    // What came of a command, its cues and the lines of the view that went and came.
+    void ShowAnswer(const CommandInterpreter::Result& result, std::vector<std::string>& view, std::ostream& out);
 
     RunnerOptions options_;
     std::unique_ptr<Engine::World> world_;

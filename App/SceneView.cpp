@@ -1,22 +1,43 @@
 #include "App/SceneView.h"
 
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <optional>
+#include <set>
 #include <sstream>
+#include <tuple>
 
+#include "App/TapPoint.h"
 #include "Engine/Button.h"
+#include "Engine/Canvas.h"
+#include "Engine/CanvasGroup.h"
 #include "Engine/Dropdown.h"
 #include "Engine/EventSystem.h"
 #include "Engine/GameObject.h"
 #include "Engine/Image.h"
 #include "Engine/PointerInput.h"
+#include "Engine/Screen.h"
 #include "Engine/Slider.h"
 #include "Engine/SpriteRenderer.h"
 #include "Engine/Text.h"
 #include "Engine/Toggle.h"
 #include "Engine/World.h"
+#include "Scripts/Constants/Missions.h"
+#include "Scripts/Localization/LocalizationManager.h"
+#include "Scripts/Dialog/DialogController.h"
+#include "Scripts/Model/GridItem.h"
+#include "Scripts/Model/Interactable.h"
 
 namespace App {
 
 namespace {
+
+using Kind = SceneView::Kind;
+using Entry = SceneView::Entry;
+// How the event system orders what lies under a point: UI first, then the canvas's order, the
+// sprite's order, and the object drawn later.
+using Rank = std::tuple<bool, int, int, size_t>;
 
 std::string Number(float v) {
     std::ostringstream out;
@@ -26,49 +47,365 @@ std::string Number(float v) {
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
-// "kind: Name", or "kind (off): Name" when the player cannot use it now.
-std::string Control(const char* kind, const Engine::Selectable& c) {
-    return std::string(kind) + (c.IsInteractable() ? ": " : " (off): ") + c.gameObject()->name();
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
 }
 
-// The line of the object's control, if it has one that shows.
-std::string ControlLine(const Engine::GameObject& o) {
-    // Off the screen (a shut panel's slots) or turning rays away: nothing a player could tap.
-    if (!Engine::EventSystem::Reachable(o)) return {};
-    if (auto* c = o.GetComponent<Engine::Selectable>(); c && !c->isActiveAndEnabled()) return {};
-    if (auto* b = o.GetComponent<Engine::Button>(); b && b->isActiveAndEnabled()) return Control("button", *b);
-    if (auto* t = o.GetComponent<Engine::Toggle>(); t && t->isActiveAndEnabled())
-        return Control("toggle", *t) + " = " + (t->isOn ? "on" : "off");
-    if (auto* s = o.GetComponent<Engine::Slider>(); s && s->isActiveAndEnabled())
-        return Control("slider", *s) + " = " + Number(s->value) + " (" + Number(s->minValue) + " to " + Number(s->maxValue) + ")";
-    if (auto* d = o.GetComponent<Engine::Dropdown>(); d && d->isActiveAndEnabled()) {
-        std::string options;
-        for (auto& option : d->options) options += (options.empty() ? "" : ", ") + Quoted(option);
-        return Control("dropdown", *d) + " = " + std::to_string(d->value) + " " + Quoted(d->captionText()) + " (options " +
-               options + ")";
+// The text table's entry for `key`, without counting a miss when there is none.
+std::string TableText(const std::string& key) {
+    const LocalizationManager* texts = LocalizationManager::instance();
+    if (key.empty() || !texts || !texts->ContainsLocalizedValue(key)) return {};
+    return texts->GetLocalizedValue(key);
+}
+
+std::string PathOf(const Engine::GameObject& o) {
+    std::string path = o.name();
+    for (const Engine::GameObject* p = o.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+    return path;
+}
+
+bool FullScreen(const Engine::GameObject& o) {
+    if (!o.area) return false;
+    const Engine::Rect& a = *o.area;
+    return a.x <= 0.0f && a.y <= 0.0f && a.x + a.width >= static_cast<float>(Engine::Screen::width()) &&
+           a.y + a.height >= static_cast<float>(Engine::Screen::height());
+}
+
+// What the player sees of the object's own graphic: false when it has one and none shows.
+bool GraphicShows(const Engine::GameObject& o) {
+    const auto* sprite = o.GetComponent<Engine::SpriteRenderer>();
+    const auto* image = o.GetComponent<Engine::Image>();
+    const auto* text = o.GetComponent<Engine::Text>();
+    if (!sprite && !image && !text) return true;
+    return (sprite && sprite->IsVisible()) || (image && image->IsVisible()) || (text && text->IsVisible());
+}
+
+// A UI object without an area is on the screen where it stands (a shut panel's children are not).
+bool StandsOnScreen(const Engine::GameObject& o, bool ui) {
+    if (!ui || o.area) return true;
+    const Engine::Vector3 p = o.transform().position();
+    return p.x >= 0.0f && p.y >= 0.0f && p.x <= static_cast<float>(Engine::Screen::width()) &&
+           p.y <= static_cast<float>(Engine::Screen::height());
+}
+
+// A button's label: a text that shows on it or on one of its children (deeper ones belong to
+// what the button holds, such as a window's body).
+std::string LabelText(Engine::GameObject& o) {
+    if (auto* t = o.GetComponent<Engine::Text>(); t && t->IsVisible()) return t->text;
+    for (size_t i = 0; i < o.childCount(); ++i) {
+        Engine::GameObject* c = o.GetChild(i);
+        if (auto* t = c->GetComponent<Engine::Text>(); t && c->activeInHierarchy() && t->IsVisible()) return t->text;
     }
-    if (Engine::PointerInput::TakesPointer(o)) return "tap: " + o.name();
     return {};
+}
+
+// A text drawn under a later sibling that says the same (a drop shadow): the player reads it once.
+bool Shadowed(const Engine::GameObject& o) {
+    const Engine::GameObject* parent = o.parent();
+    const auto* own = o.GetComponent<Engine::Text>();
+    if (!parent || !own) return false;
+    bool later = false;
+    for (size_t i = 0; i < parent->childCount(); ++i) {
+        const Engine::GameObject* sibling = parent->GetChild(i);
+        if (sibling == &o) {
+            later = true;
+            continue;
+        }
+        const auto* t = sibling->GetComponent<Engine::Text>();
+        if (later && t && sibling->activeInHierarchy() && t->IsVisible() && t->text == own->text) return true;
+    }
+    return false;
+}
+
+// The conversation's widgets: the dialog's own lines show them.
+bool InConversation(const Engine::GameObject& o) {
+    for (const Engine::GameObject* p = &o; p; p = p->parent())
+        if (p->GetComponent<DialogController>()) return true;
+    return false;
+}
+
+// The briefcase's slots and what they show: the view lists the held items instead.
+bool InSlot(const Engine::GameObject& o) {
+    for (const Engine::GameObject* p = &o; p; p = p->parent())
+        if (p->GetComponent<GridItem>()) return true;
+    return false;
+}
+
+std::string ControlState(const Engine::GameObject& o, Kind kind) {
+    switch (kind) {
+        case Kind::Toggle: return o.GetComponent<Engine::Toggle>()->isOn ? "on" : "off";
+        case Kind::Slider: {
+            const auto* s = o.GetComponent<Engine::Slider>();
+            return Number(s->value) + " (" + Number(s->minValue) + " to " + Number(s->maxValue) + ")";
+        }
+        case Kind::Dropdown: {
+            const auto* d = o.GetComponent<Engine::Dropdown>();
+            std::string options;
+            for (auto& option : d->options) options += (options.empty() ? "" : ", ") + Quoted(option);
+            return std::to_string(d->value) + " " + Quoted(d->captionText()) + " (options " + options + ")";
+        }
+        default: return {};
+    }
+}
+
+// The kind of entry the object makes, if it makes one.
+std::optional<Kind> KindOf(const Engine::GameObject& o, bool ui) {
+    const auto* selectable = o.GetComponent<Engine::Selectable>();
+    if (selectable && selectable->isActiveAndEnabled()) {
+        if (o.GetComponent<Engine::Button>()) return Kind::Button;
+        if (o.GetComponent<Engine::Toggle>()) return Kind::Toggle;
+        if (o.GetComponent<Engine::Slider>()) return Kind::Slider;
+        if (o.GetComponent<Engine::Dropdown>()) return Kind::Dropdown;
+    }
+    if (Engine::PointerInput::TakesPointer(o) && (!selectable || selectable->isActiveAndEnabled())) return Kind::Tap;
+    // A control's label shows as the control's display text, not once more on its own.
+    const bool label = o.parent() && o.parent()->GetComponent<Engine::Selectable>();
+    if (auto* t = o.GetComponent<Engine::Text>(); t && t->IsVisible() && !label) return Kind::Text;
+    if (auto* s = o.GetComponent<Engine::SpriteRenderer>(); !ui && s && s->IsVisible() && !s->sprite.empty())
+        return Kind::Sprite;
+    return std::nullopt;
+}
+
+std::string DisplayOf(Engine::GameObject& o, Kind kind) {
+    switch (kind) {
+        case Kind::Text: return o.GetComponent<Engine::Text>()->text;
+        case Kind::Button:
+        case Kind::Toggle:
+            if (std::string label = LabelText(o); !label.empty()) return label;
+            return TableText(o.name());
+        default: break;
+    }
+    if (auto* i = o.GetComponent<Interactable>(); i && !i->key.empty()) return TableText(i->key);
+    if (auto* t = o.GetComponent<Engine::Text>(); t && t->IsVisible()) return t->text;
+    return TableText(o.name());
+}
+
+// The window a full-screen panel belongs to: up through parents that hold nothing else (a
+// modal's root around its panel), so the red panel of the HUD is "RedPanel" and the pager's
+// panel is "Pager".
+Engine::GameObject* WindowRoot(Engine::GameObject* panel) {
+    Engine::GameObject* w = panel;
+    while (w->parent() && w->parent()->childCount() == 1) w = w->parent();
+    return w;
+}
+
+// The mission whose room the scene is: the longest mission name it begins with.
+std::string MissionOf(const std::string& scene) {
+    std::string found;
+    for (const char* mission : Missions::All) {
+        const std::string m = mission;
+        if (scene.rfind(m, 0) == 0 && m.size() > found.size()) found = m;
+    }
+    return found;
+}
+
+// For names that several entries share, the shortest end of each path that no other one has.
+void TellApart(std::vector<Entry>& entries) {
+    std::map<std::string, std::vector<Entry*>> byName;
+    for (Entry& e : entries) byName[e.object->name()].push_back(&e);
+    for (auto& [name, same] : byName) {
+        if (same.size() < 2) continue;
+        for (Entry* e : same) {
+            std::vector<std::string> steps;
+            std::stringstream path(e->path);
+            for (std::string step; std::getline(path, step, '/');) steps.push_back(step);
+            for (size_t n = 2; n <= steps.size(); ++n) {
+                std::string tail;
+                for (size_t i = steps.size() - n; i < steps.size(); ++i) tail += (tail.empty() ? "" : "/") + steps[i];
+                const bool unique = std::none_of(same.begin(), same.end(), [&](Entry* other) {
+                    return other != e && (other->path == tail || other->path.ends_with("/" + tail));
+                });
+                e->name = tail;
+                if (unique) break;
+            }
+        }
+    }
+}
+
+// How well `name` fits the entry: 1 its name or whole path, 2 an end of its path, 3 its display
+// text (not a text's words); 0 not at all.
+int Fits(const Entry& e, const std::string& name) {
+    if (e.name == name || e.path == name) return 1;
+    if (e.path.ends_with("/" + name)) return 2;
+    if (!e.display.empty() && e.kind != Kind::Text && Lower(e.display) == Lower(name)) return 3;
+    return 0;
+}
+
+const char* KindWord(Kind kind) {
+    switch (kind) {
+        case Kind::Tap: return "tap";
+        case Kind::Button: return "button";
+        case Kind::Toggle: return "toggle";
+        case Kind::Slider: return "slider";
+        case Kind::Dropdown: return "dropdown";
+        case Kind::Sprite: return "see";
+        case Kind::Text: return "text";
+    }
+    return "";
+}
+
+std::string Line(const Entry& e) {
+    if (e.kind == Kind::Text) return std::string("text: ") + e.name + ": " + e.display;
+    std::string line = KindWord(e.kind);
+    if (!e.interactable) line += " (off)";
+    line += ": " + e.Label();
+    if (!e.state.empty()) line += " = " + e.state;
+    return line;
 }
 
 }  // namespace
 
-std::vector<std::string> SceneView::Describe(Engine::World& world) {
-    std::vector<std::string> lines;
-    lines.push_back("scene: " + world.ActiveScene().name());
+std::string SceneView::DisplayText(const std::string& key) { return TableText(key); }
+
+std::string SceneView::Labelled(const std::string& id) {
+    const std::string text = TableText(id);
+    return text.empty() || text == id ? id : text + " [" + id + "]";
+}
+
+std::string SceneView::Entry::Label() const {
+    if (display.empty() || display == name) return name;
+    return display + " [" + name + "]";
+}
+
+SceneView SceneView::Of(Engine::World& world) {
+    SceneView view;
+    view.scene = world.ActiveScene().name();
+    if (const std::string mission = MissionOf(view.scene); !mission.empty()) {
+        view.title = TableText(view.scene);
+        if (view.title.empty()) view.title = TableText(mission + "MissionTitle");
+        if (view.title.empty()) view.title = mission;
+    }
+
+    // Every active object with its rank; the topmost full-screen panel that takes rays covers
+    // everything ranked below it.
+    struct Placed {
+        Engine::GameObject* object;
+        Rank rank;
+        bool ui;
+    };
+    std::vector<Placed> placed;
+    size_t order = 0;
     for (Engine::Scene* scene : world.LoadedScenes())
         for (auto* root : scene->GetRootGameObjects())
             root->VisitDepthFirst(
                 [&](Engine::GameObject& o) {
-                    if (auto line = ControlLine(o); !line.empty()) lines.push_back(line);
-                    if (auto* t = o.GetComponent<Engine::Text>(); t && t->IsVisible())
-                        lines.push_back("text: " + o.name() + ": " + t->text);
-                    if (auto* i = o.GetComponent<Engine::Image>(); i && i->IsVisible() && !i->shownSprite().empty())
-                        lines.push_back("image: " + o.name() + ": " + i->shownSprite());
-                    if (auto* s = o.GetComponent<Engine::SpriteRenderer>(); s && s->IsVisible() && !s->sprite.empty())
-                        lines.push_back("sprite: " + o.name() + ": " + s->sprite);
+                    const Engine::Canvas* canvas = Engine::Canvas::Over(o);
+                    const auto* sprite = canvas ? nullptr : o.GetComponent<Engine::SpriteRenderer>();
+                    placed.push_back({&o, {canvas != nullptr, canvas ? canvas->sortingOrder : 0,
+                                           sprite ? sprite->sortingOrder : 0, ++order},
+                                      canvas != nullptr});
+                    if (canvas && !canvas->enabled()) placed.back().object = nullptr;  // draws nothing
                 },
                 true);
+    const Placed* cover = nullptr;    // takes every ray: nothing under it is reached
+    const Placed* panel = nullptr;    // the same, and shows: a window
+    for (const Placed& p : placed) {
+        if (!p.object || !FullScreen(*p.object) || !Engine::EventSystem::Reachable(*p.object)) continue;
+        if (!cover || p.rank > cover->rank) cover = &p;
+        // A backdrop with nothing on it (the open briefcase's blur) covers, but is no window.
+        if (GraphicShows(*p.object) && WindowRoot(p.object)->childCount() > 0 && (!panel || p.rank > panel->rank))
+            panel = &p;
+    }
+    Engine::GameObject* windowRoot = panel ? WindowRoot(panel->object) : nullptr;
+    if (windowRoot) {
+        view.window = windowRoot->name();
+        view.windowObject = windowRoot;
+    }
+
+    if (cover) view.cover_ = cover->object;
+    for (const Placed& p : placed) {
+        if (!p.object || InSlot(*p.object)) continue;
+        Engine::GameObject& o = *p.object;
+        const auto kind = KindOf(o, p.ui);
+        if (!kind) continue;
+        if (cover && p.rank < cover->rank) {
+            view.under_.push_back(&o);
+            continue;
+        }
+        // A button may be a see-through hit area with a label on it.
+        const bool labelled = (*kind == Kind::Button || *kind == Kind::Toggle) && !LabelText(o).empty();
+        if (!GraphicShows(o) && !labelled) continue;
+        if (*kind == Kind::Text && Shadowed(o)) continue;
+        if (!StandsOnScreen(o, p.ui)) continue;
+        const bool reachable = *kind <= Kind::Dropdown;
+        if (reachable && o.area && !TapPoint::Of(o).point) continue;
+        if (reachable && !o.area && !Engine::EventSystem::Reachable(o)) continue;
+        Entry e;
+        e.kind = *kind;
+        e.object = &o;
+        e.path = PathOf(o);
+        e.name = o.name();
+        e.display = DisplayOf(o, *kind);
+        e.state = ControlState(o, *kind);
+        if (auto* s = o.GetComponent<Engine::Selectable>(); s && reachable && *kind != Kind::Tap)
+            e.interactable = s->IsInteractable();
+        e.inWindow = windowRoot && TapPoint::Within(&o, *windowRoot);
+        e.conversation = InConversation(o);
+        view.entries.push_back(std::move(e));
+    }
+    TellApart(view.entries);
+    std::sort(view.under_.begin(), view.under_.end());
+    return view;
+}
+
+Engine::GameObject* SceneView::CoverOver(const Engine::GameObject& object) const {
+    return std::binary_search(under_.begin(), under_.end(), &object) ? cover_.Get() : nullptr;
+}
+
+SceneView::Lookup SceneView::Find(const std::string& name, bool reachableOnly) const {
+    // The best fits only: a name as the view gives it wins over ends of paths and display texts.
+    std::vector<const Entry*> fits;
+    int best = 4;
+    for (const Entry& e : entries) {
+        const int fit = reachableOnly && !e.Reachable() ? 0 : Fits(e, name);
+        if (fit == 0 || fit > best) continue;
+        if (fit < best) fits.clear();
+        best = fit;
+        fits.push_back(&e);
+    }
+    if (fits.size() == 1) return {fits.front(), {}};
+    if (fits.empty()) return {};
+    std::string names;
+    for (size_t i = 0; i < fits.size(); ++i)
+        names += std::string(i == 0 ? "" : i + 1 == fits.size() ? " or " : ", ") + fits[i]->name;
+    return {nullptr, "\"" + name + "\" is ambiguous: it could be " + names};
+}
+
+bool SceneView::Shows(const std::string& name) const {
+    return std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return Fits(e, name) > 0; });
+}
+
+std::vector<std::string> SceneView::Names() const {
+    std::set<std::string> names;
+    for (const Entry& e : entries)
+        if (e.kind != Kind::Text) names.insert(e.name);
+    return {names.begin(), names.end()};
+}
+
+std::vector<std::string> SceneView::RoomLines() const {
+    std::vector<std::string> lines{"scene: " + scene};
+    if (!title.empty()) lines.push_back("room: " + title);
+    for (const Entry& e : entries)
+        if (!e.inWindow && !e.conversation && e.Reachable()) lines.push_back(Line(e));
+    for (const Entry& e : entries)
+        if (!e.inWindow && !e.conversation && !e.Reachable()) lines.push_back(Line(e));
+    return lines;
+}
+
+std::vector<std::string> SceneView::WindowLines() const {
+    std::vector<std::string> lines;
+    if (window.empty()) return lines;
+    lines.push_back("window: " + window);
+    for (const Entry& e : entries)
+        if (e.inWindow && !e.conversation) lines.push_back("  " + Line(e));
+    return lines;
+}
+
+std::vector<std::string> SceneView::Describe(Engine::World& world) {
+    const SceneView view = Of(world);
+    std::vector<std::string> lines = view.RoomLines();
+    for (auto& l : view.WindowLines()) lines.push_back(l);
     return lines;
 }
 

@@ -3,19 +3,80 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Ref.h"
+
 namespace Engine {
+class GameObject;
 class World;
 }
 
 namespace App {
 
-// What the current scene shows the player, as lines of text: the controls (buttons, toggles,
-// sliders, drop-downs) with their state, the objects that take taps, the visible texts, and the
-// visible images and sprites with their sprite names. Generic: it knows engine components only,
-// no game class.
+// What a player could see and reach in the current scene, as a model: the entries a pointer can
+// reach (taps and controls, each at a point nothing else covers), the sprites and texts that
+// show, and the topmost full-screen window. Nothing under a full-screen window is in it, except
+// the window and what lies above it; hidden and faded-out objects never are. The terminal view
+// renders it (Lines); commands resolve names against it (Find), so that they act only on what
+// the view shows.
 class SceneView {
 public:
+    enum class Kind { Tap, Button, Toggle, Slider, Dropdown, Sprite, Text };
+    struct Entry {
+        Kind kind = Kind::Tap;
+        Engine::Ref<Engine::GameObject> object;
+        std::string path;     // from its root: "Items/Barrel"
+        std::string name;     // what commands call it: its name, or the shortest path that tells it apart
+        std::string display;  // its display text from the text tables (a text: what it says); may be empty
+        std::string state;    // a control's value: "on", "0.5 (0 to 1)", ...
+        bool interactable = true;
+        bool inWindow = false;  // part of the open window
+        bool conversation = false;  // part of the conversation on screen, which the dialog lines show
+
+        bool Reachable() const { return kind <= Kind::Dropdown; }
+        // "Iron rod [IronRod]", or the name alone when it has no display text of its own.
+        std::string Label() const;
+    };
+    struct Lookup {
+        const Entry* entry = nullptr;
+        std::string error;  // set when the name fits several entries
+    };
+
+    static SceneView Of(Engine::World& world);
+
+    std::string scene;
+    std::string title;   // the room's mission as the text tables name it; empty outside a mission
+    std::string window;  // the topmost full-screen window's name; empty when none is open
+    Engine::Ref<Engine::GameObject> windowObject;
+    std::vector<Entry> entries;  // in drawing order
+
+    // The entry `name` means: a name or path as the view shows it (or any end of its path), or
+    // its display text. Several entries fitting a bare name is an error naming them.
+    Lookup Find(const std::string& name, bool reachableOnly) const;
+    // Whether `name` fits any entry (an ambiguous name fits).
+    bool Shows(const std::string& name) const;
+    // The full-screen panel in front of `object` when one covers it (for objects without an
+    // area, which no raycast finds); null otherwise.
+    Engine::GameObject* CoverOver(const Engine::GameObject& object) const;
+    // Every name the view gives, for completion.
+    std::vector<std::string> Names() const;
+
+    // The lines of the view, in its groups: the room, what can be tapped and what shows, then the
+    // open window with its texts and buttons.
+    std::vector<std::string> RoomLines() const;
+    std::vector<std::string> WindowLines() const;
+
+    // The text table's entry for `key`, empty when it has none (counting no miss): the display
+    // text of an item id or an object's name.
+    static std::string DisplayText(const std::string& key);
+    // "Iron rod [IronRod]": the display text with the id the commands take; the id alone without one.
+    static std::string Labelled(const std::string& id);
+
+    // RoomLines then WindowLines.
     static std::vector<std::string> Describe(Engine::World& world);
+
+private:
+    Engine::Ref<Engine::GameObject> cover_;          // the topmost full-screen panel that takes rays
+    std::vector<const Engine::GameObject*> under_;  // the objects ranked below it, sorted
 };
 
 }  // namespace App

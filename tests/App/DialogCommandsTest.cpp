@@ -39,6 +39,13 @@ TEST_F(DialogCommandsTest, AConversationPlaysThroughTapsChoicesAndTheMenuUntilIt
     EXPECT_TRUE(EngineTest::Contains(out, "shout barrel.closed: Still shut.")) << "the shout's second line: " << out;
 }
 
+TEST_F(DialogCommandsTest, TheViewShowsTheMenuOnceAndItsWordsAreTextsOnScreen) {
+    std::string out;
+    EXPECT_EQ(Run("tap Guard\ntap Guard\nexpect text about the RIG\nlook\n", out), 0) << out;
+    EXPECT_TRUE(EngineTest::Contains(out, "options guard.options:\n  1. Ask about the rig\n  2. Leave\n")) << out;
+    EXPECT_FALSE(EngineTest::Contains(out, "[Option0]")) << "the choices' widgets are the menu's lines: " << out;
+}
+
 TEST_F(DialogCommandsTest, CommandsThatDoNotFitWhatShowsFailClearly) {
     const struct {
         const char* script;

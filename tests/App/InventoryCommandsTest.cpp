@@ -32,12 +32,12 @@ TEST_F(InventoryCommandsTest, SelectingShowsInTheViewAndAnItemNotHeldIsAClearFai
     const size_t refused = seen.find("scene: TestRoom", seen.find("scene: TestRoom") + 1);
     ASSERT_NE(refused, std::string::npos) << seen;
     const std::string selected = seen.substr(0, refused), after = seen.substr(refused);
-    EXPECT_TRUE(EngineTest::Contains(selected, "briefcase: IronRod"));
-    EXPECT_TRUE(EngineTest::Contains(selected, "selected: IronRod"));
+    EXPECT_TRUE(EngineTest::Contains(selected, "held: Iron rod [IronRod]"));
+    EXPECT_TRUE(EngineTest::Contains(selected, "selected: Iron rod [IronRod]"));
     EXPECT_TRUE(EngineTest::Contains(selected, "text: MouseText: Use Iron rod on...")) << "the pointer label";
     EXPECT_TRUE(EngineTest::Contains(selected, "sound: MouseOver"));
     EXPECT_FALSE(EngineTest::Contains(after, "selected:")) << "a refused use deselects";
-    EXPECT_TRUE(EngineTest::Contains(after, "briefcase: IronRod"));
+    EXPECT_TRUE(EngineTest::Contains(after, "held: Iron rod [IronRod]"));
 
     auto& cmd = runner.interpreter();
     struct Case {
@@ -76,7 +76,7 @@ TEST_F(InventoryCommandsTest, WithoutAHudThereIsNoBriefcase) {
     const auto result = runner.interpreter().Execute("inventory");
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(EngineTest::Contains(result.message, "there is no briefcase here"));
-    EXPECT_FALSE(EngineTest::Contains(runner.interpreter().Execute("look").message, "briefcase:"));
+    EXPECT_FALSE(EngineTest::Contains(runner.interpreter().Execute("look").message, "held:"));
 }
 
 }  // namespace
@@ -92,8 +92,8 @@ TEST_F(InventoryCommandsTest, CombiningDragsOneSlotOntoTheOtherAndSaysWhatCameOf
     std::ostringstream out;
     ASSERT_EQ(runner.RunScript(script, "combine", out), 0) << out.str();
     EXPECT_TRUE(EngineTest::Contains(out.str(), "shout: does.not.work")) << out.str();
-    EXPECT_TRUE(EngineTest::Contains(out.str(), "briefcase: IronRod, ConcreteBlock"));
-    EXPECT_FALSE(EngineTest::Contains(out.str(), "selected: IronRod")) << "a failed combination deselects";
+    EXPECT_TRUE(EngineTest::Contains(out.str(), "held: Iron rod [IronRod]\nheld: Concrete block [ConcreteBlock]"));
+    EXPECT_FALSE(EngineTest::Contains(out.str(), "selected: Iron rod")) << "a failed combination deselects";
 
     auto& cmd = runner.interpreter();
     for (const char* line : {"combine IronRod Ghost", "combine IronRod"}) EXPECT_FALSE(cmd.Execute(line).ok) << line;

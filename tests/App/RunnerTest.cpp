@@ -126,4 +126,18 @@ TEST_F(RunnerTest, BinaryExitCodes) {
     EXPECT_EQ(WEXITSTATUS(std::system(bad.c_str())), 2);
 }
 
+// On a terminal (a pseudo-terminal from script(1)) play reads through the line editor: a tab
+// completes "Pan" to the pager's "Panel", and the tap closes the pager.
+TEST_F(RunnerTest, OnATerminalPlayCompletesNamesTheViewShows) {
+    if (std::system("command -v script >/dev/null 2>&1") != 0) GTEST_SKIP() << "no script(1) for a terminal";
+    const std::string output = dataDir_ + "/play.out";
+    const std::string play = "printf 'tap Pan\\t\\nquit\\n' | timeout 60 script -qec '" + std::string(PALEHARBOR_BINARY) +
+                             " play --data-dir " + dataDir_ + "' /dev/null >" + output + " 2>&1";
+    EXPECT_EQ(WEXITSTATUS(std::system(play.c_str())), 0);
+    std::ifstream in(output);
+    std::stringstream seen;
+    seen << in.rdbuf();
+    EXPECT_NE(seen.str().find("closed Pager"), std::string::npos) << seen.str();
+}
+
 }  // namespace

@@ -26,12 +26,21 @@ public:
 };
 ENGINE_REGISTER_COMPONENT(ViewThing);
 
-class SceneViewTest : public EngineTest::WorldFixture {
+// A world with one room of ViewThings loaded, and the events cleared.
+class ViewRoomFixture : public EngineTest::WorldFixture {
+protected:
+    void LoadRoom(const std::string& name, const std::string& json) {
+        Events().clear();
+        WriteScene(name, json);
+        ASSERT_TRUE(world().LoadSceneNow(name)) << ErrorText();
+    }
+};
+
+class SceneViewTest : public ViewRoomFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        Events().clear();
-        WriteScene("Room", R"({"scene": "Room", "objects": [
+        LoadRoom("Room", R"({"scene": "Room", "objects": [
           {"name": "Crate", "area": [0, 0, 100, 100], "components": [
             {"type": "SpriteRenderer", "sprite": "crate"}, {"type": "ViewThing"}]},
           {"name": "Door", "area": [200, 0, 100, 100], "components": [{"type": "ViewThing"}]},
@@ -55,28 +64,26 @@ protected:
             {"name": "Frozen", "components": [{"type": "Toggle", "isOn": true}]},
             {"name": "Res", "components": [{"type": "Dropdown", "options": ["A", "B"], "value": 1}]},
             {"name": "Gone", "active": false, "components": [{"type": "Text", "text": "gone"}]}]}]})");
-        ASSERT_TRUE(world().LoadSceneNow("Room")) << ErrorText();
     }
 };
 
-// Not listed: "Offstage" (its area lies below the screen, as a shut panel's slots do) and
-// "Catcher" (its switched-off image lets taps through).
-TEST_F(SceneViewTest, LookListsTheControlsTextsImagesAndSpritesThePlayerSees) {
+// Not listed: "Offstage" (its area lies below the screen, as a shut panel's slots do),
+// "Catcher" (its switched-off image lets taps through), the faded-out "Shadow" and what the
+// faded group holds. Each object once: the crate is a tap, not also a sprite.
+TEST_F(SceneViewTest, LookListsTheControlsTextsAndSpritesThePlayerSees) {
     EXPECT_EQ(App::SceneView::Describe(world()), (std::vector<std::string>{
                                                      "scene: Room",
                                                      "tap: Crate",
-                                                     "sprite: Crate: crate",
                                                      "tap: Door",
                                                      "tap: Shelf",
                                                      "tap: Loose",
-                                                     "text: Title: Welcome",
-                                                     "image: Badge: star_lit",
                                                      "tap: Cover",
                                                      "button: Ok",
                                                      "button (off): Go",
                                                      "slider: Music = 0.5 (0 to 1)",
                                                      "toggle: Frozen = on",
                                                      "dropdown: Res = 1 \"B\" (options \"A\", \"B\")",
+                                                     "text: Title: Welcome",
                                                  }));
 }
 
@@ -90,11 +97,12 @@ TEST_F(SceneViewTest, DragTapAndSetCommandsActAsThePlayerWould) {
     };
     const Case cases[] = {
         {"drag Crate to Shelf", true, "", {"Shelf:drop:Crate"}},
-        {"drag Door to Crate", true, "\"Door\" is covered by \"Cover\"", {"Crate:drop:Cover"}},
+        // Half of the door lies under "Cover": the gesture starts on the other half.
+        {"drag Door to Crate", true, "", {"Crate:drop:Door"}},
         {"drag Crate Door", false, "drag OBJECT to OBJECT", {}},
         {"drag Crate to Ghost", true, "there is no \"Ghost\"", {}},
         {"drag Loose to Door", true, "\"Loose\" has no area", {}},
-        {"tap Door", true, "\"Door\" is covered by \"Cover\"", {"Cover:click"}},
+        {"tap Door", true, "", {"Door:click"}},
         {"tap Crate", true, "", {"Crate:click"}},
         {"set Music 0.25", true, "", {}},
         {"set Music loud", false, "takes a number", {}},
@@ -114,6 +122,89 @@ TEST_F(SceneViewTest, DragTapAndSetCommandsActAsThePlayerWould) {
     const auto look = App::SceneView::Describe(world());
     for (const char* line : {"slider: Music = 0.25 (0 to 1)", "toggle: Frozen = off", "dropdown: Res = 0 \"A\" (options \"A\", \"B\")"})
         EXPECT_NE(std::find(look.begin(), look.end(), line), look.end()) << line;
+}
+
+// A room under a full-screen window, with a crate wholly covered by a box, a faded-out thing
+// and two barrels of one name.
+class CoveredViewTest : public ViewRoomFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        LoadRoom("Covered", R"({"scene": "Covered", "objects": [
+          {"name": "Crate", "area": [0, 0, 100, 100], "components": [{"type": "ViewThing"}]},
+          {"name": "Box", "area": [0, 0, 200, 200], "components": [{"type": "SpriteRenderer", "sprite": "box", "sortingOrder": 2}, {"type": "ViewThing"}]},
+          {"name": "Faded", "area": [400, 0, 100, 100], "components": [
+            {"type": "SpriteRenderer", "sprite": "faded", "color": [1, 1, 1, 0]}, {"type": "ViewThing"}]},
+          {"name": "Items", "children": [{"name": "Barrel", "area": [600, 0, 100, 100], "components": [{"type": "ViewThing"}]}]},
+          {"name": "Scenery", "children": [{"name": "Barrel", "components": [{"type": "SpriteRenderer", "sprite": "barrel"}]}]},
+          {"name": "Bell", "components": [{"type": "ViewThing"}]},
+          {"name": "Sign", "area": [800, 0, 100, 100], "components": [{"type": "Text", "text": "Box"}, {"type": "ViewThing"}]},
+          {"name": "Modal", "active": false, "components": [{"type": "Canvas", "sortingOrder": 5}], "children": [
+            {"name": "Panel", "area": [0, 0, 1920, 1080], "components": [{"type": "Image"}], "children": [
+              {"name": "Body", "components": [{"type": "Text", "text": "Are you sure?"}]},
+              {"name": "Yes", "area": [800, 400, 200, 100], "components": [{"type": "Image"}, {"type": "Button"}], "children": [
+                {"name": "Label", "components": [{"type": "Text", "text": "Yes"}]}]}]}]}]})");
+    }
+};
+
+TEST_F(CoveredViewTest, CoveredFadedAndShadowedThingsAreAbsentAndSharedNamesAreToldApart) {
+    const App::SceneView view = App::SceneView::Of(world());
+    EXPECT_EQ(view.RoomLines(), (std::vector<std::string>{"scene: Covered", "tap: Box", "tap: Items/Barrel", "tap: Bell",
+                                                           "tap: Box [Sign]", "see: Scenery/Barrel"}));
+    EXPECT_TRUE(view.window.empty());
+    EXPECT_FALSE(view.Shows("Crate"));
+    EXPECT_FALSE(view.Shows("Faded"));
+    EXPECT_TRUE(view.Shows("Barrel"));
+    EXPECT_TRUE(Contains(view.Find("Barrel", false).error, "ambiguous: it could be Items/Barrel or Scenery/Barrel"));
+    ASSERT_NE(view.Find("Items/Barrel", false).entry, nullptr);
+    EXPECT_EQ(view.Find("Items/Barrel", false).entry->object->parent()->name(), "Items");
+
+    App::CommandInterpreter cmd(world());
+    struct Case {
+        const char* line;
+        bool ok, refused;
+        const char* said;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"tap Crate", false, true, "\"Crate\" is covered by \"Box\"", {}},  // never the box instead
+        {"drag Box to Crate", false, true, "\"Crate\" is covered by \"Box\"", {}},
+        {"tap Barrel", false, false, "\"Barrel\" is ambiguous", {}},
+        {"tap Items/Barrel", true, false, "", {"Barrel:click"}},
+        {"tap Box", true, false, "", {"Box:click"}},  // a name before another's display text
+        {"tap sign", true, false, "there is no \"sign\"", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Events().clear();
+        auto result = cmd.Execute(c.line);
+        EXPECT_EQ(result.ok, c.ok);
+        EXPECT_EQ(result.refused, c.refused);
+        EXPECT_TRUE(Contains(result.message, c.said));
+        EXPECT_EQ(Events(), c.events);
+    }
+}
+
+TEST_F(CoveredViewTest, UnderAFullScreenWindowOnlyTheWindowAndWhatIsAboveItShow) {
+    world().LoadedScenes().front()->GetRootGameObjects().back()->SetActive(true);
+    const App::SceneView view = App::SceneView::Of(world());
+    EXPECT_EQ(view.window, "Modal");
+    EXPECT_EQ(view.RoomLines(), (std::vector<std::string>{"scene: Covered"}));
+    EXPECT_EQ(view.WindowLines(), (std::vector<std::string>{"window: Modal", "  text: Body: Are you sure?",
+                                                             "  button: Yes"}));
+    App::CommandInterpreter cmd(world());
+    for (const char* covered : {"Items/Barrel", "Bell"}) {  // with an area and without
+        auto result = cmd.Execute(std::string("tap ") + covered);
+        EXPECT_TRUE(result.refused) << covered;
+        EXPECT_TRUE(Contains(result.message, "\"" + std::string(covered) + "\" is covered by \"Panel\"")) << result.message;
+    }
+    EXPECT_EQ(Events(), std::vector<std::string>{});
+    EXPECT_TRUE(cmd.Execute("expect window Modal").ok);
+    EXPECT_TRUE(Contains(cmd.Execute("expect no window").message, "\"Modal\" is open"));
+    EXPECT_TRUE(cmd.Execute("expect absent Crate").ok);
+    EXPECT_TRUE(cmd.Execute("expect text are you SURE").ok);
+    EXPECT_TRUE(Contains(cmd.Execute("expect text goodbye").message, "the texts are: \"Are you sure?\", \"Yes\""));
+    EXPECT_TRUE(Contains(cmd.Execute("expect absent Yes").message, "it shows: Yes"));
 }
 
 }  // namespace

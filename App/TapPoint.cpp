@@ -1,0 +1,114 @@
+#include "App/TapPoint.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/EventSystem.h"
+#include "Engine/GameObject.h"
+#include "Engine/Scene.h"
+#include "Engine/Screen.h"
+#include "Engine/World.h"
+
+namespace App {
+
+namespace {
+
+// Candidate points: the cells that the edges of every area overlapping `r` cut it into hold one
+// front object each, so their centres are enough to find an uncovered point if there is one.
+constexpr size_t kMaxEdges = 64;
+
+void AddEdge(std::vector<float>& edges, float v, float lo, float hi) {
+    if (v > lo && v < hi && edges.size() < kMaxEdges) edges.push_back(v);
+}
+
+std::vector<float> Centres(std::vector<float> edges) {
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<float> out;
+    for (size_t i = 0; i + 1 < edges.size(); ++i) out.push_back((edges[i] + edges[i + 1]) / 2.0f);
+    return out;
+}
+
+bool Covers(const Engine::Rect& outer, const Engine::Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.width >= inner.x + inner.width &&
+           outer.y + outer.height >= inner.y + inner.height;
+}
+
+}  // namespace
+
+bool TapPoint::Within(const Engine::GameObject* o, const Engine::GameObject& ancestor) {
+    for (; o; o = o->parent())
+        if (o == &ancestor) return true;
+    return false;
+}
+
+TapPoint::Found TapPoint::Of(const Engine::GameObject& target) {
+    Found found;
+    if (!target.area) return found;
+    const Engine::Rect& a = *target.area;
+    const float x0 = std::max(a.x, 0.0f), y0 = std::max(a.y, 0.0f);
+    const float x1 = std::min(a.x + a.width, static_cast<float>(Engine::Screen::width()));
+    const float y1 = std::min(a.y + a.height, static_cast<float>(Engine::Screen::height()));
+    if (x1 <= x0 || y1 <= y0) return found;
+    found.onScreen = true;
+    const Engine::Rect visible{x0, y0, x1 - x0, y1 - y0};
+    auto& events = Engine::EventSystem::Current();
+    auto cover = [&](Engine::GameObject* front) {
+        if (front && std::find(found.covers.begin(), found.covers.end(), front) == found.covers.end())
+            found.covers.push_back(front);
+    };
+    // The middle first: where a player aims, and where most taps land.
+    const Engine::Vector2 middle = visible.Center();
+    Engine::GameObject* front = events.RaycastFront(middle);
+    if (front && Within(front, target)) {
+        found.point = middle;
+        return found;
+    }
+    cover(front);
+    // One cover over the whole visible part (a full-screen window): no need to look further.
+    if (front && front->area && Covers(*front->area, visible)) return found;
+
+    std::vector<float> xs{x0, x1}, ys{y0, y1};
+    for (Engine::Scene* scene : Engine::World::Current().LoadedScenes())
+        for (auto* root : scene->GetRootGameObjects())
+            root->VisitDepthFirst(
+                [&](Engine::GameObject& o) {
+                    if (!o.area || &o == &target) return;
+                    const Engine::Rect& r = *o.area;
+                    if (r.x >= x1 || r.x + r.width <= x0 || r.y >= y1 || r.y + r.height <= y0) return;
+                    AddEdge(xs, r.x, x0, x1);
+                    AddEdge(xs, r.x + r.width, x0, x1);
+                    AddEdge(ys, r.y, y0, y1);
+                    AddEdge(ys, r.y + r.height, y0, y1);
+                },
+                true);
+    // Nearest the middle first, so that a tap stays as close to where a player aims as it can.
+    std::vector<Engine::Vector2> points;
+    for (float x : Centres(xs))
+        for (float y : Centres(ys)) points.push_back({x, y});
+    const Engine::Vector2 c = a.Center();
+    std::stable_sort(points.begin(), points.end(), [c](Engine::Vector2 p, Engine::Vector2 q) {
+        return std::hypot(p.x - c.x, p.y - c.y) < std::hypot(q.x - c.x, q.y - c.y);
+    });
+    for (Engine::Vector2 p : points) {
+        front = events.RaycastFront(p);
+        if (front && Within(front, target)) {
+            found.point = p;
+            return found;
+        }
+        cover(front);
+    }
+    return found;
+}
+
+std::string TapPoint::Refusal(const Found& found, const std::string& name) {
+    if (!found.onScreen) return "\"" + name + "\" is not on the screen";
+    if (found.covers.empty()) return "\"" + name + "\" takes no taps where it is";
+    std::string covers;
+    for (size_t i = 0; i < found.covers.size(); ++i)
+        covers += std::string(i == 0 ? "" : i + 1 == found.covers.size() ? " and " : ", ") + "\"" +
+                  found.covers[i]->name() + "\"";
+    return "\"" + name + "\" is covered by " + covers;
+}
+
+}  // namespace App
