@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -8,21 +7,12 @@
 #include "App/Runner.h"
 #include "Scripts/Model/ItemsManager.h"
 #include "Scripts/Utils/Tools.h"
-#include "tests/Engine/WorldFixture.h"
+#include "tests/App/GameRunnerFixture.h"
 
 namespace {
 
-// The OilStation platform through the runner, on the game's own assets, with a save prepared
-// before the room starts.
-class OilStationViewTest : public ::testing::Test {
-protected:
-    void SetUp() override { dataDir_ = EngineTest::MakeTempDir("paleharbor-oil-view-"); }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir_, ec);
-    }
-    std::string dataDir_;
-};
+// The OilStation platform through the runner, with a save prepared before the room starts.
+using OilStationViewTest = AppTest::GameRunnerFixture;
 
 TEST_F(OilStationViewTest, ViewingTheBarrelDescribesWhatIsInIt) {
     struct Case {
@@ -37,14 +27,8 @@ TEST_F(OilStationViewTest, ViewingTheBarrelDescribesWhatIsInIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
-        std::filesystem::remove_all(dataDir_);
-        std::filesystem::create_directories(dataDir_);
-        App::RunnerOptions o;
-        o.mode = App::RunnerOptions::Mode::Run;
-        o.dataDir = dataDir_;
-        o.assetsRoot = PALEHARBOR_ASSETS_DIR;
-        o.strict = true;
-        App::Runner runner(o);
+        FreshSave();
+        App::Runner runner(Options());
         Tools::SetPrefBool("TutorialStop", true);
         Tools::SetPrefBool("StoneInBarrel", c.stone);
         Tools::SetPrefBool("BodyInBarrel", c.body);

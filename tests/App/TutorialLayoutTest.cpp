@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <initializer_list>
 #include <sstream>
 #include <string>
@@ -14,7 +13,7 @@
 #include "Scripts/Model/GridManager.h"
 #include "Scripts/Model/ItemsManager.h"
 #include "Scripts/Singletons/HUD.h"
-#include "tests/Engine/WorldFixture.h"
+#include "tests/App/GameRunnerFixture.h"
 
 namespace {
 
@@ -26,15 +25,7 @@ std::string Lower(std::string text) {
 }
 
 // The OilStation tutorial as the game lays it out: the real platform, HUD and texts.
-class TutorialLayoutTest : public ::testing::Test {
-protected:
-    void SetUp() override { dataDir_ = EngineTest::MakeTempDir("paleharbor-tutorial-"); }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir_, ec);
-    }
-    std::string dataDir_;
-};
+using TutorialLayoutTest = AppTest::GameRunnerFixture;
 
 // Each step: the words its text must hold, what the player acts on (a scene object, a HUD object
 // or the briefcase slot of an item), and the items held by then in the course of play.
@@ -67,11 +58,7 @@ TEST_F(TutorialLayoutTest, EveryStepsTextNamesItsObjectAndItsCircleSitsOnIt) {
         {17, {"iron rod"}, "Platform", false, {"IronRod"}},
         {18, {"leave"}, "HUD/ExitMission", false, {}},
     };
-    App::RunnerOptions o;
-    o.mode = App::RunnerOptions::Mode::Run;
-    o.dataDir = dataDir_;
-    o.assetsRoot = PALEHARBOR_ASSETS_DIR;
-    App::Runner runner(o);
+    App::Runner runner(Options());
     std::istringstream none("");
     std::ostringstream out;
     ASSERT_EQ(runner.RunScript(none, "start", out), 0) << out.str();
