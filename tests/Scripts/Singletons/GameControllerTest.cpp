@@ -336,6 +336,7 @@ TEST_F(GameControllerTest, DefaultHitClosesTheShoutOnScreenAndANewHintIsAnnounce
     current = hud->phoneIconSkeleton->GetCurrent(0);
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(current->animationName(), "static");
+    EXPECT_FLOAT_EQ(current->mixDuration, 1.0f) << "the icon eases into its rest over a second";
 
     hud->animatingHint = true;
     hud->phoneIconSkeleton->ClearTracks();
