@@ -11,6 +11,7 @@
 #include "Scripts/Singletons/SoundsManager.h"
 #include "Scripts/UI/GenericUIModal.h"
 #include "Scripts/Utils/SpriteHelper.h"
+#include "Scripts/Utils/ToUpperCase.h"
 #include "Scripts/Utils/Tools.h"
 
 ENGINE_REGISTER_COMPONENT(ItemsModal);
@@ -24,11 +25,6 @@ constexpr float kLonePositiveX = -116.0f;
 void SetPair(const Engine::Ref<Engine::Text>& text, const Engine::Ref<Engine::Text>& shadow, const std::string& value) {
     if (text) text->SetText(value);
     if (shadow) shadow->SetText(value);
-}
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
 }
 
 }  // namespace
@@ -70,7 +66,7 @@ void ItemsModal::Show(const std::string& item, const std::string& pTitle, const 
     SetPair(butPositiveText, butPositiveTextShadow, pButTextPositive);
     SetPair(butNegativeText, butNegativeTextShadow, pButTextNegative);
     SetPair(body, bodyShadow, pBody);
-    SetPair(title, titleShadow, Upper(pTitle));
+    SetPair(title, titleShadow, ToUpperCase::Upper(pTitle));
     if (auto* panel = gameObject()->Find("Panel"); panel && panel->GetComponent<Engine::Image>())
         Engine::Tweens::FadeImage(panel->GetComponent<Engine::Image>(), kBackdropAlpha, 0.0f);
     else

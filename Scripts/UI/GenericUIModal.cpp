@@ -16,6 +16,7 @@
 #include "Scripts/Singletons/RemoteConfigManager.h"
 #include "Scripts/Singletons/SoundsManager.h"
 #include "Scripts/UI/TemplateInstance.h"
+#include "Scripts/Utils/ToUpperCase.h"
 #include "Scripts/Utils/Tools.h"
 
 ENGINE_REGISTER_COMPONENT(GenericUIModal);
@@ -27,11 +28,6 @@ constexpr const char* kHoverColor = "#AE0103";
 void SetPair(const Engine::Ref<Engine::Text>& text, const Engine::Ref<Engine::Text>& shadow, const std::string& value) {
     if (text) text->text = value;
     if (shadow) shadow->text = value;
-}
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
 }
 
 void CenterX(Engine::GameObject* object) {
@@ -87,8 +83,8 @@ void GenericUIModal::Show(const std::string& pTitle, const std::string& pBody,
                           const std::optional<std::string>& pButTextNegative, Action posCallback, Action negCallback) {
     possitiveCallback = std::move(posCallback);
     negativeCallback = std::move(negCallback);
-    SetPair(butPositiveText, butPositiveTextShadow, Upper(pButTextPositive.value_or("")));
-    SetPair(butNegativeText, butNegativeTextShadow, Upper(pButTextNegative.value_or("")));
+    SetPair(butPositiveText, butPositiveTextShadow, ToUpperCase::Upper(pButTextPositive.value_or("")));
+    SetPair(butNegativeText, butNegativeTextShadow, ToUpperCase::Upper(pButTextNegative.value_or("")));
     SetPair(body, bodyShadow, pBody);
     SetPair(title, titleShadow, pTitle);
     WindowStack::Open(this, Engine::Bind(this, &GenericUIModal::Close));

@@ -125,6 +125,15 @@ TEST_F(GridItemTest, ThePagerAsksForTheMissionHintInUseModeAndIsDescribedInViewM
     EXPECT_EQ(ItemWindow()->body->text, "\"My pager.\"");
 }
 
+TEST_F(GridItemTest, TheItemWindowsTitleIsInTheCapitalsOfTheLanguage) {
+    Tools::SetPrefGlobalString("CurrentLanguage", "tr");
+    ItemsModal* window = InstantiateTemplate<ItemsModal>("Prefabs/Common/ItemModal");
+    ASSERT_NE(window, nullptr);
+    window->Show("IronRod", "demir çubuk", "body", [] {});
+    EXPECT_EQ(window->title->text, "DEMİR ÇUBUK");
+    EXPECT_EQ(window->titleShadow->text, "DEMİR ÇUBUK");
+}
+
 // Selecting, deselecting and combining by clicks.
 
 TEST_F(GridItemTest, SelectingThenClickingAnotherItemCombinesAndAFailureDeselects) {
