@@ -72,6 +72,9 @@ std::optional<Engine::Color> GenericUIModal::ParseHtmlColor(const std::string& t
 void GenericUIModal::Awake() {
     redcolor = *ParseHtmlColor(kHoverColor);
     gameObject()->SetName("GenericUIModal");
+    // Open from its creation: the fixed-text windows are never shown with texts, and answer the
+    // back key all the same.
+    WindowStack::Open(this, Engine::Bind(this, &GenericUIModal::Close));
 }
 
 void GenericUIModal::Show(const std::string& pTitle, const std::string& pBody, Action posCallback) {

@@ -39,7 +39,7 @@ public:
     // An absent label shows no text. With no callback at all the window is a one-button notice.
     void Show(const std::string& pTitle, const std::string& pBody, const std::optional<std::string>& pButTextPositive,
               const std::optional<std::string>& pButTextNegative, Action posCallback, Action negCallback);
-    // Callbacks only, for the windows whose texts are fixed; does not mark the window open.
+    // Callbacks only, for the windows whose texts are fixed (open, as every one, from its creation).
     void Show(Action posCallback, Action negCallback);
     void CenterPosbutton();
     void ChangeButtonRightName();
