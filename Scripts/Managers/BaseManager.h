@@ -114,15 +114,24 @@ public:
     static void HideItem(const std::string& item);
     // After the win one of the room's own items dropped anywhere goes back with its extra.
     bool PutBackAfterWin(const GridItem* item, const std::vector<std::string>& roomItems);
-    // "mission.lost.<number>" is pending; the thriller plays.
-    static void RecordLoss(int number, bool stopProgressTune);
+    // "mission.lost.<number>" is pending; the thriller plays. Nothing once the mission is won
+    // (false): a loss after the win would turn into a success at the finish.
+    static bool RecordLoss(int number, bool stopProgressTune);
     // A later action undid the pending loss.
     static void UndoLoss();
     // The mission is won: thriller off, loss cleared, success music, the finish button, the shout.
     static void Win();
     // The finish room's police scene: the sprites hidden at once, and with a loss pending the
-    // police line and the routine. `extraClips` are stopped besides the thrillers.
+    // police line and the routine. `extraClips` are stopped besides the thrillers. A loss pending
+    // that the finish never took up (the room left, or the game quit, first) goes through
+    // `GameController::FinishMission`, so that the scene ends with the restart offer.
     void CheckLost(const std::vector<PoliceStep>& steps, const std::vector<MusicFx>& extraClips = {});
+    // A character hands `item` over (sound and toast): false when the briefcase refused it, with
+    // its shout; the room changes its state only on true.
+    static bool HandOutItem(const std::string& item);
+    // `item` leaves the briefcase and `into` come in its place (a split or an exchange), only when
+    // all of them fit: else "briefcase.full" and nothing changes. The room changes its state on true.
+    static bool SplitItem(const std::string& item, const std::vector<std::string>& into);
     static void RecordKill(const std::string& character);
     static void RecordGarbage(const std::string& mission);
 

@@ -16,6 +16,7 @@
 #include "Scripts/Managers/BaseManager.h"
 #include "Scripts/Model/Achievements.h"
 #include "Scripts/Model/Combinations.h"
+#include "Scripts/Model/ItemsManager.h"
 #include "Scripts/Singletons/GameController.h"
 #include "Scripts/Singletons/HUD.h"
 #include "Scripts/Singletons/RemoteConfigManager.h"
@@ -54,16 +55,18 @@ bool BaseManager::PutBackAfterWin(const GridItem* item, const std::vector<std::s
     return true;
 }
 
-void BaseManager::RecordLoss(int number, bool stopProgressTune) {
+bool BaseManager::RecordLoss(int number, bool stopProgressTune) {
+    if (Tools::GetPrefBool(PrefsKeys::Success)) return false;
     Tools::SetPrefString(PrefsKeys::LostKey, "mission.lost." + std::to_string(number));
     Tools::SetPrefBool(PrefsKeys::Lost, true);
     SoundsManager* sounds = SoundsManager::Instance();
-    if (!sounds) return;
+    if (!sounds) return true;
     if (stopProgressTune) {
         sounds->DestroyAudioSource(MusicFx::Progress);
         sounds->DestroyAudioSource(MusicFx::Progress_2);
     }
     sounds->PlayMusic(std::vector<MusicFx>{MusicFx::Thriller1, MusicFx::Thriller2});
+    return true;
 }
 
 void BaseManager::UndoLoss() {
@@ -94,6 +97,12 @@ void BaseManager::CheckLost(const std::vector<PoliceStep>& steps, const std::vec
             Engine::Debug::LogMiss("object", std::string(PrefsKeys::Police) + "/" + step.sprite);
     }
     if (!Tools::GetPrefBool(PrefsKeys::Lost)) return;
+    // Only a finish under way ends the scene with the restart offer: one never taken up is taken
+    // up now, and its reload of this room plays the scene.
+    if (!Tools::GetPrefBool(PrefsKeys::ProcessingPolice) && !Tools::GetPrefBool(PrefsKeys::Success)) {
+        GameController::Instance()->FinishMission();
+        return;
+    }
     showingLost = true;
     if (SoundsManager* sounds = SoundsManager::Instance()) {
         sounds->DestroyAudioSource(MusicFx::Thriller1);
@@ -120,6 +129,23 @@ Engine::Routine BaseManager::PoliceRoutine(std::vector<PoliceStep> steps) {
     }
     co_await Engine::WaitForSeconds(1.5f);
     HUD::Instance()->ShowRedPanel();
+}
+
+bool BaseManager::HandOutItem(const std::string& item) { return HUD::Instance()->AddItem(item, true, true, false); }
+
+bool BaseManager::SplitItem(const std::string& item, const std::vector<std::string>& into) {
+    std::vector<std::string> held = ItemsManager::GetItems();
+    std::erase(held, item);
+    for (const std::string& name : into)
+        if (std::find(held.begin(), held.end(), name) == held.end()) held.push_back(name);
+    if (static_cast<int>(held.size()) > ItemsManager::MAX) {
+        GameController::Instance()->Shout("briefcase.full");
+        return false;
+    }
+    HUD* hud = HUD::Instance();
+    hud->RemoveItem(item);
+    for (const std::string& name : into) hud->AddItem(name, true, true, false);
+    return true;
 }
 
 void BaseManager::RecordKill(const std::string& character) {

@@ -82,8 +82,12 @@ void ClearFlag(const std::string& key) { Tools::SetPrefBool(key, false); }
 // Added by a click on an item: no toast, no sound, no flight; with or without its progress step.
 void AddQuietly(HUD& hud, const std::string& item, bool withPref) { hud.AddItem(item, false, false, false, withPref); }
 
-// The descriptions come with the mission's scripts; without them the window stays shut.
-void NoDescription(const std::string& key) { Engine::Debug::LogWarning("no item description \"" + key + "\" in the loaded scripts"); }
+// The descriptions come with the mission's scripts; without them the window stays shut. Counted,
+// so that a strict run finds a description the script lacks.
+void NoDescription(const std::string& key) {
+    Engine::Debug::LogWarning("no item description \"" + key + "\" in the loaded scripts");
+    Engine::Debug::LogMiss("item description", key);
+}
 
 // A one-button notice over the game.
 void ShowResultModal(const std::string& title, const std::string& body) {
@@ -170,9 +174,9 @@ void GridItem::OnPointerClick(Engine::PointerEventData& data) {
         return;
     }
     if (clickDisabled) return;
+    hud.AdvanceDialog();
     // The tutorial's drag step combines by dragging only.
     if (hud.IsTutorialDragActivated()) return;
-    if (hud.IsDialogShowing() && hud.dialogController) hud.dialogController->ClickEmpty();
     if (hud.selectedAction == HUD::Action::VIEW)
         View(hud);
     else
@@ -386,7 +390,7 @@ void GridItem::OnBeginDrag(Engine::PointerEventData& data) {
     if (!HUD::Exists()) return;
     HUD& hud = *HUD::Instance();
     if (hud.selectedAction != HUD::Action::USE || hud.movingInventory) return;
-    if (hud.IsDialogShowing() && hud.dialogController) hud.dialogController->ClickEmpty();
+    hud.AdvanceDialog();
     if (!data.IsPrimary() || empty || notAnItem) return;
     GridManager* grid = Grid();
     if (!grid) return;

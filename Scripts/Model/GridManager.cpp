@@ -6,7 +6,10 @@
 #include "Engine/GameObject.h"
 #include "Engine/Text.h"
 #include "Engine/TypeRegistry.h"
+#include "Scripts/Model/Combinations.h"
 #include "Scripts/Model/ItemsManager.h"
+#include "Scripts/Singletons/GameController.h"
+#include "Scripts/Singletons/HUD.h"
 #include "Scripts/UI/TemplateInstance.h"
 #include "Scripts/Utils/SpriteHelper.h"
 #include "Scripts/Utils/Tools.h"
@@ -125,6 +128,20 @@ GridItem* GridManager::GetSelectedItem() {
 void GridManager::ClearAllSelected() {
     for (GridItem* slot : Slots()) slot->selected = false;
 }
+
+void GridManager::CombineItems(GridItem* item1, GridItem* item2) {
+    if (Combinations::Exists(GetCombination(item1, item2)))
+        DoCombination(item1, item2);
+    else
+        CombinationFailed();
+    selectedItem = nullptr;
+    if (HUD::Exists()) {
+        HUD::Instance()->UpdateMouseText("");
+        HUD::Instance()->HideSelectedItem(0.25f);
+    }
+}
+
+void GridManager::CombinationFailed() { GameController::Instance()->Shout("does.not.work"); }
 
 std::string GridManager::GetCombination(const GridItem* item1, const GridItem* item2) {
     // A missing slot reads as no item rather than a crash.

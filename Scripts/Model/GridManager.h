@@ -42,6 +42,10 @@ public:
     static int SortByIndex(Engine::GameObject* o1, Engine::GameObject* o2);
     GridItem* GetSelectedItem();
     void ClearAllSelected();
+    // Two items combined within the current mission's combination table (either order), else
+    // "does.not.work"; then nothing stays selected. The slots combine through DoCombination alone.
+    void CombineItems(GridItem* item1, GridItem* item2);
+    void CombinationFailed();
     static std::string GetCombination(const GridItem* item1, const GridItem* item2);
     // Two debug lines per slot in index order: its object's name and its item.
     void LogItems();

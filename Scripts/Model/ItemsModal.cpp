@@ -5,13 +5,13 @@
 
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
-#include "Engine/Input.h"
 #include "Engine/Tweens.h"
 #include "Engine/TypeRegistry.h"
 #include "Scripts/Constants/General.h"
 #include "Scripts/Singletons/SoundsManager.h"
 #include "Scripts/UI/GenericUIModal.h"
 #include "Scripts/Utils/SpriteHelper.h"
+#include "Scripts/Utils/ToUpperCase.h"
 #include "Scripts/Utils/Tools.h"
 
 ENGINE_REGISTER_COMPONENT(ItemsModal);
@@ -25,11 +25,6 @@ constexpr float kLonePositiveX = -116.0f;
 void SetPair(const Engine::Ref<Engine::Text>& text, const Engine::Ref<Engine::Text>& shadow, const std::string& value) {
     if (text) text->SetText(value);
     if (shadow) shadow->SetText(value);
-}
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
 }
 
 }  // namespace
@@ -58,10 +53,6 @@ void ItemsModal::Awake() {
     gameObject()->SetName(ObjectName);
 }
 
-void ItemsModal::Update() {
-    if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) Close();
-}
-
 void ItemsModal::Show(const std::string& item, const std::string& pTitle, const std::string& pBody, Action posCallback) {
     Show(item, pTitle, pBody, Tools::GetString("yes"), Tools::GetString("no"), std::move(posCallback), {});
 }
@@ -72,16 +63,15 @@ void ItemsModal::Show(const std::string& item, const std::string& pTitle, const 
     if (itemIcon) itemIcon->sprite = SpriteHelper::GetSpriteInAtlas("Items", item);
     possitiveCallback = std::move(posCallback);
     negativeCallback = std::move(negCallback);
-    General::ShowingModal = true;
     SetPair(butPositiveText, butPositiveTextShadow, pButTextPositive);
     SetPair(butNegativeText, butNegativeTextShadow, pButTextNegative);
     SetPair(body, bodyShadow, pBody);
-    SetPair(title, titleShadow, Upper(pTitle));
+    SetPair(title, titleShadow, ToUpperCase::Upper(pTitle));
     if (auto* panel = gameObject()->Find("Panel"); panel && panel->GetComponent<Engine::Image>())
         Engine::Tweens::FadeImage(panel->GetComponent<Engine::Image>(), kBackdropAlpha, 0.0f);
     else
         Engine::Debug::LogMiss("window image", gameObject()->name() + "/Panel");
-    Showing = true;
+    WindowStack::Open(this, Engine::Bind(this, &ItemsModal::Close));
     if (!possitiveCallback && !negativeCallback) {
         if (buttonNeg) buttonNeg->gameObject()->SetActive(false);
         if (buttonPos) buttonPos->gameObject()->transform().localPosition.x = kLonePositiveX;
@@ -123,11 +113,11 @@ void ItemsModal::Close() {
         Engine::Tweens::FadeImage(image, 0.0f, 0.0f).OnComplete(Engine::Bind(this, &ItemsModal::Destroy));
     else
         Destroy();
-    Showing = false;
+    WindowStack::Close(this);
 }
 
 void ItemsModal::Destroy() {
-    General::ShowingModal = false;
+    WindowStack::Close(this);
     Engine::Destroy(gameObject());
 }
 

@@ -16,5 +16,5 @@ void HUD::PagerIconEffect() {
     icon->gameObject()->SetActive(true);
     icon->SetEnabled(true);
     icon->SetAnimation(0, "exit-1", false);
-    icon->AddAnimation(0, "static", false, 2.0f);
+    if (auto rest = icon->AddAnimation(0, "static", false, 2.0f)) rest->mixDuration = 1.0f;
 }

@@ -7,7 +7,6 @@
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Image.h"
-#include "Engine/Input.h"
 #include "Engine/Resources.h"
 #include "Engine/Time.h"
 #include "Engine/TypeRegistry.h"
@@ -17,6 +16,7 @@
 #include "Scripts/Singletons/RemoteConfigManager.h"
 #include "Scripts/Singletons/SoundsManager.h"
 #include "Scripts/UI/TemplateInstance.h"
+#include "Scripts/Utils/ToUpperCase.h"
 #include "Scripts/Utils/Tools.h"
 
 ENGINE_REGISTER_COMPONENT(GenericUIModal);
@@ -28,11 +28,6 @@ constexpr const char* kHoverColor = "#AE0103";
 void SetPair(const Engine::Ref<Engine::Text>& text, const Engine::Ref<Engine::Text>& shadow, const std::string& value) {
     if (text) text->text = value;
     if (shadow) shadow->text = value;
-}
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
 }
 
 void CenterX(Engine::GameObject* object) {
@@ -77,10 +72,9 @@ std::optional<Engine::Color> GenericUIModal::ParseHtmlColor(const std::string& t
 void GenericUIModal::Awake() {
     redcolor = *ParseHtmlColor(kHoverColor);
     gameObject()->SetName("GenericUIModal");
-}
-
-void GenericUIModal::Update() {
-    if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) Close();
+    // Open from its creation: the fixed-text windows are never shown with texts, and answer the
+    // back key all the same.
+    WindowStack::Open(this, Engine::Bind(this, &GenericUIModal::Close));
 }
 
 void GenericUIModal::Show(const std::string& pTitle, const std::string& pBody, Action posCallback) {
@@ -92,12 +86,11 @@ void GenericUIModal::Show(const std::string& pTitle, const std::string& pBody,
                           const std::optional<std::string>& pButTextNegative, Action posCallback, Action negCallback) {
     possitiveCallback = std::move(posCallback);
     negativeCallback = std::move(negCallback);
-    General::ShowingModal = true;
-    SetPair(butPositiveText, butPositiveTextShadow, Upper(pButTextPositive.value_or("")));
-    SetPair(butNegativeText, butNegativeTextShadow, Upper(pButTextNegative.value_or("")));
+    SetPair(butPositiveText, butPositiveTextShadow, ToUpperCase::Upper(pButTextPositive.value_or("")));
+    SetPair(butNegativeText, butNegativeTextShadow, ToUpperCase::Upper(pButTextNegative.value_or("")));
     SetPair(body, bodyShadow, pBody);
     SetPair(title, titleShadow, pTitle);
-    Showing = true;
+    WindowStack::Open(this, Engine::Bind(this, &GenericUIModal::Close));
     if (!possitiveCallback && !negativeCallback) {
         if (buttonNeg) buttonNeg->gameObject()->SetActive(false);
         CenterPosbutton();
@@ -139,11 +132,10 @@ void GenericUIModal::OnClickNegative() {
 void GenericUIModal::Close() {
     AdsManager::Instance()->HideBanner();
     Destroy();
-    Showing = false;
 }
 
 void GenericUIModal::Destroy() {
-    General::ShowingModal = false;
+    WindowStack::Close(this);
     Engine::Time::SetTimeScale(1.0f);
     Engine::Destroy(gameObject());
 }

@@ -66,7 +66,8 @@ void MenuController::LoadAsyncScene(const std::string& scene, Action pAction, fl
 }
 
 Engine::Routine MenuController::LoadScene(std::string scene) {
-    co_await Engine::WaitForSeconds(0.1f);
+    // Real time: a change asked while the game stands still (a pause, a settings window) still happens.
+    co_await Engine::WaitForSecondsRealtime(0.1f);
     Unsubscribe();  // an earlier load still waiting answers to this one's action only once
     sceneLoadedSubscription_ = Engine::SceneManager::SubscribeSceneLoaded(Engine::Bind(this, &MenuController::OnSceneLoaded));
     Engine::SceneManager::LoadSceneAsync(scene);

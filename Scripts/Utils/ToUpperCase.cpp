@@ -1,9 +1,17 @@
 #include "Scripts/Utils/ToUpperCase.h"
 
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <map>
+
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Text.h"
 #include "Engine/TypeRegistry.h"
+#include "Scripts/Constants/Prefs/PrefsKeys.h"
+#include "Scripts/Localization/LocalizationManager.h"
+#include "Scripts/Utils/Tools.h"
 
 ENGINE_REGISTER_COMPONENT(ToUpperCase);
 
@@ -17,17 +25,15 @@ void ToUpperCase::Start() {
 }
 
 std::string ToUpperCase::Upper(const std::string& text) {
-    std::string out = text;
-    for (size_t i = 0; i < out.size(); ++i) {
-        auto c = static_cast<unsigned char>(out[i]);
-        if (c >= 'a' && c <= 'z') {
-            out[i] = static_cast<char>(c - 'a' + 'A');
-        } else if (c == 0xC3 && i + 1 < out.size()) {
-            // U+00E0..U+00FE are the small letters of U+00C0..U+00DE, except the division sign.
-            auto d = static_cast<unsigned char>(out[i + 1]);
-            if (d >= 0xA0 && d <= 0xBE && d != 0xB7) out[i + 1] = static_cast<char>(d - 0x20);
-            ++i;
-        }
-    }
+    return Upper(text, Tools::GetPrefGlobalString(PrefsKeys::CurrentLanguage, LocalizationManager::GetDefaultLang()));
+}
+
+std::string ToUpperCase::Upper(const std::string& text, const std::string& language) {
+    // The game's codes that are not the ISO ones.
+    static const std::map<std::string, std::string> iso{{"kr", "ko"}, {"jp", "ja"}};
+    auto it = iso.find(language);
+    const icu::Locale locale((it == iso.end() ? language : it->second).c_str());
+    std::string out;
+    icu::UnicodeString::fromUTF8(text).toUpper(locale).toUTF8String(out);
     return out;
 }

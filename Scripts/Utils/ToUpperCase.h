@@ -10,6 +10,9 @@ class ToUpperCase : public Engine::Behaviour {
 public:
     static void Describe(Engine::TypeInfo& t);
     void Start() override;
-    // Capitals of UTF-8 text: ASCII and the Latin-1 letters (the game's languages); the rest stays.
+    // Capitals of UTF-8 text by the rules of the language in force (the stored one, else the
+    // device's), every letter of every script: Turkish "i" becomes a dotted capital.
     static std::string Upper(const std::string& text);
+    // By the rules of a language of the game ("en", "tr", "kr"...).
+    static std::string Upper(const std::string& text, const std::string& language);
 };

@@ -113,6 +113,8 @@ public:
     static std::vector<std::string> GetProgressExtraList(const std::string& mission);
     static float GetProgressCount(const std::string& mission);
     static float GetProgressExtraCount(const std::string& mission);
+    // The mission's totals, for the log at its end; no other effect.
+    static void LogEndingMissionInformation(const std::string& mission);
     static float GetTotalMissionPrefs(const std::string& mission);
     static float GetTotalMissionExrasPrefs(const std::string& mission);
     static int GetMissionPercentage(const std::string& mission);
@@ -158,6 +160,7 @@ public:
     static void LoadScene(const std::string& scene, SoundFx sound);
     static void LoadScene(const std::string& scene, float fadeOutTime, SoundFx sound);
     static constexpr float kSceneFadeOutTime = 0.4f;
+    static constexpr int BASELINE_HEIGHT = 1200;  // the screen height the layouts are drawn for
 
     // Fades. Sprites fade their renderer's material colour, UI images their colour, skeletons their
     // overall colour; only the alpha changes. `speed` is a duration in seconds. "By name" finds the

@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <sstream>
+#include <string>
 
+#include "Engine/Debug.h"
 #include "Scripts/Constants/General.h"
 #include "Scripts/Constants/Missions.h"
 #include "Scripts/Constants/Prefs/PrefsKeys.h"
@@ -85,12 +88,21 @@ float Sum(const std::string& dictionary) {
     return sum;
 }
 
+std::string Decimal(float value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
 // Single-precision, truncated toward zero, not clamped.
-int Percentage(float count, float total) {
+int RawPercentage(float count, float total) {
     const float p = count * 100.0f / total;
     if (!(p > -2147483648.0f && p < 2147483648.0f)) return p > 0 ? INT32_MAX : 0;
     return static_cast<int>(p);
 }
+
+// What the player is shown: at most 100, for saves that hold more entries than the total.
+int Percentage(float count, float total) { return std::min(RawPercentage(count, total), 100); }
 
 }  // namespace
 
@@ -150,6 +162,13 @@ std::vector<std::string> Tools::GetProgressExtraList(const std::string& mission)
 float Tools::GetProgressCount(const std::string& mission) { return Sum(mission + kProgress); }
 float Tools::GetProgressExtraCount(const std::string& mission) { return Sum(mission + kProgressExtra); }
 
+void Tools::LogEndingMissionInformation(const std::string& mission) {
+    Engine::Debug::Log("******* LogEndingMissionInformation *******");
+    Engine::Debug::Log("TOTAL PREFS: " + Decimal(GetProgressCount(mission)));
+    Engine::Debug::Log("TOTAL EXTRA PREFS: " + Decimal(GetProgressExtraCount(mission)));
+    Engine::Debug::Log("------------ MISSING RESULTS ------------");
+}
+
 float Tools::GetTotalMissionPrefs(const std::string& mission) {
     const MissionData* m = Find(mission);
     return m ? m->total : 1.0f;
@@ -180,7 +199,7 @@ void Tools::UpdateClock() {
     if (GetPrefBool(PrefsKeysMansion::ThrowSmoke, false)) return;
     const int hour = GetPrefInt(PrefsKeysMansion::ClockHour, PrefsKeysMansion::DefaultStartHour);
     const int minutes = GetPrefInt(PrefsKeysMansion::ClockMinutes, PrefsKeysMansion::DefaultStartMinutes);
-    const int p = GetMissionPercentage(Missions::Mansion);
+    const int p = RawPercentage(GetProgressCount(Missions::Mansion), GetTotalMissionPrefs(Missions::Mansion));
     int newHour = hour, newMinutes = minutes;  // beyond 100 %: the hands stay, written back as they are
     if (p <= 12) return;
     if (p <= 19)

@@ -19,8 +19,24 @@ TEST_F(InventoryCommandsTest, TheTestRoomScriptPlaysPickUpsTheBriefcaseItemUseAn
     EXPECT_EQ(Run(script.str(), out), 0) << out;
     EXPECT_TRUE(EngineTest::Contains(out, "briefcase closed: empty"));
     EXPECT_TRUE(EngineTest::Contains(out, "briefcase closed: IronRod, ConcreteBlock"));
-    EXPECT_TRUE(EngineTest::Contains(out, "Iron rod: (no description)"));
+    EXPECT_TRUE(EngineTest::Contains(out, "A bent rod from the test room.")) << out;
     EXPECT_TRUE(EngineTest::Contains(out, "selected: ConcreteBlock"));
+}
+
+TEST_F(InventoryCommandsTest, AnItemWithoutDescriptionFailsAStrictRunAndOnlyWarnsOtherwise) {
+    const std::string script = "tap DoorArrow\ntap Lid\nview Lid\n";
+    std::string out;
+    EXPECT_EQ(Run(script, out), 1) << out;
+    EXPECT_TRUE(EngineTest::Contains(out, "item description")) << out;
+
+    App::RunnerOptions lenient = Options();
+    lenient.strict = false;
+    App::Runner runner(lenient);
+    LocalizationManager::Reload("TestRoom");
+    std::istringstream in(script);
+    std::ostringstream seen;
+    EXPECT_EQ(runner.RunScript(in, "lenient", seen), 0) << seen.str();
+    EXPECT_TRUE(EngineTest::Contains(seen.str(), "(no description)")) << seen.str();
 }
 
 TEST_F(InventoryCommandsTest, SelectingShowsInTheViewAndAnItemNotHeldIsAClearFailure) {

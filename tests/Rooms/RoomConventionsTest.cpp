@@ -109,6 +109,60 @@ TEST_F(RoomConventionsTest, APendingLossPlaysThePoliceLineSpritesInOrderAndOffer
     EXPECT_EQ(ShoutText(), "mission.lost.3") << "the police line is not closed by time";
 }
 
+TEST_F(RoomConventionsTest, AFinishRoomFindingALossNeverFinishedGoesThroughTheFinishToTheRestartOffer) {
+    // The loss was recorded and the room left before the finish: the finish room is entered
+    // with "Lost" set and no finish under way.
+    std::string finishRoom = kPoliceRoom;
+    finishRoom.replace(finishRoom.find("PoliceRoom"), 10, "OilStationPlatform");
+    WriteScene("OilStationPlatform", finishRoom);
+    Tools::SetPrefBool("TutorialStop", true);
+    EnterRoom();
+    Hud()->ShowFinishMission();
+    BaseManager::RecordLoss(1, false);
+    EnterRoom("OilStationPlatform");
+    Room()->CheckLost(kPolice);
+    EXPECT_TRUE(Tools::GetPrefBool(PrefsKeys::ProcessingPolice));
+    EXPECT_FALSE(Tools::ShowingFinishMission()) << "the finish button goes";
+    TestRoomManager* before = Room();
+    RunSeconds(3.0f);
+    ASSERT_NE(Room(), before) << "the finish room loaded again";
+
+    Room()->CheckLost(kPolice);  // its restore
+    RunSeconds(9.0f);
+    EXPECT_TRUE(HUD::ShowingLost);
+    EXPECT_TRUE(Hud()->continuePanel->activeSelf()) << "the restart is offered";
+}
+
+TEST_F(RoomConventionsTest, NoLossIsRecordedOnceTheMissionIsWon) {
+    EnterRoom();
+    BaseManager::Win();
+    EXPECT_FALSE(BaseManager::RecordLoss(2, true));
+    EXPECT_FALSE(Tools::GetPrefBool(PrefsKeys::Lost));
+    EXPECT_FALSE(Tools::GetPrefString(PrefsKeys::LostKey).has_value());
+    EXPECT_TRUE(Tools::GetPrefBool(PrefsKeys::Success));
+}
+
+TEST_F(RoomConventionsTest, HandOutsAndSplitsChangeNothingWhenTheBriefcaseRefuses) {
+    EnterRoom();
+    for (int i = 1; i < ItemsManager::MAX; ++i) Held("Thing" + std::to_string(i));
+    Held(OilStation::Lid);
+    ASSERT_EQ(static_cast<int>(ItemsManager::GetItems().size()), ItemsManager::MAX);
+
+    EXPECT_FALSE(BaseManager::HandOutItem("Beer"));
+    EXPECT_FALSE(ItemsManager::ContainsItem("Beer"));
+    EXPECT_EQ(ShoutText(), "briefcase.full");
+    Step();
+
+    EXPECT_FALSE(BaseManager::SplitItem(OilStation::Lid, {"LidTop", "LidBottom"})) << "one place short";
+    EXPECT_TRUE(ItemsManager::ContainsItem(OilStation::Lid));
+    EXPECT_FALSE(ItemsManager::ContainsItem("LidTop"));
+
+    EXPECT_TRUE(BaseManager::SplitItem(OilStation::Lid, {"BentLid"})) << "an exchange needs no room";
+    EXPECT_FALSE(ItemsManager::ContainsItem(OilStation::Lid));
+    EXPECT_TRUE(ItemsManager::ContainsItem("BentLid"));
+    EXPECT_EQ(static_cast<int>(ItemsManager::GetItems().size()), ItemsManager::MAX);
+}
+
 TEST_F(RoomConventionsTest, TheWinClearsAPendingLossShowsTheFinishButtonAndShouts) {
     EnterRoom();
     BaseManager::RecordLoss(1, false);

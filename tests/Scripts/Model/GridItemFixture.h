@@ -48,22 +48,12 @@ protected:
                                   "Prefabs/Cruise/TunerModal", "Prefabs/Pager", "Sprites/Modals", "en/generic_values"})
             CopyRepoAsset(asset);
         WriteTemplate("en/oilstation_dialogs", kScripts);
-        ResetWindows();
         ads = &Engine::Services::Registry().Use(std::make_unique<TestSupport::FakeAdvertising>(world()));
         AdsManager::Instance();
         ads->CompleteStart(true);
         EnterRoom();
         LocalizationManager::Reload("OilStation");
         Step();
-    }
-    void TearDown() override {
-        RoomFixture::TearDown();
-        ResetWindows();
-    }
-    static void ResetWindows() {
-        General::ShowingModal = false;
-        ItemsModal::Showing = GenericUIModal::Showing = GenericModal::Showing = ShopModal::Showing = false;
-        PaperModal::Showing = SoundRecorderModal::Showing = TunerModal::Showing = false;
     }
 
     static Engine::PointerEventData Pointer(Engine::PointerButton button = Engine::PointerButton::Touch) {

@@ -125,6 +125,15 @@ TEST_F(GridItemTest, ThePagerAsksForTheMissionHintInUseModeAndIsDescribedInViewM
     EXPECT_EQ(ItemWindow()->body->text, "\"My pager.\"");
 }
 
+TEST_F(GridItemTest, TheItemWindowsTitleIsInTheCapitalsOfTheLanguage) {
+    Tools::SetPrefGlobalString("CurrentLanguage", "tr");
+    ItemsModal* window = InstantiateTemplate<ItemsModal>("Prefabs/Common/ItemModal");
+    ASSERT_NE(window, nullptr);
+    window->Show("IronRod", "demir çubuk", "body", [] {});
+    EXPECT_EQ(window->title->text, "DEMİR ÇUBUK");
+    EXPECT_EQ(window->titleShadow->text, "DEMİR ÇUBUK");
+}
+
 // Selecting, deselecting and combining by clicks.
 
 TEST_F(GridItemTest, SelectingThenClickingAnotherItemCombinesAndAFailureDeselects) {
@@ -189,6 +198,36 @@ TEST_F(GridItemTest, AClickDuringAShoutClosesItAndActsInTheSameClick) {
     Click(rod);
     EXPECT_FALSE(Dialog().Shouting);
     EXPECT_EQ(Grid()->selectedItem.Get(), rod);
+}
+
+TEST_F(GridItemTest, DuringTheTutorialsDragStepAClickStillClosesTheShoutButSelectsNothing) {
+    GridItem* rod = Held("IronRod");
+    Hud()->circlesTutorial->Find("UI/Circle12")->SetActive(true);  // the drag step shows
+    ASSERT_TRUE(Hud()->IsTutorialDragActivated());
+    Dialog().Shout("hello");
+    Click(rod);
+    EXPECT_FALSE(Dialog().Shouting) << "the shout on screen went first";
+    EXPECT_FALSE(Grid()->selectedItem) << "the drag step takes drags only";
+}
+
+TEST_F(GridItemTest, CombineItemsKeepsToTheMissionsTableAndLeavesNothingSelected) {
+    CopyRepoAsset("Data/Recipes");
+    GridItem* rod = Held("IronRod");
+    GridItem* block = Held("ConcreteBlock");
+    GridItem* barrel = Held("Barrel");
+    Grid()->selectedItem = rod;
+    Grid()->CombineItems(rod, block);  // no pair of this mission
+    EXPECT_EQ(ShoutText(), "does.not.work");
+    EXPECT_FALSE(Grid()->selectedItem);
+    EXPECT_TRUE(ItemsManager::ContainsItem("ConcreteBlock"));
+    Settle();
+
+    Grid()->selectedItem = block;
+    Grid()->CombineItems(block, barrel);
+    EXPECT_TRUE(Tools::GetPrefBool("StoneInBarrel")) << "the recipe ran";
+    EXPECT_FALSE(ItemsManager::ContainsItem("ConcreteBlock"));
+    EXPECT_FALSE(Grid()->selectedItem);
+    EXPECT_EQ(Hud()->MouseText(), "");
 }
 
 TEST_F(GridItemTest, HoveringWritesThePointerLabel) {

@@ -22,7 +22,7 @@ class GenericModalsTest : public MenusTest::MenusFixture {
 protected:
     void PressEscape() {
         world().input().QueueKeyPress(Engine::KeyCode::Escape);
-        Step();
+        Step(2);  // the key counts when it is released
     }
     bool HidBanner() const {
         return std::count(ads->calls.begin(), ads->calls.end(),
@@ -125,12 +125,14 @@ TEST_F(GenericModalsTest, ComingSoonButtonNamesFollowTheCollectablesSwitch) {
         object->SetName("ComingSoonModal");
         auto* modal = object->GetComponent<GenericUIModal>();
         modal->Show({}, {});
-        EXPECT_FALSE(GenericUIModal::Showing) << "the fixed-text form only takes the callbacks";
+        EXPECT_TRUE(GenericUIModal::Showing) << "a fixed-text window is open from its creation";
         modal->ChangeButtonRightName();
         EXPECT_EQ(object->Find("Panel/Content/ButtonRight/Label")->GetComponent<Engine::Text>()->text,
                   Tools::GetString(collectables ? "click_for_more" : "pre_register"));
-        modal->Close();
+        Engine::Ref<Engine::GameObject> window = object;
+        PressEscape();
         Step();
+        EXPECT_FALSE(window) << "the back key closes it";
     }
 }
 
@@ -163,7 +165,7 @@ TEST_F(GenericModalsTest, PictureWindowClosesAtOnceAndGoesOneTweenUpdateLater) {
 
     modal->Close();
     EXPECT_FALSE(GenericModal::Showing);
-    EXPECT_TRUE(General::ShowingModal) << "cleared when the window goes";
+    EXPECT_FALSE(General::ShowingModal) << "a closed window has left the stack";
     Step();
     EXPECT_FALSE(window);
     EXPECT_FALSE(General::ShowingModal);

@@ -4,6 +4,7 @@
 #include "Engine/Image.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneManager.h"
+#include "Engine/Time.h"
 #include "Engine/Scene.h"
 #include "Scripts/Constants/General.h"
 #include "Scripts/Constants/Prefs/PrefsKeys.h"
@@ -64,6 +65,17 @@ TEST_F(MenuControllerTest, SceneChangeWaitsATenthOfASecondBeforeLoading) {
     EXPECT_FALSE(MenuLoaded());
     RunSeconds(0.5f);
     EXPECT_TRUE(MenuLoaded());
+}
+
+TEST_F(MenuControllerTest, ASceneChangeAskedWhileTheGameStandsStillStillHappens) {
+    MenuController* menu = MenuController::Instance();
+    Engine::Time::SetTimeScale(0.0f);  // a pause or a settings window is up
+    int ran = 0;
+    menu->LoadAsyncScene("Menu", [&] { ++ran; }, MenuController::OverlayAlpha);
+    RunSeconds(1.0f);
+    EXPECT_TRUE(MenuLoaded());
+    EXPECT_EQ(ran, 1);
+    Engine::Time::SetTimeScale(1.0f);
 }
 
 TEST_F(MenuControllerTest, NotibarRestartsWithTheNewTextAndParksAtTheTopEdge) {

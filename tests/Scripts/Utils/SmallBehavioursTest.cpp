@@ -249,6 +249,27 @@ TEST_F(SmallBehavioursTest, CopiesOfACharacterStartAtIndependentPointsOfTheirCyc
     EXPECT_TRUE(EngineTest::Contains(ErrorText(), "no animation \"run\""));
 }
 
+TEST_F(SmallBehavioursTest, CapitalsFollowTheLanguagesRulesForEveryLetter) {
+    struct Case {
+        const char* language;
+        const char* text;
+        const char* upper;
+    };
+    const std::vector<Case> cases = {
+        {"ru", "выход рядом, ёж", "ВЫХОД РЯДОМ, ЁЖ"},
+        {"pl", "zażółć gęślą jaźń", "ZAŻÓŁĆ GĘŚLĄ JAŹŃ"},
+        {"tr", "istanbul ılık iğne", "İSTANBUL ILIK İĞNE"},
+        {"en", "istanbul ılık", "ISTANBUL ILIK"},
+        {"vi", "tiếng việt đẹp", "TIẾNG VIỆT ĐẸP"},
+        {"de", "straße", "STRASSE"},
+        {"kr", "ok 한국어", "OK 한국어"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ToUpperCase::Upper(c.text, c.language), c.upper) << c.language;
+
+    Tools::SetPrefGlobalString("CurrentLanguage", "tr");
+    EXPECT_EQ(ToUpperCase::Upper("bilgi"), "BİLGİ") << "the stored language rules";
+}
+
 TEST_F(SmallBehavioursTest, TextsImagesAndArrowsTakeTheirLookBeforeTheFirstFrame) {
     LoadScene("SwampCabin", R"([
       {"name": "Title", "components": [{"type": "Text", "text": "exit à côté"}, {"type": "ToUpperCase"}]},

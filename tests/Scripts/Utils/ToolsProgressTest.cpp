@@ -26,7 +26,7 @@ TEST_F(ToolsProgressTest, AStepCountsOnceAndPercentagesTruncate) {
         int percentage, extrasPercentage;
     };
     const Case cases[] = {
-        {"OilStation", 0, 0, 0, 0},     {"OilStation", 8, 0.5f, 100, 100}, {"OilStation", 9, 1, 112, 200},
+        {"OilStation", 0, 0, 0, 0},     {"OilStation", 8, 0.5f, 100, 100}, {"OilStation", 9, 1, 100, 100},
         {"Mansion", 1, 0.5f, 2, 7},     {"Cemetery", 17, 4.5f, 100, 100},  {"cemetery", 0.5f, 0.25f, 50, 25},
         {"NationalPark", 11, 0, 33, 0}, {"Cruise", 36.9f, 7.4f, 99, 98},
     };
@@ -41,6 +41,18 @@ TEST_F(ToolsProgressTest, AStepCountsOnceAndPercentagesTruncate) {
     EXPECT_EQ(Tools::GetTotalMissionPrefs("Cemetery"), 17.0f);
     EXPECT_EQ(Tools::GetTotalMissionPrefs("cemetery"), 1.0f);
     EXPECT_EQ(Tools::GetTotalMissionExrasPrefs("Rocketry"), 9.5f);
+}
+
+TEST_F(ToolsProgressTest, TheEndOfAMissionLogsItsTotals) {
+    Tools::AddProgressPref("BarrelOpened", 1);
+    Tools::AddProgressPref("BodyInBarrel", 1.5f);
+    Tools::AddOnceReturnProgressPref("Rod");
+    Tools::LogEndingMissionInformation("OilStation");
+    std::string log;
+    for (const auto& line : logged()) log += line.text + "\n";
+    for (const char* line : {"******* LogEndingMissionInformation *******", "TOTAL PREFS: 2.5", "TOTAL EXTRA PREFS: 0.5",
+                             "------------ MISSING RESULTS ------------"})
+        EXPECT_NE(log.find(line), std::string::npos) << line << " in\n" << log;
 }
 
 TEST_F(ToolsProgressTest, WholeWeightsStillCountAfterARestart) {
