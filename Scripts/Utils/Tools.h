@@ -279,6 +279,11 @@ public:
     static int GetCantStovesOn();                 // Mansion stove valves on, each on by default
     static std::string GetDefaultBag(int i);      // the Airport belt's bag at position i before any change
 
+    // The end-of-mission report (ToolsReport.cpp): the block the briefing appends to a won
+    // mission's text, and the same block in the log with the mission's progress sums.
+    static std::string GetReportInformation(const std::string& mission);
+    static void LogEndingMissionInformation(const std::string& mission);
+
     // Analytics, through the remote-configuration manager (made when there is none).
     static void LogAnalyticsEvent(const std::string& pEvent, const std::string& pParameterName,
                                   const std::string& pParameterValue);
