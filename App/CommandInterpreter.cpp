@@ -7,6 +7,7 @@
 #include "App/InventoryCommands.h"
 #include "App/ItemCommands.h"
 #include "App/PrefCommands.h"
+#include "App/ScreenCommands.h"
 #include "App/SceneView.h"
 #include "Engine/AudioSystem.h"
 #include "Engine/Button.h"
@@ -174,7 +175,9 @@ void CommandInterpreter::Settle() {
     world_.Frame(kFrameSeconds);
     world_.Frame(kFrameSeconds);
     const double start = world_.clock().unscaledTime;
-    while (world_.HasWorkDueWithin(kQuietSeconds) && world_.clock().unscaledTime - start < kSettleCapSeconds)
+    // A scene that came in during the last frame starts at the next one: that is work due too.
+    while ((world_.HasWorkDueWithin(kQuietSeconds) || world_.HasPendingStarts()) &&
+           world_.clock().unscaledTime - start < kSettleCapSeconds)
         world_.Frame(kFrameSeconds);
 }
 
@@ -266,6 +269,7 @@ void CommandInterpreter::AddBuiltins() {
     InventoryCommands::Register(*this);
     DialogCommands::Register(*this);
     ItemCommands::Register(*this);
+    ScreenCommands::Register(*this);
 
     AddExpectation("scene", "expect scene NAME", [this](const std::vector<std::string>& args) {
         const std::string want = CommandLine::Join(args, 0);
@@ -285,6 +289,11 @@ void CommandInterpreter::AddBuiltins() {
         if (!any) return Fail("expected \"" + name + "\" to be inactive, there is no such object");
         if (!any->activeInHierarchy()) return Result{};
         return Fail("expected \"" + name + "\" to be inactive, it is active");
+    });
+    AddExpectation("absent", "expect absent OBJECT", [this](const std::vector<std::string>& args) {
+        const std::string name = CommandLine::Join(args, 0);
+        if (!FindAny(world_, name)) return Result{};
+        return Fail("expected no object \"" + name + "\", there is one");
     });
 }
 

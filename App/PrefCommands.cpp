@@ -48,6 +48,12 @@ void PrefCommands::Register(CommandInterpreter& interpreter) {
         const std::string seen = found.value.IsNull() ? "it is not set" : "it is " + Shown(found.value);
         return Result::Fail("expected pref " + found.what + " to be " + args.back() + ", " + seen);
     });
+    interpreter.AddExpectation("unset", "expect unset KEY [NAME]", [](const std::vector<std::string>& args) {
+        if (args.empty() || args.size() > 2) return Result::Fail("expect unset takes a key and an optional name");
+        const Lookup found = Find(args);
+        if (found.value.IsNull()) return Result{};
+        return Result::Fail("expected pref " + found.what + " to be unset, it is " + Shown(found.value));
+    });
 }
 
 }  // namespace App
