@@ -83,7 +83,9 @@ bool Operations::Call(GameObject* object, const std::string& typeName, const std
     return false;
 }
 
-bool Operations::CallTrigger(const std::string& trigger) {
+bool Operations::CallTrigger(const std::string& trigger) { return CallTrigger(trigger, {}); }
+
+bool Operations::CallTrigger(const std::string& trigger, const std::function<void()>& onFound) {
     const auto colon = trigger.find(':');
     if (colon == std::string::npos || colon == 0 || colon + 1 == trigger.size()) {
         Debug::LogError("malformed trigger \"" + trigger + "\" (expected <ObjectName>:<Method>)");
@@ -95,7 +97,13 @@ bool Operations::CallTrigger(const std::string& trigger) {
         Debug::LogMiss("object", objectName);
         return false;
     }
-    return Call(object, objectName, trigger.substr(colon + 1));
+    const std::string operation = trigger.substr(colon + 1);
+    for (auto& c : object->components()) {
+        if (!c->IsAlive() || !c->Type().IsA(objectName)) continue;
+        if (Has(*c, operation) && onFound) onFound();
+        return Call(*c, operation);
+    }
+    return Call(object, objectName, operation);  // logs the missing component
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "Engine/OperationArg.h"
@@ -20,6 +21,9 @@ public:
     // A dialog trigger "<ObjectName>:<Method>": the active object of that name, its component whose
     // type is named like the object, the operation without argument.
     static bool CallTrigger(const std::string& trigger);
+    // The same; `onFound` runs once the object, its component and the operation are found, just
+    // before the call (a failed lookup runs nothing).
+    static bool CallTrigger(const std::string& trigger, const std::function<void()>& onFound);
     static bool Has(const Component& target, const std::string& operation);
 };
 

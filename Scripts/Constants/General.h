@@ -51,8 +51,13 @@ public:
     static inline bool ActionsInactive = false;
     static inline bool ReturningItem = false;
     static inline bool PickingItem = false;
-    // A modal window is open; every room change clears it, and so does the main menu's start.
-    static inline bool ShowingModal = false;
+    // A modal window is open: the window stack (Scripts/UI/WindowStack) is not empty. Read-only:
+    // windows join and leave the stack; every room change empties it.
+    struct ModalFlag {
+        static bool Get();
+        operator bool() const { return Get(); }
+    };
+    static inline const ModalFlag ShowingModal{};
     // The mission chosen in the carousel or briefing; empty while none is.
     static inline std::string SelectedMision;
     // The collectibles view left a mission for the account scene, which then returns to the

@@ -211,6 +211,7 @@ DialogController::VoiceClip DialogController::ShowLine(const Line& line) {
     }
     std::string text = line.value.value_or("");
     if (line.parameters && !line.parameters->empty()) text = LocalizationManager::Format(text, *line.parameters);
+    if (Shouting) EndShoutOverConversation(false);  // the line takes the panel back from a shout
     hideFade_.Kill(true);
     if (dialogText) dialogText->SetText(text);
     const std::string key = currentDialog && currentDialog->key ? *currentDialog->key : "";
@@ -264,8 +265,11 @@ float DialogController::GetTextTime(const Engine::AudioClip* voiceClip, const Li
 
 void DialogController::InvokeMethod(const std::string& trigger) {
     try {
-        if (trigger.find("ReturnToOptions") == std::string::npos) Engine::Input::SetMultiTouchEnabled(true);
-        if (!Engine::Operations::CallTrigger(trigger)) Engine::Debug::LogError("Trigger was: " + trigger);
+        const bool returnToOptions = trigger.find("ReturnToOptions") != std::string::npos;
+        const bool ran = Engine::Operations::CallTrigger(trigger, [returnToOptions] {
+            if (!returnToOptions) Engine::Input::SetMultiTouchEnabled(true);
+        });
+        if (!ran) Engine::Debug::LogError("Trigger was: " + trigger);
     } catch (const std::exception& e) {
         Engine::Debug::LogError(std::string("ERROR: ") + e.what());
         Engine::Debug::LogError("Trigger was: " + trigger);
@@ -280,6 +284,8 @@ void DialogController::HideDialog() {
     const bool panelsClosed = !hud || (!hud->showingInventory && !hud->showingTimePassed);
     if (!ShowingOptions && panelsClosed && !General::ShowingModal) Tools::ShowBackButton();
     if (!ShowingOptions) {
+        // The conversation turned multi-touch off; its end turns it on again, whatever its lines did.
+        if (ShowingDialogOnly) Engine::Input::SetMultiTouchEnabled(true);
         SetCatcher(false);
         StopShoutTimer();
         // A line timer left running would bring back lines of a hidden dialog.
@@ -317,6 +323,10 @@ void DialogController::ClickDialog() {
     if (shoutRoutine.State()) {
         Shouting = showingText = false;
         StopShoutTimer();
+        if (InConversation()) {
+            EndShoutOverConversation(true);
+            return;
+        }
         StopLineTimer();
         SetCatcher(false);
         HideDialog();
@@ -487,8 +497,8 @@ void DialogController::Shout(const std::string& key, Engine::Color colorParam, b
     if (!dialogText) return;
     seqText.Kill(false);
     StopShoutTimer();
-    // A line timer left running would hide the shout and bring back the dialog it replaced.
-    StopLineTimer();
+    // A conversation's line timer goes on under the shout and shows its next line when it runs
+    // out; a timer of a dialog already hidden is stopped by that hide.
     ClearPointerLabel();
     ShowingDialog = Shouting = true;
 
@@ -535,8 +545,24 @@ Engine::Routine DialogController::HideShoutDelayed(float time) {
 void DialogController::EndShout() {
     StopShoutTimer();
     StopVoices();
+    if (InConversation()) {
+        EndShoutOverConversation(true);
+        return;
+    }
     SetCatcher(false);
     HideDialog();
+}
+
+void DialogController::EndShoutOverConversation(bool fade) {
+    StopShoutTimer();
+    Shouting = false;
+    shoutText.clear();
+    // Without a fade the callback waits for the next hide, as a shout's callback always does.
+    if (!fade || !directText) return;
+    std::function<void()> callback = std::exchange(shoutEndCallback, {});
+    hideFade_.Kill(true);
+    hideFade_ = Engine::Tweens::FadeText(directText.Get(), 0.0f, 0.0f);
+    if (callback) hideFade_.OnComplete(std::move(callback));
 }
 
 void DialogController::SimpleShout(const std::string& text) {

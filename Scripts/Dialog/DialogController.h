@@ -144,6 +144,12 @@ private:
     void SetCatcher(bool on);
     void StopLineTimer();
     void StopShoutTimer();
+    // A conversation holds the panel: a shout over it ends alone and lets the conversation go on.
+    bool InConversation() const { return ShowingDialogOnly && !ShowingOptions && currentDialog != nullptr; }
+    // Ends the shout on screen without touching the conversation under it: with `fade` its text
+    // fades out and its callback runs at that fade; else a line has taken the panel, and the
+    // callback waits for the next hide.
+    void EndShoutOverConversation(bool fade);
     static void Record(Shown shown);
 
     Engine::RoutineHandle dialogRoutine;

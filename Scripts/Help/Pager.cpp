@@ -10,6 +10,7 @@
 #include "Engine/Tweens.h"
 #include "Engine/TypeRegistry.h"
 #include "Scripts/Constants/General.h"
+#include "Scripts/Singletons/HUD.h"
 #include "Scripts/Singletons/SoundsManager.h"
 #include "Scripts/UI/TemplateInstance.h"
 #include "Scripts/Utils/ToUpperCase.h"
@@ -56,8 +57,7 @@ void Pager::Show(bool pLogic, bool isKey, const std::string& content) { Show(pLo
 void Pager::Show(bool pLogic, bool isKey, const std::string& content, Action callback) {
     mCallback = std::move(callback);
     logic = pLogic;
-    General::ShowingModal = true;
-    showing = true;
+    WindowStack::Open(this, Engine::Bind(this, &Pager::BackKey));
     currentKey = content;
     const std::string text = isKey ? Tools::GetNaturalString(content) : content;
     if (body)
@@ -119,9 +119,13 @@ void Pager::Destroy() {
     // Once: a late second call must not clear the flags of a window opened since.
     if (gameObject()->IsDestroyRequested()) return;
     closing = false;
-    General::ShowingModal = false;
-    showing = false;
+    WindowStack::Close(this);
     Engine::Destroy(gameObject());
+}
+
+void Pager::BackKey() {
+    if (HUD::Exists() && HUD::Instance()->IsTutorial()) return;
+    Close();
 }
 
 void Pager::DisableMoreHints() {

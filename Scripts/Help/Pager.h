@@ -9,6 +9,7 @@
 #include "Engine/Ref.h"
 #include "Engine/Text.h"
 #include "Engine/TypeInfo.h"
+#include "Scripts/UI/WindowStack.h"
 
 // The hint window of "Prefabs/Pager": the hint lines of the open objective, the OilStation
 // tutorial's messages and the inventory's item hints. Its child "Panel" carries the dimming image;
@@ -24,7 +25,7 @@ public:
     // A new pager from its template; null (logged) when the template is unusable.
     static Pager* Create();
 
-    static inline bool showing = false;  // a pager is open
+    static inline const WindowShowing<Pager> showing{};  // a pager is on the window stack
 
     Engine::Ref<Engine::Text> body;  // always in capitals
     std::string currentKey;          // the content as given to Show
@@ -49,6 +50,8 @@ public:
     void Close();
     void Destroy();
     void DisableMoreHints();
+    // The back key: closes the pager, except during the OilStation tutorial, whose pagers wait for a tap.
+    void BackKey();
 
 private:
     Engine::Image* PanelImage() const;

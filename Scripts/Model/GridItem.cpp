@@ -170,9 +170,9 @@ void GridItem::OnPointerClick(Engine::PointerEventData& data) {
         return;
     }
     if (clickDisabled) return;
+    hud.AdvanceDialog();
     // The tutorial's drag step combines by dragging only.
     if (hud.IsTutorialDragActivated()) return;
-    if (hud.IsDialogShowing() && hud.dialogController) hud.dialogController->ClickEmpty();
     if (hud.selectedAction == HUD::Action::VIEW)
         View(hud);
     else
@@ -386,7 +386,7 @@ void GridItem::OnBeginDrag(Engine::PointerEventData& data) {
     if (!HUD::Exists()) return;
     HUD& hud = *HUD::Instance();
     if (hud.selectedAction != HUD::Action::USE || hud.movingInventory) return;
-    if (hud.IsDialogShowing() && hud.dialogController) hud.dialogController->ClickEmpty();
+    hud.AdvanceDialog();
     if (!data.IsPrimary() || empty || notAnItem) return;
     GridManager* grid = Grid();
     if (!grid) return;

@@ -5,7 +5,6 @@
 
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
-#include "Engine/Input.h"
 #include "Engine/Tweens.h"
 #include "Engine/TypeRegistry.h"
 #include "Scripts/Constants/General.h"
@@ -58,10 +57,6 @@ void ItemsModal::Awake() {
     gameObject()->SetName(ObjectName);
 }
 
-void ItemsModal::Update() {
-    if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) Close();
-}
-
 void ItemsModal::Show(const std::string& item, const std::string& pTitle, const std::string& pBody, Action posCallback) {
     Show(item, pTitle, pBody, Tools::GetString("yes"), Tools::GetString("no"), std::move(posCallback), {});
 }
@@ -72,7 +67,6 @@ void ItemsModal::Show(const std::string& item, const std::string& pTitle, const 
     if (itemIcon) itemIcon->sprite = SpriteHelper::GetSpriteInAtlas("Items", item);
     possitiveCallback = std::move(posCallback);
     negativeCallback = std::move(negCallback);
-    General::ShowingModal = true;
     SetPair(butPositiveText, butPositiveTextShadow, pButTextPositive);
     SetPair(butNegativeText, butNegativeTextShadow, pButTextNegative);
     SetPair(body, bodyShadow, pBody);
@@ -81,7 +75,7 @@ void ItemsModal::Show(const std::string& item, const std::string& pTitle, const 
         Engine::Tweens::FadeImage(panel->GetComponent<Engine::Image>(), kBackdropAlpha, 0.0f);
     else
         Engine::Debug::LogMiss("window image", gameObject()->name() + "/Panel");
-    Showing = true;
+    WindowStack::Open(this, Engine::Bind(this, &ItemsModal::Close));
     if (!possitiveCallback && !negativeCallback) {
         if (buttonNeg) buttonNeg->gameObject()->SetActive(false);
         if (buttonPos) buttonPos->gameObject()->transform().localPosition.x = kLonePositiveX;
@@ -123,11 +117,11 @@ void ItemsModal::Close() {
         Engine::Tweens::FadeImage(image, 0.0f, 0.0f).OnComplete(Engine::Bind(this, &ItemsModal::Destroy));
     else
         Destroy();
-    Showing = false;
+    WindowStack::Close(this);
 }
 
 void ItemsModal::Destroy() {
-    General::ShowingModal = false;
+    WindowStack::Close(this);
     Engine::Destroy(gameObject());
 }
 

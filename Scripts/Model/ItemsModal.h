@@ -10,6 +10,7 @@
 #include "Engine/Ref.h"
 #include "Engine/Text.h"
 #include "Engine/TypeInfo.h"
+#include "Scripts/UI/WindowStack.h"
 
 // The item window: the item's picture, its name, its description and two buttons. It lives from
 // Show until its close, and names its object "ItemsModal" so that others find it.
@@ -20,7 +21,7 @@ public:
 
     static void Describe(Engine::TypeInfo& t);
 
-    static inline bool Showing = false;
+    static inline const WindowShowing<ItemsModal> Showing{};  // one is on the window stack
 
     Engine::Ref<Engine::Text> body, bodyShadow, title, titleShadow;
     Engine::Ref<Engine::Text> butPositiveText, butPositiveTextShadow, butNegativeText, butNegativeTextShadow;
@@ -30,7 +31,6 @@ public:
     Engine::Color redcolor;
 
     void Awake() override;
-    void Update() override;
 
     void Show(const std::string& item, const std::string& pTitle, const std::string& pBody,
               const std::string& pButTextPositive, const std::string& pButTextNegative, Action posCallback,

@@ -92,9 +92,6 @@ void GameController::Update() {
 
     if (CheckForSingleTouch()) ShowTapMark();
 
-    if (Input::GetKeyUp(KeyCode::Escape))
-        if (GameObject* modal = GameObject::FindGlobal(General::IngameMissionModal)) Engine::Destroy(modal);
-
     CheckNewHint();
 }
 

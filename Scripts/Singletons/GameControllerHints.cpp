@@ -51,8 +51,8 @@ void CloseShop() {
     if (auto* shop = object ? object->GetComponent<ShopModal>() : nullptr) shop->Close();
 }
 
-// Runs an action once the window whose button asked for it has closed: a window's close clears
-// `General::ShowingModal`, which the next window must keep.
+// Runs an action once the window whose button asked for it has closed, so that the next window
+// opens over a room with no window left on it.
 Engine::Routine AfterWindowCloses(std::function<void()> action) {
     co_await Engine::NextFrame();
     action();

@@ -20,6 +20,7 @@
 #include "Scripts/Singletons/SoundsManager.h"
 #include "Scripts/UI/ShopModal.h"
 #include "Scripts/UI/TemplateInstance.h"
+#include "Scripts/UI/WindowStack.h"
 #include "Scripts/Utils/SceneLoader.h"
 #include "Scripts/Utils/Tools.h"
 
@@ -117,6 +118,7 @@ void HUD::Awake() {
     }
     instance_ = this;
     Engine::DontDestroyOnLoad(gameObject());
+    WindowStack::SetFallback(this, Engine::Bind(this, &HUD::BackKey));
     Initialize();
 }
 
@@ -160,20 +162,8 @@ void HUD::Update() {
     using Engine::Input;
     using Engine::KeyCode;
 
-    if (Input::GetKeyUp(KeyCode::Escape) && !IsTutorial()) {
-        if (GameObject* confirm = GameObject::FindGlobal("ConfirmHelpModal")) {
-            Engine::Destroy(confirm);
-            return;  // this release answers nothing else
-        }
-        if (showingInventory)
-            HideInventory(false);
-        else if (GameObject::FindGlobal("Pager"))
-            ClosePager();
-        else if (gridManager && gridManager->selectedItem)
-            UnselectItem();
-        else
-            ClickPause();
-    }
+    // A window that took the back key's release takes this frame's other keys with it.
+    if (WindowStack::HandleBackKey() == WindowStack::Taker::Window) return;
 
     const bool dragging = gridManager && gridManager->draggingItem;
     if (Input::GetKeyUp(KeyCode::I) && !processing && !dragging && !ShowingLost && !IsTutorial()) {
@@ -187,6 +177,18 @@ void HUD::Update() {
     }
 
     if (Input::GetKeyUp(KeyCode::M) && IsMapMission(currentMission) && !processing) ClickMap();
+}
+
+void HUD::BackKey() {
+    if (IsTutorial()) return;
+    if (showingInventory)
+        HideInventory(false);
+    else if (GameObject::FindGlobal("Pager"))
+        ClosePager();
+    else if (gridManager && gridManager->selectedItem)
+        UnselectItem();
+    else
+        ClickPause();
 }
 
 void HUD::OnDestroy() {

@@ -108,6 +108,8 @@ public:
     void Initialize();
     void RestoreState();  // refills the grid from the saved item list
     void Run() {}
+    // The back key when no window is open: the inventory, the pager, the selection, else the pause.
+    void BackKey();
     void ClickPause();
     void ClickStore();
     void ClickMap();
@@ -147,6 +149,8 @@ public:
     bool IsDialogShowing() const;
     bool IsDialogShouting() const;
     bool IsDialogConverstationShowing() const;
+    // A showing line, shout or option menu is advanced, as a tap on empty space would.
+    void AdvanceDialog();
     // Advances the tutorial overlay a step (HUDTutorial.cpp).
     void UpdateTutorial();
 

@@ -413,6 +413,10 @@ bool HUD::IsDialogShowing() const {
     return dialogController && (dialogController->ShowingOptions || dialogController->ShowingDialog);
 }
 
+void HUD::AdvanceDialog() {
+    if (IsDialogShowing()) dialogController->ClickEmpty();
+}
+
 // Kept apart from IsDialogShowing for its callers; a conversation line counts as much as a shout.
 bool HUD::IsDialogShouting() const { return IsDialogShowing(); }
 

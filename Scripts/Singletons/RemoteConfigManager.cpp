@@ -5,6 +5,7 @@
 #include "Scripts/Singletons/PersistentInstance.h"
 #include "Scripts/Constants/General.h"
 #include "Scripts/Constants/RemoteConfigParams.h"
+#include "Scripts/Localization/LocalizationManager.h"
 #include "Scripts/Utils/Tools.h"
 #include "Zeph/Log.h"
 
@@ -99,7 +100,8 @@ void RemoteConfigManager::LogAnalyticsEvent(const std::string& event) { Engine::
 
 void RemoteConfigManager::OnNewCloudValues(const std::vector<std::string>&) {
     if (Tools::GetPrefGlobalBool("CloudLoaded", false)) return;
-    const std::string languageBefore = Tools::GetPrefGlobalString("CurrentLanguage", General::DefaultLanguage);
+    // The language in force: the stored one, else the device's.
+    const std::string languageBefore = Tools::GetPrefGlobalString("CurrentLanguage", LocalizationManager::GetDefaultLang());
 
     auto& games = Engine::Services::Games();
     const std::string copy = games.GetCloudString("prefs");
@@ -111,9 +113,10 @@ void RemoteConfigManager::OnNewCloudValues(const std::vector<std::string>&) {
     // With no copy the cloud holds nothing of ours: this installation's store, coins included, stands.
     Tools::SetPrefGlobalBool("CloudLoaded", true);
 
-    const std::string languageAfter = Tools::GetPrefGlobalString("CurrentLanguage", General::DefaultLanguage);
+    const std::string languageAfter = Tools::GetPrefGlobalString("CurrentLanguage", LocalizationManager::GetDefaultLang());
     if (languageAfter != languageBefore) {
         Tools::SetPrefGlobalString("CurrentLanguage", languageAfter);
+        LocalizationManager::ReloadLocalizedText();
         Zeph::Log::Info(Zeph::LogTag::PREFS, "[RemoteConfigManager.OnNewCloudValues]", "language", languageAfter);
     }
 }

@@ -8,6 +8,7 @@
 #include "Engine/Tweens.h"
 #include "Engine/TypeRegistry.h"
 #include "Scripts/Constants/General.h"
+#include "Scripts/Singletons/HUD.h"
 
 ENGINE_REGISTER_COMPONENT(GenericModal);
 
@@ -40,21 +41,26 @@ void GenericModal::Awake() { gameObject()->SetName(General::IngameMissionModal);
 
 void GenericModal::Show(const std::string& name, float width, float height) {
     contentSize = {width, height};
+    // The picture's rect is its area here: that size, centred where the picture stands.
+    if (Engine::GameObject* content = gameObject()->Find("Panel/Content")) {
+        const Engine::Vector3 at = content->transform().position();
+        content->area = Engine::Rect{at.x - width / 2.0f, at.y - height / 2.0f, width, height};
+    } else {
+        Engine::Debug::LogMiss("window content", gameObject()->name() + "/Panel/Content");
+    }
     Show(name);
 }
 
 void GenericModal::Show(const std::string& name) {
     SetBackButtonShown(false);
-    General::ShowingModal = true;
     if (auto* image = ImageAt(gameObject(), "Panel/Content")) image->sprite = Engine::SpriteSheet::Find(PicturesSheet, name);
     Show();
 }
 
 void GenericModal::Show() {
     SetBackButtonShown(false);
-    General::ShowingModal = true;
     if (auto* panel = ImageAt(gameObject(), "Panel")) Engine::Tweens::FadeImage(panel, kBackdropAlpha, 0.0f);
-    Showing = true;
+    WindowStack::Open(this, Engine::Bind(this, &GenericModal::Close));
 }
 
 void GenericModal::Close() {
@@ -63,12 +69,12 @@ void GenericModal::Close() {
         Engine::Tweens::FadeImage(panel, 0.0f, 0.0f).OnComplete(Engine::Bind(this, &GenericModal::Destroy));
     else
         Destroy();
-    Showing = false;
-    // Advancing a showing dialog, as a tap on empty space would, comes with the HUD's dialog controller.
+    WindowStack::Close(this);
+    if (HUD::Exists()) HUD::Instance()->AdvanceDialog();
 }
 
 void GenericModal::Destroy() {
-    General::ShowingModal = false;
+    WindowStack::Close(this);
     Engine::Destroy(gameObject());
 }
 

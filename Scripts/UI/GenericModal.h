@@ -4,6 +4,7 @@
 
 #include "Engine/Behaviour.h"
 #include "Engine/TypeInfo.h"
+#include "Scripts/UI/WindowStack.h"
 #include "Engine/Vector3.h"
 
 // The in-mission picture window: a dimmed backdrop "Panel" and one picture "Panel/Content" that
@@ -15,7 +16,7 @@ public:
 
     static void Describe(Engine::TypeInfo& t);
 
-    static inline bool Showing = false;
+    static inline const WindowShowing<GenericModal> Showing{};  // one is on the window stack
 
     Engine::Vector2 contentSize;  // the picture's size, in UI units, once a caller has set one
 

@@ -7,7 +7,6 @@
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Image.h"
-#include "Engine/Input.h"
 #include "Engine/Resources.h"
 #include "Engine/Time.h"
 #include "Engine/TypeRegistry.h"
@@ -79,10 +78,6 @@ void GenericUIModal::Awake() {
     gameObject()->SetName("GenericUIModal");
 }
 
-void GenericUIModal::Update() {
-    if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) Close();
-}
-
 void GenericUIModal::Show(const std::string& pTitle, const std::string& pBody, Action posCallback) {
     Show(pTitle, pBody, Tools::GetString("yes"), Tools::GetString("no"), std::move(posCallback), {});
 }
@@ -92,12 +87,11 @@ void GenericUIModal::Show(const std::string& pTitle, const std::string& pBody,
                           const std::optional<std::string>& pButTextNegative, Action posCallback, Action negCallback) {
     possitiveCallback = std::move(posCallback);
     negativeCallback = std::move(negCallback);
-    General::ShowingModal = true;
     SetPair(butPositiveText, butPositiveTextShadow, Upper(pButTextPositive.value_or("")));
     SetPair(butNegativeText, butNegativeTextShadow, Upper(pButTextNegative.value_or("")));
     SetPair(body, bodyShadow, pBody);
     SetPair(title, titleShadow, pTitle);
-    Showing = true;
+    WindowStack::Open(this, Engine::Bind(this, &GenericUIModal::Close));
     if (!possitiveCallback && !negativeCallback) {
         if (buttonNeg) buttonNeg->gameObject()->SetActive(false);
         CenterPosbutton();
@@ -139,11 +133,10 @@ void GenericUIModal::OnClickNegative() {
 void GenericUIModal::Close() {
     AdsManager::Instance()->HideBanner();
     Destroy();
-    Showing = false;
 }
 
 void GenericUIModal::Destroy() {
-    General::ShowingModal = false;
+    WindowStack::Close(this);
     Engine::Time::SetTimeScale(1.0f);
     Engine::Destroy(gameObject());
 }

@@ -10,6 +10,7 @@
 #include "Engine/Ref.h"
 #include "Engine/Text.h"
 #include "Engine/TypeInfo.h"
+#include "Scripts/UI/WindowStack.h"
 
 // The message window: a title, a body and up to two buttons with callbacks. Also drives the
 // fixed-text windows built from templates of their own (the coming-soon window).
@@ -22,7 +23,7 @@ public:
     // Instantiates the general window; null (logged) when the template is unusable.
     static GenericUIModal* Create();
 
-    static inline bool Showing = false;
+    static inline const WindowShowing<GenericUIModal> Showing{};  // one is on the window stack
 
     Engine::Ref<Engine::Text> body, bodyShadow, title, titleShadow;
     Engine::Ref<Engine::Text> butPositiveText, butPositiveTextShadow, butNegativeText, butNegativeTextShadow;
@@ -32,7 +33,6 @@ public:
     float width = 1920.0f;  // the window's own rect width, in UI units
 
     void Awake() override;
-    void Update() override;
 
     // Labels "yes" and "no", localised; no negative callback.
     void Show(const std::string& pTitle, const std::string& pBody, Action posCallback);

@@ -9,6 +9,7 @@
 #include "Scripts/Singletons/AdsManager.h"
 #include "Scripts/Singletons/RemoteConfigManager.h"
 #include "Scripts/UI/TemplateInstance.h"
+#include "Scripts/UI/WindowStack.h"
 #include "Scripts/Utils/Tools.h"
 
 ENGINE_REGISTER_COMPONENT(PauseModal);
@@ -28,8 +29,8 @@ void PauseModal::Awake() {
 void PauseModal::Show(Action pCloseCallback) {
     Tools::HideBackButton();
     Engine::Input::SetMultiTouchEnabled(false);
-    General::ShowingModal = true;
     showing = true;
+    WindowStack::Open(this, Engine::Bind(this, &PauseModal::Close));
     closeCallback_ = std::move(pCloseCallback);
 }
 
@@ -38,8 +39,8 @@ void PauseModal::Close() {
     closed_ = true;
     Tools::ShowBackButton();
     Engine::Input::SetMultiTouchEnabled(true);
-    General::ShowingModal = false;
     showing = false;
+    WindowStack::Close(this);
     AdsManager::Instance()->HideBanner();
     if (closeCallback_) closeCallback_();
     Engine::Destroy(gameObject());

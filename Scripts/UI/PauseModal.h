@@ -6,7 +6,7 @@
 #include "Engine/TypeInfo.h"
 
 // The pause window over a mission: while it is up the back button hides, multi-touch is off and
-// `General::ShowingModal` is set; its close button runs the close callback (the game controller's
+// it is on the window stack; its close button runs the close callback (the game controller's
 // end of pause). Its settings and the way out of the mission come with the front end.
 class PauseModal : public Engine::Behaviour {
 public:

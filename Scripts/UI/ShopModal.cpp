@@ -6,7 +6,6 @@
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Image.h"
-#include "Engine/Input.h"
 #include "Engine/Resources.h"
 #include "Engine/Tweens.h"
 #include "Engine/TypeRegistry.h"
@@ -55,22 +54,17 @@ void ShopModal::Awake() {
     if (auto* canvas = gameObject()->GetComponent<Engine::Canvas>()) canvas->sortingOrder = SortingOrder;
 }
 
-void ShopModal::Update() {
-    if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) Close();
-}
-
 void ShopModal::Show(Action posCallback, Action negCallback) {
     LogShop("Status", "Open");
     if (totalRewardCoins) totalRewardCoins->text = std::to_string(General::RewardedAdCoins);
     possitiveCallback = std::move(posCallback);
     negativeCallback = std::move(negCallback);
-    General::ShowingModal = true;
     auto* panel = gameObject()->Find("Panel");
     if (auto* image = panel ? panel->GetComponent<Engine::Image>() : nullptr)
         Engine::Tweens::FadeImage(image, kBackdropAlpha, 0.0f);
     else
         Engine::Debug::LogMiss("shop backdrop", "ShopModal/Panel");
-    Showing = true;
+    WindowStack::Open(this, Engine::Bind(this, &ShopModal::Close));
 }
 
 void ShopModal::OnClickPositive() {
@@ -88,11 +82,10 @@ void ShopModal::OnClickNegative() {
 void ShopModal::Close() {
     LogShop("Status", "Close");
     Destroy();
-    Showing = false;
 }
 
 void ShopModal::Destroy() {
-    General::ShowingModal = false;
+    WindowStack::Close(this);
     Engine::Destroy(gameObject());
 }
 

@@ -7,6 +7,7 @@
 #include "Engine/Routine.h"
 #include "Engine/Text.h"
 #include "Engine/TypeInfo.h"
+#include "Scripts/UI/WindowStack.h"
 
 // The coin shop: the balance and one free coin for a watched rewarded advertisement.
 class ShopModal : public Engine::Behaviour {
@@ -17,7 +18,7 @@ public:
 
     static void Describe(Engine::TypeInfo& t);
 
-    static inline bool Showing = false;
+    static inline const WindowShowing<ShopModal> Showing{};  // one is on the window stack
 
     Action possitiveCallback, negativeCallback;
     Engine::Ref<Engine::Text> coins;
@@ -29,7 +30,6 @@ public:
     void CreateShop() { Create(); }
 
     void Awake() override;
-    void Update() override;
 
     void Show(Action posCallback, Action negCallback);
     void OnClickPositive();

@@ -26,8 +26,7 @@ void PaperModal::Describe(Engine::TypeInfo& t) { t.Operation("Close", &PaperModa
 void PaperModal::Show(Action callback) {
     successCallback = std::move(callback);
     Tools::HideBackButton();
-    General::ShowingModal = true;
-    Showing = true;
+    WindowStack::Open(this, Engine::Bind(this, &PaperModal::Close));
     if (Engine::Image* panel = Panel(gameObject())) Engine::Tweens::FadeImage(panel, kBackdropAlpha, 0.0f);
 }
 
@@ -37,13 +36,11 @@ void PaperModal::Close() {
         Engine::Tweens::FadeImage(panel, 0.0f, 0.0f).OnComplete(Engine::Bind(this, &PaperModal::Destroy));
     else
         Destroy();
-    Showing = false;
-    if (HUD::Exists() && HUD::Instance()->IsDialogShowing() && HUD::Instance()->dialogController)
-        HUD::Instance()->dialogController->ClickEmpty();
+    WindowStack::Close(this);
+    if (HUD::Exists()) HUD::Instance()->AdvanceDialog();
 }
 
 void PaperModal::Destroy() {
-    // The window set the modal state; leaving it set would outlive the window.
-    General::ShowingModal = false;
+    WindowStack::Close(this);
     Engine::Destroy(gameObject());
 }

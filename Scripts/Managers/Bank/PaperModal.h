@@ -4,6 +4,7 @@
 
 #include "Engine/Behaviour.h"
 #include "Engine/TypeInfo.h"
+#include "Scripts/UI/WindowStack.h"
 
 // The Bank's shredded-papers puzzle window. For now the window itself: it opens over the game
 // and closes; the puzzle on it comes with the Bank's rooms.
@@ -13,7 +14,7 @@ public:
 
     static void Describe(Engine::TypeInfo& t);
 
-    static inline bool Showing = false;
+    static inline const WindowShowing<PaperModal> Showing{};  // one is on the window stack
 
     Action successCallback;  // run when the puzzle is solved
 

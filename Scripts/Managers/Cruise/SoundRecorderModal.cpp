@@ -25,8 +25,7 @@ void SoundRecorderModal::Awake() { gameObject()->SetName(ObjectName); }
 
 void SoundRecorderModal::Show(Action) {
     Tools::HideBackButton();
-    General::ShowingModal = true;
-    Showing = true;
+    WindowStack::Open(this, Engine::Bind(this, &SoundRecorderModal::Close));
     Engine::GameObject* panel = gameObject()->Find("Panel");
     if (auto* image = panel ? panel->GetComponent<Engine::Image>() : nullptr) Engine::Tweens::FadeImage(image, kBackdropAlpha, 0.0f);
 }
@@ -38,7 +37,6 @@ void SoundRecorderModal::MoveUp() {
 // A window the player cannot leave would end the game; its own button closes it.
 void SoundRecorderModal::Close() {
     Tools::ShowBackButton();
-    General::ShowingModal = false;
-    Showing = false;
+    WindowStack::Close(this);
     Engine::Destroy(gameObject());
 }

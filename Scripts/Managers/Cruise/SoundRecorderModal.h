@@ -6,6 +6,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Ref.h"
 #include "Engine/TypeInfo.h"
+#include "Scripts/UI/WindowStack.h"
 
 // The Cruise's tape-recorder window, opened from the inventory. For now the window itself: it
 // opens, makes room for the tuner and closes; the tapes come with the Cruise's rooms.
@@ -16,7 +17,7 @@ public:
 
     static void Describe(Engine::TypeInfo& t);
 
-    static inline bool Showing = false;
+    static inline const WindowShowing<SoundRecorderModal> Showing{};  // one is on the window stack
 
     Engine::Ref<Engine::GameObject> content;  // the recorder itself, above the backdrop "Panel"
 

@@ -31,8 +31,7 @@ void TunerModal::Awake() {
 
 void TunerModal::Show(Action) {
     Tools::HideBackButton();
-    General::ShowingModal = true;
-    Showing = true;
+    WindowStack::Open(this, Engine::Bind(this, &TunerModal::Close));
 }
 
 void TunerModal::MoveTunerDown() {
@@ -44,7 +43,6 @@ void TunerModal::MoveTunerDown() {
 // A window the player cannot leave would end the game; its own button closes it.
 void TunerModal::Close() {
     Tools::ShowBackButton();
-    General::ShowingModal = false;
-    Showing = false;
+    WindowStack::Close(this);
     Engine::Destroy(gameObject());
 }

@@ -6,6 +6,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Ref.h"
 #include "Engine/TypeInfo.h"
+#include "Scripts/UI/WindowStack.h"
 
 // The Cruise's radio-tuner window. For now the window itself: its lamps and needle at rest, the
 // way it opens below the recorder, and its close; the tuning comes with the Cruise's rooms.
@@ -17,7 +18,7 @@ public:
 
     static void Describe(Engine::TypeInfo& t);
 
-    static inline bool Showing = false;
+    static inline const WindowShowing<TunerModal> Showing{};  // one is on the window stack
 
     Engine::Ref<Engine::GameObject> content;
     Engine::Ref<Engine::GameObject> redLight;

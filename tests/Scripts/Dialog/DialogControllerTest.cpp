@@ -50,6 +50,11 @@ constexpr const char* kScript = R"({
     {"@key": "bad.triggers", "@method": "NoSuchObject", "line": [
       {"@actor": "Guard", "@value": "one", "@trigger": "DialogProbe:Missing"},
       {"@actor": "Guard", "@value": "two", "@trigger": "DialogProbe:Throw", "@close": "true"}]},
+    {"@key": "shouted.over", "line": [{"@actor": "Guard", "@value": "one two three"},
+                                      {"@trigger": "DialogProbe:Poke", "@close": "false"},
+                                      {"@actor": "Guard", "@value": "four five six"},
+                                      {"@actor": "You", "@value": "last line"},
+                                      {"@trigger": "DialogProbe:Poke"}]},
     {"@key": "talks.on", "line": [{"@trigger": "DialogProbe:Talk", "@close": "false"}, {"@actor": "Guard", "@value": "never"}]},
     {"@key": "to.missing.menu", "line": [{"@actor": "Guard", "@value": "hm"}, {"@optionDialogKey": "no.such.menu"}]},
     {"@key": "long", "line": [{"@actor": "Guard", "@value": "first", "@forceTime": "true", "@time": "4"},
@@ -230,10 +235,12 @@ TEST_F(DialogControllerTest, BadTriggersAreLoggedAndTheConversationGoesOn) {
     EXPECT_TRUE(EngineTest::Contains(ErrorText(), "Missing"));
     EXPECT_TRUE(EngineTest::Contains(ErrorText(), "Trigger was: DialogProbe:Missing"));
     EXPECT_EQ(Text(), "one");
+    EXPECT_FALSE(Engine::Input::multiTouchEnabled()) << "a trigger that found nothing to call changes nothing";
     RunSeconds(1.6f);
     EXPECT_TRUE(EngineTest::Contains(ErrorText(), "ERROR: the probe broke"));
     EXPECT_TRUE(EngineTest::Contains(ErrorText(), "Trigger was: DialogProbe:Throw"));
     EXPECT_EQ(Text(), "two");
+    EXPECT_TRUE(Engine::Input::multiTouchEnabled()) << "the operation was found, and called";
 }
 
 TEST_F(DialogControllerTest, ATriggerThatStartsAnotherDialogHandsTheScreenToIt) {
@@ -271,7 +278,7 @@ TEST_F(DialogControllerTest, MissingDialogsAndMenusLogAnErrorAndLeaveNothingBehi
     ExpectAtRest();
 }
 
-TEST_F(DialogControllerTest, HidingADialogOrShoutingStopsItsLineTimer) {
+TEST_F(DialogControllerTest, HidingADialogStopsItsLineTimerAndAShoutLetsItRun) {
     D().ShowDialog("plain");
     D().HideDialog();
     RunSeconds(3.0f);
@@ -283,9 +290,41 @@ TEST_F(DialogControllerTest, HidingADialogOrShoutingStopsItsLineTimer) {
     EXPECT_EQ(Text(), "bee");
     RunSeconds(1.6f);
     EXPECT_FALSE(D().Shouting);
+    EXPECT_TRUE(D().ShowingDialog) << "the shout's end leaves the conversation";
     RunSeconds(3.0f);
-    EXPECT_NE(Text(), "second") << "the replaced line's timer did not bring the dialog back";
-    EXPECT_FALSE(D().ShowingDialog);
+    EXPECT_EQ(Text(), "second") << "the line's timer ran on under the shout";
+    EXPECT_TRUE(D().ShowingDialogOnly);
+}
+
+TEST_F(DialogControllerTest, ShoutsInTheMiddleOfAConversationLeaveEveryLineAndTriggerToCome) {
+    DialogController::TakeShown();
+    D().ShowDialog("shouted.over");
+    RunSeconds(0.5f);
+    D().Shout("b");  // over the first line, outlasting its timer
+    RunSeconds(1.8f);
+    EXPECT_EQ(Text(), "four five six") << "the next line took the panel from the shout";
+    EXPECT_FALSE(D().Shouting);
+    D().Shout("three");  // tapped away: only the shout goes
+    RunSeconds(0.3f);
+    Tap();
+    EXPECT_FALSE(D().Shouting);
+    EXPECT_TRUE(D().ShowingDialogOnly);
+    RunSeconds(10.0f);
+
+    std::vector<std::string> lines;
+    for (const auto& shown : DialogController::TakeShown())
+        if (shown.kind == DialogController::Shown::Kind::Line) lines.push_back(shown.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{"one two three", "four five six", "last line"}));
+    EXPECT_EQ(DialogProbe::pokes, 2) << "both triggers ran, the closing one too";
+    ExpectAtRest();
+}
+
+TEST_F(DialogControllerTest, AConversationEndingWithoutATriggerTurnsMultiTouchBackOn) {
+    D().ShowDialog("plain");
+    EXPECT_FALSE(Engine::Input::multiTouchEnabled());
+    D().Shout("b");
+    RunSeconds(10.0f);
+    ExpectAtRest();
 }
 
 TEST_F(DialogControllerTest, ShoutsCycleThroughTheirLinesAndAMissingKeyShowsItself) {

@@ -45,14 +45,10 @@ protected:
             {"key": "tutorial_hello", "value": "Hello there"},
             {"key": "more_hints", "value": "More hints"}]})");
         Tools::SetPrefGlobalString("CurrentMission", "Swamp");
-        Pager::showing = false;
-        GenericUIModal::Showing = false;
         controller = GameController::Instance();
         hud = MakeHUD();
     }
     void TearDown() override {
-        Pager::showing = false;
-        General::ShowingModal = false;
         HUDFixture::TearDown();
     }
 

@@ -61,9 +61,6 @@ protected:
         ResetWindows();
     }
     static void ResetWindows() {
-        General::ShowingModal = false;
-        ItemsModal::Showing = GenericUIModal::Showing = GenericModal::Showing = ShopModal::Showing = false;
-        PaperModal::Showing = SoundRecorderModal::Showing = TunerModal::Showing = false;
     }
 
     static Engine::PointerEventData Pointer(Engine::PointerButton button = Engine::PointerButton::Touch) {

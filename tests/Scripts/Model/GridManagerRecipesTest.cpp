@@ -307,7 +307,6 @@ protected:
         CopyRepoAsset(GridManager::kRecipesPath);
     }
     void TearDown() override {
-        General::ShowingModal = false;
         StoreFixture::TearDown();
     }
 

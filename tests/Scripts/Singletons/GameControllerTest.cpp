@@ -25,6 +25,8 @@
 #include "Scripts/Singletons/SoundsManager.h"
 #include "Scripts/UI/PauseModal.h"
 #include "Scripts/Utils/Tools.h"
+#include "Scripts/UI/GenericModal.h"
+#include "Scripts/UI/WindowStack.h"
 #include "tests/Scripts/UI/MenusFixture.h"
 
 namespace {
@@ -64,7 +66,6 @@ protected:
     }
     void TearDown() override {
         Engine::Input::SetMultiTouchEnabled(true);
-        General::ShowingModal = false;
         MenusFixture::TearDown();
     }
 
@@ -159,7 +160,7 @@ TEST_F(GameControllerTest, NoTapMarkOverTheInventoryAModalOrTheSettings) {
     };
     const std::vector<Case> cases = {
         {"inventory open", [this] { hud->showingInventory = true; }},
-        {"a modal flagged", [] { General::ShowingModal = true; }},
+        {"a window open", [] { WindowStack::Open(GameObject::Create("Window")->AddComponent<Engine::Behaviour>(), {}); }},
         {"the settings window", [] { GameObject::Create("ConfigurationModal"); }},
         {"a two-finger press on an object latched", [] { Interactable::multitouch = true; }},
     };
@@ -168,7 +169,8 @@ TEST_F(GameControllerTest, NoTapMarkOverTheInventoryAModalOrTheSettings) {
         c.arrange();
         TapWithOneFinger({300, 400});
         EXPECT_EQ(TapMark(), nullptr);
-        hud->showingInventory = General::ShowingModal = Interactable::multitouch = false;
+        hud->showingInventory = Interactable::multitouch = false;
+        WindowStack::Clear();
         if (GameObject* settings = GameObject::FindGlobal("ConfigurationModal")) Engine::Destroy(settings);
         Step();
     }
@@ -300,8 +302,13 @@ TEST_F(GameControllerTest, WithoutItsWindowThePauseDoesNotFreezeTheGame) {
 }
 
 TEST_F(GameControllerTest, EscapeClosesTheInMissionWindowWhenThereIsOne) {
-    Engine::Ref<GameObject> modal(GameObject::Create(General::IngameMissionModal));
+    CopyRepoAsset("Prefabs/AmusementPark/Flyer");
+    CopyRepoAsset("Sprites/Modals");
+    auto file = Engine::Resources::Load("Prefabs/AmusementPark/Flyer");
+    Engine::Ref<GameObject> modal(Engine::Instantiate(file));
+    modal->GetComponent<GenericModal>()->Show("Flyer");
     Engine::Ref<GameObject> other(GameObject::Create("Bystander"));
+    Step();
     Release(Engine::KeyCode::Escape);
     EXPECT_FALSE(modal);
     EXPECT_TRUE(other);

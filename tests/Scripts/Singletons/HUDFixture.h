@@ -68,8 +68,7 @@ protected:
         GameController::showInterstitialScenes = false;
         GameController::showDelayedLoaderScenes = false;
         GameController::showInterstitialLost = false;
-        General::ShowingModal = General::ActionsInactive = General::ReturningItem = false;
-        ShopModal::Showing = false;
+        General::ActionsInactive = General::ReturningItem = false;
         Tools::showingSpotlights = false;
     }
 

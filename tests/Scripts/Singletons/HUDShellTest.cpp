@@ -10,6 +10,7 @@
 #include "Engine/TypeRegistry.h"
 #include "Scripts/Constants/Prefs/PrefsKeysOileStation.h"
 #include "Scripts/Help/Pager.h"
+#include "Scripts/UI/GenericUIModal.h"
 #include "Scripts/Model/ItemsManager.h"
 #include "tests/Scripts/Singletons/HUDFixture.h"
 
@@ -73,8 +74,11 @@ protected:
         Step();
     }
 
-    void OpenPager() {
-        pager = Pager::Create()->gameObject();
+    // Shown, it is an open window; else only an object of that name.
+    void OpenPager(bool shown = false) {
+        Pager* made = Pager::Create();
+        if (shown) made->Show(true, false, "A hint");
+        pager = made->gameObject();
         Step();
     }
     // The pager is up and no close has reached it.
@@ -158,21 +162,28 @@ TEST_F(HUDShellTest, EscapeClosesTheFrontmostThingOnlyAndPausesWhenNothingIsOpen
     ItemsManager::SaveItem("Bucket");
     HUD* hud = MakeHUD();
 
-    Open("ConfirmHelpModal");
-    OpenPager();
+    CopyRepoAsset("Prefabs/Common/GenericUIModal");
+    OpenPager(true);
+    GenericUIModal* confirm = GenericUIModal::Create();
+    confirm->gameObject()->SetName("ConfirmHelpModal");
+    confirm->Show("Buy", "A hint for a coin?", [] {});
+    Step();
+    Cues();
     world().input().QueueKeyPress(KeyCode::I);  // the same frame: ignored
     Release(KeyCode::Escape);
     EXPECT_EQ(GameObject::FindGlobal("ConfirmHelpModal"), nullptr);
     EXPECT_TRUE(PagerOpen()) << "neither Escape nor I reached the pager";
+    EXPECT_FALSE(PausePressed());
 
     hud->showingInventory = true;
     Release(KeyCode::Escape);
-    RunSeconds(0.5f);  // the panel slides shut
-    EXPECT_FALSE(hud->showingInventory) << "the inventory closed";
-    EXPECT_TRUE(PagerOpen());
+    EXPECT_FALSE(PagerOpen()) << "the topmost window goes first";
+    EXPECT_TRUE(hud->showingInventory);
 
     Release(KeyCode::Escape);
-    EXPECT_FALSE(PagerOpen());
+    RunSeconds(0.5f);  // the panel slides shut
+    EXPECT_FALSE(hud->showingInventory) << "the inventory closed";
+    EXPECT_FALSE(PausePressed());
 
     SelectFirstSlot(hud);
     Step();

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "Engine/AppState.h"
 #include "Engine/GameObject.h"
 #include "Engine/Services/ServiceRegistry.h"
 #include "Engine/Services/Services.h"
+#include "Scripts/Localization/LocalizationManager.h"
 #include "Scripts/Singletons/RemoteConfigManager.h"
 #include "Scripts/Utils/Tools.h"
 #include "Zeph/Prefs.h"
@@ -121,6 +123,32 @@ TEST_F(RemoteConfigManagerTest, TheCloudCopyIsImportedOnceWithItsCoinsAndLanguag
     Step();
     EXPECT_EQ(Tools::GetCoins(), 40);
     EXPECT_FALSE(Tools::GetPrefBool("BarrelOpened"));
+}
+
+TEST_F(RemoteConfigManagerTest, ACopyInAnotherLanguageThanTheOneInForceReloadsTheTexts) {
+    WriteTemplate("en/generic_values", "{\"items\": [{\"key\": \"Loading\", \"value\": \"Loading\"}]}");
+    WriteTemplate("fr/generic_values", "{\"items\": [{\"key\": \"Loading\", \"value\": \"Chargement\"}]}");
+    struct Case {
+        const char* device;  // no language stored: the device's is in force
+        const char* copied;
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {"English", "fr", "Chargement"},
+        {"French", "en", "Loading"},
+        {"French", "fr", "Chargement"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.device) + " device, copy in " + c.copied);
+        const std::string copy = CloudCopyOfAnotherInstallation(5, c.copied);
+        world().app().systemLanguage = c.device;
+        LocalizationManager::ReloadLocalizedText();  // the texts a player sees before the import
+        Manager();
+        games->ArriveCloudValues({{"prefs", copy}, {"coins", 5}});
+        Step();
+        EXPECT_EQ(Tools::GetString("Loading"), c.shown);
+        Tools::DeleteAll();
+    }
 }
 
 TEST_F(RemoteConfigManagerTest, AnUnreadableCopyChangesNothingAndIsTriedAgain) {

@@ -163,7 +163,7 @@ TEST_F(GenericModalsTest, PictureWindowClosesAtOnceAndGoesOneTweenUpdateLater) {
 
     modal->Close();
     EXPECT_FALSE(GenericModal::Showing);
-    EXPECT_TRUE(General::ShowingModal) << "cleared when the window goes";
+    EXPECT_FALSE(General::ShowingModal) << "a closed window has left the stack";
     Step();
     EXPECT_FALSE(window);
     EXPECT_FALSE(General::ShowingModal);

@@ -41,11 +41,7 @@ protected:
         ads->CompleteStart(true);
         Step();
         ads->calls.clear();
-        General::ShowingModal = false;
         General::InitGameOnceInSession = true;
-        GenericUIModal::Showing = false;
-        GenericModal::Showing = false;
-        ShopModal::Showing = false;
     }
 
     TestSupport::FakeAdvertising* ads = nullptr;

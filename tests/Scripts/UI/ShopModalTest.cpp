@@ -78,7 +78,7 @@ TEST_F(ShopModalTest, RewardArrivesOneFrameAndHalfASecondAfterTheAdvertisement) 
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->title->text, Tools::GetString("PurchaseSuccessTitle"));
     EXPECT_FALSE(ShopModal::Showing);
-    EXPECT_FALSE(General::ShowingModal) << "the shop's close bookkeeping runs last";
+    EXPECT_TRUE(General::ShowingModal) << "the result window is up: the shop's close leaves it its flag";
     Step();
     EXPECT_FALSE(window);
 

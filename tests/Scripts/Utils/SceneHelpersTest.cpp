@@ -13,6 +13,7 @@
 #include "Engine/TypeRegistry.h"
 #include "Scripts/Constants/General.h"
 #include "Scripts/Singletons/HUD.h"
+#include "Scripts/UI/WindowStack.h"
 #include "Scripts/Utils/SceneLoader.h"
 #include "Scripts/Utils/SpriteHelper.h"
 #include "Scripts/Utils/Tools.h"
@@ -35,7 +36,6 @@ class SceneHelpersTest : public ZephTest::StoreFixture {
 protected:
     void SetUp() override {
         StoreFixture::SetUp();
-        General::ShowingModal = false;
         SceneHelpersProbe::done = 0;
         WriteTemplate("Audio/clips", R"({"clips": {"Sfx/Footsteps": 1.6}})");
         CopyRepoAsset("Prefabs/MenuController");
@@ -57,7 +57,8 @@ protected:
 float CurtainAlpha() { return HUD::Instance()->loaderBanner->color.a; }
 
 TEST_F(SceneHelpersTest, ASceneChangeClosesTheModalAndLoadsBehindTheCurtainOnTheGameClock) {
-    General::ShowingModal = true;
+    WindowStack::Open(GameObject::Create("Window")->AddComponent<Engine::Behaviour>(), {});
+    ASSERT_TRUE(General::ShowingModal);
     Engine::Cursor::SetCursor("Cursors/Over", {3, 3});
     Tools::LoadScene("SwampLake");
     EXPECT_FALSE(General::ShowingModal) << "cleared before the HUD is asked";
