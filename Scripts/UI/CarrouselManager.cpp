@@ -1,6 +1,5 @@
 #include "Scripts/UI/CarrouselManager.h"
 
-#include "Engine/Input.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Tweens.h"
 #include "Engine/TypeRegistry.h"
@@ -12,6 +11,7 @@
 #include "Scripts/Singletons/SoundsManager.h"
 #include "Scripts/UI/MenuController.h"
 #include "Scripts/UI/SequenceManager.h"
+#include "Scripts/UI/WindowStack.h"
 #include "Scripts/Utils/MissionUtils.h"
 #include "Scripts/Utils/Tools.h"
 #include "Scripts/Utils/ToUpperCase.h"
@@ -69,11 +69,9 @@ void CarrouselManager::Start() {
     UpdateAnimations("static", GetIndex(index - 1), GetIndex(index + 1), std::nullopt);
     UpdateTitle();
     if (carrousel) carrousel->onEvent.Subscribe(Engine::Bind(this, &CarrouselManager::HandleEvent));
+    WindowStack::SetSceneHandler(this, Engine::Bind(this, &CarrouselManager::OnBackKey));
 }
 
-void CarrouselManager::Update() {
-    if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) OnBackKey();
-}
 
 void CarrouselManager::PlayIcon(const char* phase) {
     if (carrousel) carrousel->SetAnimation(kIconTrack, std::string(kIconPrefix) + phase, false);

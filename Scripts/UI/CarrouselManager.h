@@ -38,13 +38,12 @@ public:
     bool clicking = false;
 
     void Start() override;
-    void Update() override;
 
     void MoveForward();
     void MoveBackwards();
     void SelectMission();
     void OnClickBack();
-    // The back key (Escape): the menu, without a sound.
+    // The back key (Escape) while no window is open: the menu, without a sound.
     void OnBackKey();
     void StartMission();
     void HandleEvent(Engine::TrackEntry& trackEntry, const Engine::SkeletonEvent& e);

@@ -22,6 +22,7 @@
 #include "Scripts/UI/SequenceManager.h"
 #include "Scripts/UI/ShopModal.h"
 #include "Scripts/UI/TemplateInstance.h"
+#include "Scripts/UI/WindowStack.h"
 #include "Scripts/Utils/MissionUtils.h"
 #include "Scripts/Utils/Tools.h"
 
@@ -89,7 +90,6 @@ void MenuManager::Awake() {
     AdsManager::Instance()->RequestAdsConsent();
     if (MissionUtils::IsFinished(Missions::Bank)) MissionUtils::UnlockMission(Missions::Cruise);
     Engine::Application::SetTargetFrameRate(kFrameRate);
-    General::ShowingModal = false;
     Engine::Screen::SetSleepTimeout(Engine::Screen::NeverSleep);
     if (MenuController* menu = MenuController::Instance()) menu->HideLoading();
     // Until the first story sequence has been seen through, every start is a first start.
@@ -113,6 +113,7 @@ void MenuManager::Awake() {
 }
 
 void MenuManager::Start() {
+    WindowStack::SetSceneHandler(this, Engine::Bind(this, &MenuManager::OnBackKey));
     if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlayOrResumeMusic(MusicFx::MainMenu);
     if (playTxt) playTxt->text = Tools::GetString("signin");
     if (btnAchievements) btnAchievements->SetActive(false);
@@ -128,23 +129,9 @@ void MenuManager::OnDestroy() {
     games.cloudSaveComplete().Unsubscribe(cloudSaveSubscription_);
 }
 
-void MenuManager::Update() {
-    if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) OnBackKey();
-}
-
-void MenuManager::OnBackKey() {
-    if (auto* shop = Engine::GameObject::FindGlobal("ShopModal")) {
-        // Closed, not merely destroyed, so that the shop's open flags and its closing event follow.
-        if (auto* modal = shop->GetComponent<ShopModal>()) modal->Close();
-        else Engine::Destroy(shop);
-    } else if (auto* comingSoon = Engine::GameObject::FindGlobal(kComingSoonName)) {
-        Engine::Destroy(comingSoon);
-    } else if (!GenericUIModal::Showing) {
-        ShowExitModal();
-    } else if (exitModal) {
-        exitModal->Close();
-    }
-}
+// The back key with no window open: the quit question. Open windows (the shop, the coming-soon
+// window, the quit question itself) take the key first and close.
+void MenuManager::OnBackKey() { ShowExitModal(); }
 
 void MenuManager::ShowContinue(bool show) {
     SetShown(continueButton, show);
@@ -377,4 +364,6 @@ void MenuManager::OnClickMoreSeasons() {
     modal->ChangeButtonRightName();
     modal->Show([] { Engine::Application::OpenURL(General::MoreSeasonsUrl); },
                 [] { Engine::Application::OpenURL(kSecondGameStoreUrl); });
+    // A window like any other: the back key closes it before the menu hears of it.
+    WindowStack::Open(modal, Engine::BindTo(modal, [modal] { Engine::Destroy(modal->gameObject()); }));
 }

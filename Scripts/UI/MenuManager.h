@@ -37,7 +37,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void Update() override;
     void OnDestroy() override;
 
     void OnClickNewGame();
@@ -61,7 +60,7 @@ public:
     void StartGameplay();
     void ShowExitModal();
     void DoExit();
-    // The back key (Escape).
+    // The back key (Escape) while no window is open.
     void OnBackKey();
 
     void OnSignedInChanged(bool signedIn);

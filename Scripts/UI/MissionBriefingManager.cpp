@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "Engine/Image.h"
-#include "Engine/Input.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Tweens.h"
 #include "Engine/TypeRegistry.h"
@@ -17,6 +16,7 @@
 #include "Scripts/Singletons/SoundsManager.h"
 #include "Scripts/UI/MenuController.h"
 #include "Scripts/UI/SequenceManager.h"
+#include "Scripts/UI/WindowStack.h"
 #include "Scripts/Utils/MissionUtils.h"
 #include "Scripts/Utils/Tools.h"
 #include "Scripts/Utils/ToUpperCase.h"
@@ -77,7 +77,6 @@ void MissionBriefingManager::Awake() {
     HUD::DestroyIfExists();
     Tools::SetPrefGlobalBool(PrefsKeys::NewGame, false);
     volumeChanged = false;
-    General::ShowingModal = false;
     if (MenuController* menu = MenuController::Instance()) menu->HideLoading();
     if (General::SelectedMision.empty()) General::SelectedMision = Tools::GetCurrentMission();
     selectedMission = General::SelectedMision;
@@ -94,14 +93,12 @@ void MissionBriefingManager::Start() {
         SetText(missionContent, Tools::GetString(m + "MissionContent"));
     }
     SetText(missionDate, Tools::GetString(m + "MissionDate"));
+    WindowStack::SetSceneHandler(this, Engine::Bind(this, &MissionBriefingManager::OnBackKey));
     if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlayOrResumeMusic(MusicFx::MainMenu);
     PlayVoiceOver();
     UpdateLeftBar();
 }
 
-void MissionBriefingManager::Update() {
-    if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) OnBackKey();
-}
 
 void MissionBriefingManager::OnDestroy() {
     // Whichever way the file is left, the menu music does not stay ducked.

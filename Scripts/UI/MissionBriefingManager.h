@@ -44,7 +44,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void Update() override;
     void OnDestroy() override;
 
     void ClickPlay();
@@ -52,7 +51,7 @@ public:
     void ClickReset();
     void ClickBack();
     void DoClickPlay() { StartGameplay(); }
-    // The back key (Escape).
+    // The back key (Escape) while no window is open; the restart question takes it first.
     void OnBackKey() { ClickBack(); }
 
     void PlayVoiceOver();
