@@ -114,6 +114,31 @@ TEST_F(RunnerTest, WaitAdvancesGameTimeForRoutines) {
     EXPECT_NE(look.find("Lift-off."), std::string::npos) << look;
 }
 
+TEST_F(RunnerTest, TheGameStartsAtTheMenuAndAChosenMissionThroughItsBriefingsPlay) {
+    struct Case {
+        const char* mission;
+        int code;
+        const char* script;
+    };
+    const Case cases[] = {
+        {"", 0, "expect scene Menu\n"},
+        {"OilStation", 0,
+         "expect scene OilStationPlatform\nexpect pref OilStation_unlocked true\nexpect pref CurrentMission OilStation\n"
+         "expect pref LastScenePlayedGlobal OilStationPlatform\n"},
+        {"Nowhere", 2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mission);
+        App::RunnerOptions o = Options(true);
+        o.firstScene.clear();
+        o.mission = c.mission;
+        App::Runner runner(o);
+        std::istringstream in(c.script);
+        std::ostringstream out;
+        EXPECT_EQ(runner.RunScript(in, "start.script", out), c.code) << out.str();
+    }
+}
+
 TEST_F(RunnerTest, BinaryExitCodes) {
     const std::string script = dataDir_ + "/fail.script";
     std::ofstream(script) << "expect scene Nope\n";
