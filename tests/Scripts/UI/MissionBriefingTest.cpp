@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Image.h"
+#include "Engine/Services/ServiceRegistry.h"
+#include "Engine/Services/Services.h"
 #include "Scripts/Singletons/SoundsManager.h"
 #include "Scripts/UI/MissionBriefingManager.h"
 #include "Scripts/Utils/ToUpperCase.h"
 #include "Scripts/Utils/MissionUtils.h"
 #include "tests/Scripts/UI/FrontEndFixture.h"
+#include "tests/Support/FakeGamesServices.h"
 
 namespace {
 
@@ -172,6 +175,19 @@ TEST_F(MissionBriefingTest, PlayGoesToTheLastRoomOnlyWhenItIsOneOfTheMissions) {
     Settle(1.0f);
     EXPECT_EQ(SceneName(), "OilStationPlatform");
     EXPECT_EQ(Tools::GetCurrentMission(), "OilStation");
+}
+
+TEST_F(MissionBriefingTest, AChapterAchievementIsSentOnceHoweverOftenTheCompleteFileIsOpened) {
+    auto& games = Engine::Services::Registry().Use(std::make_unique<TestSupport::FakeGamesServices>(world()));
+    games.ChangeSignIn(true);
+    Step(2);
+    Open("Diner", 1.0f, true, 1.0f);
+    Step(3);  // the platform confirms
+    Enter("MissionBriefing");
+    Enter("MissionBriefing");
+    const auto sent = std::count_if(games.calls.begin(), games.calls.end(),
+                                    [](const std::string& c) { return c.rfind("UnlockAchievement", 0) == 0; });
+    EXPECT_EQ(sent, 1);
 }
 
 }  // namespace
