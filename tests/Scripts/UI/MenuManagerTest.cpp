@@ -11,6 +11,7 @@
 #include "Scripts/UI/WindowStack.h"
 #include "Scripts/Utils/MissionUtils.h"
 #include "tests/Scripts/UI/FrontEndFixture.h"
+#include "tests/Support/FakeAnalytics.h"
 #include "tests/Support/FakeGamesServices.h"
 
 namespace {
@@ -30,6 +31,25 @@ protected:
     }
     TestSupport::FakeGamesServices* games = nullptr;
 };
+
+TEST_F(MenuManagerTest, TheFirstJourneyTellsAnalyticsWhatHappened) {
+    auto& analytics = Engine::Services::Registry().Use(std::make_unique<TestSupport::FakeAnalytics>(world()));
+    OpenMenu();
+    Press("NewGame");
+    Step(3);
+    ASSERT_EQ(SceneName(), "Sequence1");
+    RunSeconds(27.0f);
+    ASSERT_EQ(SceneName(), "MissionBriefing");
+    Press("Play");
+    Settle(1.0f);
+    ASSERT_EQ(SceneName(), "OilStationPlatform");
+    const std::vector<std::string> want{"Mission OilStation=Unlocked", "Sequence 1 Status=Start",
+                                        "Sequence 1 Status=Complete", "Chapter OilStation=Start"};
+    std::vector<std::string> seen;
+    for (const auto& line : analytics.lines)
+        if (std::find(want.begin(), want.end(), line) != want.end()) seen.push_back(line);
+    EXPECT_EQ(seen, want);
+}
 
 TEST_F(MenuManagerTest, TheRatePromptComesAtEveryThirdRunAfterTheFirstUntilDoneOrRefusedFiveTimes) {
     struct Case {
