@@ -1,5 +1,7 @@
 #include "App/SceneView.h"
 
+#include <cmath>
+
 #include <sstream>
 
 #include "Engine/Button.h"
@@ -8,6 +10,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Image.h"
 #include "Engine/PointerInput.h"
+#include "Engine/SkeletonAnimation.h"
 #include "Engine/Slider.h"
 #include "Engine/SpriteRenderer.h"
 #include "Engine/Text.h"
@@ -51,6 +54,20 @@ std::string ControlLine(const Engine::GameObject& o) {
     return {};
 }
 
+// A progress bar's part: how much of the image is filled, when not all of it.
+std::string Filled(const Engine::Image& image) {
+    if (image.fillAmount >= 1.0f) return {};
+    return " (filled " + std::to_string(static_cast<int>(std::lround(image.fillAmount * 100.0f))) + "%)";
+}
+
+// What a skeleton's slots show ("VHS-Mid=VHS-2_lock"), by slot name; "" when it has none.
+std::string Attachments(Engine::SkeletonAnimation& skeleton) {
+    std::string out;
+    for (const auto& [slot, attachment] : skeleton.attachments())
+        if (!attachment.empty()) out += (out.empty() ? "" : ", ") + slot + "=" + attachment;
+    return out;
+}
+
 }  // namespace
 
 std::vector<std::string> SceneView::Describe(Engine::World& world) {
@@ -64,7 +81,9 @@ std::vector<std::string> SceneView::Describe(Engine::World& world) {
                     if (auto* t = o.GetComponent<Engine::Text>(); t && t->IsVisible())
                         lines.push_back("text: " + o.name() + ": " + t->text);
                     if (auto* i = o.GetComponent<Engine::Image>(); i && i->IsVisible() && !i->shownSprite().empty())
-                        lines.push_back("image: " + o.name() + ": " + i->shownSprite());
+                        lines.push_back("image: " + o.name() + ": " + i->shownSprite() + Filled(*i));
+                    if (auto* k = o.GetComponent<Engine::SkeletonAnimation>(); k && k->isActiveAndEnabled() && k->alpha() > 0)
+                        if (auto shown = Attachments(*k); !shown.empty()) lines.push_back("skeleton: " + o.name() + ": " + shown);
                     if (auto* s = o.GetComponent<Engine::SpriteRenderer>(); s && s->IsVisible() && !s->sprite.empty())
                         lines.push_back("sprite: " + o.name() + ": " + s->sprite);
                 },

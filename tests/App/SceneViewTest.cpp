@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "Engine/Behaviour.h"
 #include "Engine/GameObject.h"
 #include "Engine/PointerHandlers.h"
+#include "Engine/SkeletonAnimation.h"
 #include "Engine/TypeRegistry.h"
 
 namespace {
@@ -78,6 +80,26 @@ TEST_F(SceneViewTest, LookListsTheControlsTextsImagesAndSpritesThePlayerSees) {
                                                      "toggle: Frozen = on",
                                                      "dropdown: Res = 1 \"B\" (options \"A\", \"B\")",
                                                  }));
+}
+
+TEST_F(SceneViewTest, LookTellsAPartlyFilledBarAndWhatASkeletonsSlotsShow) {
+    WriteTemplate("Spine/Tapes", R"({"skeleton": "Tapes", "animations": {"static": {"duration": 1}},
+      "slots": {"Mid": {"attachment": "Tape1", "attachments": ["Tape1", "Tape2_lock"]}, "Empty": {}}})");
+    WriteScene("Shelf", R"({"scene": "Shelf", "objects": [
+      {"name": "Tapes", "components": [{"type": "SkeletonAnimation", "skeletonData": "Spine/Tapes"}]},
+      {"name": "Hidden", "components": [{"type": "SkeletonAnimation", "skeletonData": "Spine/Tapes", "color": [1, 1, 1, 0]}]},
+      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Bar", "components": [{"type": "Image", "sprite": "bar", "fillAmount": 0.25}]},
+        {"name": "Full", "components": [{"type": "Image", "sprite": "bar"}]}]}]})");
+    ASSERT_TRUE(world().LoadSceneNow("Shelf")) << ErrorText();
+    auto* tapes = Engine::GameObject::FindGlobal("Tapes")->GetComponent<Engine::SkeletonAnimation>();
+    tapes->SetAttachment("Mid", "Tape2_lock");
+    const auto lines = App::SceneView::Describe(world());
+    const auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    EXPECT_TRUE(has("skeleton: Tapes: Mid=Tape2_lock"));
+    EXPECT_TRUE(has("image: Bar: bar (filled 25%)"));
+    EXPECT_TRUE(has("image: Full: bar"));
+    for (const auto& l : lines) EXPECT_EQ(l.find("Hidden"), std::string::npos) << l;
 }
 
 TEST_F(SceneViewTest, DragTapAndSetCommandsActAsThePlayerWould) {
