@@ -9,6 +9,7 @@
 #include "App/InventoryCommands.h"
 #include "App/ItemCommands.h"
 #include "App/PrefCommands.h"
+#include "App/ScreenCommands.h"
 #include "App/SceneView.h"
 #include "App/TapPoint.h"
 #include "Engine/AudioSystem.h"
@@ -316,7 +317,9 @@ void CommandInterpreter::Settle() {
     world_.Frame(kFrameSeconds);
     if (stepping_) return;
     const double start = world_.clock().unscaledTime;
-    while (world_.HasWorkDueWithin(kQuietSeconds) && world_.clock().unscaledTime - start < kSettleCapSeconds)
+    // A scene that came in during the last frame starts at the next one: that is work due too.
+    while ((world_.HasWorkDueWithin(kQuietSeconds) || world_.HasPendingStarts()) &&
+           world_.clock().unscaledTime - start < kSettleCapSeconds)
         world_.Frame(kFrameSeconds);
 }
 
@@ -443,6 +446,7 @@ void CommandInterpreter::AddBuiltins() {
     InventoryCommands::Register(*this);
     DialogCommands::Register(*this);
     ItemCommands::Register(*this);
+    ScreenCommands::Register(*this);
 }
 
 void CommandInterpreter::AddExpectations() {

@@ -66,6 +66,12 @@ void PrefCommands::Register(CommandInterpreter& interpreter) {
         if (seen == args[1] + " " + args[2]) return Result{};
         return Result::Fail("expected " + args[0] + " progress " + args[1] + " % and extras " + args[2] + " %, it is " + seen);
     });
+    interpreter.AddExpectation("unset", "expect unset KEY [NAME]", [](const std::vector<std::string>& args) {
+        if (args.empty() || args.size() > 2) return Result::Fail("expect unset takes a key and an optional name");
+        const Lookup found = Find(args);
+        if (found.value.IsNull()) return Result{};
+        return Result::Fail("expected pref " + found.what + " to be unset, it is " + Shown(found.value));
+    });
 }
 
 }  // namespace App

@@ -11,6 +11,7 @@
 #include "Scripts/Constants/Missions.h"
 #include "Scripts/Constants/Prefs/PrefsKeys.h"
 #include "Scripts/Constants/Scenes.h"
+#include "Scripts/UI/MissionBriefingManager.h"
 #include "Scripts/Utils/MissionUtils.h"
 #include "Scripts/Localization/LocalizationManager.h"
 #include "Scripts/Utils/Tools.h"
@@ -50,29 +51,35 @@ bool Runner::StrictFailure(std::ostream& out, const std::string& where) {
 }
 
 bool Runner::Start(std::ostream& out) {
-    std::string scene = options_.firstScene.empty() ? kFirstScene : options_.firstScene;
-    if (!options_.mission.empty()) {
-        auto rooms = Scenes::RoomsOf(options_.mission);
-        if (rooms.empty()) {
-            FlushLog(out);
-            out << "cannot start: no mission \"" << options_.mission << "\"\n";
-            return false;
-        }
-        // What the briefing's Play does on a save where the mission is unlocked: the last room played
-        // in it, else its first room.
-        MissionUtils::UnlockMission(options_.mission);
-        Tools::SetPrefGlobalString(PrefsKeys::CurrentMission, options_.mission);
-        // The mission's first room is the catalogue's, not the first of its room list.
-        const std::string first = Tools::GetStartingMission(options_.mission);
-        if (options_.firstScene.empty()) scene = Tools::GetPrefString(PrefsKeys::LastScenePlayed).value_or(first);
-        if (scene.empty()) scene = first;
-        LocalizationManager::Reload(options_.mission);
+    const std::string& mission = options_.mission;
+    if (!mission.empty() && Scenes::RoomsOf(mission).empty()) {
+        FlushLog(out);
+        out << "cannot start: no mission \"" << mission << "\"\n";
+        return false;
     }
-    // A new save plays the first mission; its dialog script is loaded as entering a mission does.
-    if (!Tools::GetPrefGlobalString(PrefsKeys::CurrentMission))
-        Tools::SetPrefGlobalString(PrefsKeys::CurrentMission, Missions::OilStation);
-    if (!LocalizationManager::instance() || !LocalizationManager::instance()->script())
-        LocalizationManager::Reload(Tools::GetCurrentMission());
+    // A chosen mission starts on a save where it is unlocked.
+    if (!mission.empty()) MissionUtils::UnlockMission(mission);
+    if (!mission.empty() && options_.firstScene.empty()) {
+        // What the briefing's Play does, through its own code: the last room played in the
+        // mission, else its first room, behind the loading overlay.
+        MissionBriefingManager::PlayMission(mission);
+        interpreter_->Settle();
+        const std::string scene = world_->ActiveScene().name();
+        const bool ok = MissionBriefingManager::IsRoomOf(scene, mission);
+        FlushLog(out);
+        if (!ok) out << "cannot start: mission \"" << mission << "\" did not reach one of its rooms\n";
+        return ok;
+    }
+    const std::string scene = options_.firstScene.empty() ? kFirstScene : options_.firstScene;
+    if (!options_.firstScene.empty()) {
+        // A scene chosen by name is entered as a room of the current (or chosen) mission: a new
+        // save plays the first mission, with its dialog script loaded as entering a mission does.
+        if (!mission.empty()) Tools::SetPrefGlobalString(PrefsKeys::CurrentMission, mission);
+        if (!Tools::GetPrefGlobalString(PrefsKeys::CurrentMission))
+            Tools::SetPrefGlobalString(PrefsKeys::CurrentMission, Missions::OilStation);
+        if (!mission.empty() || !LocalizationManager::instance() || !LocalizationManager::instance()->script())
+            LocalizationManager::Reload(Tools::GetCurrentMission());
+    }
     const bool ok = world_->LoadSceneNow(scene);
     if (ok) interpreter_->Settle();
     FlushLog(out);

@@ -19,7 +19,7 @@ namespace App {
 // player at the terminal or by a script.
 class Runner {
 public:
-    static constexpr const char* kFirstScene = "OilStationPlatform";  // until the game's own menu exists
+    static constexpr const char* kFirstScene = "Menu";
 
     explicit Runner(RunnerOptions options);
     ~Runner();

@@ -1,6 +1,7 @@
 #include "App/SceneView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <map>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "Engine/Image.h"
 #include "Engine/PointerInput.h"
 #include "Engine/Screen.h"
+#include "Engine/SkeletonAnimation.h"
 #include "Engine/Slider.h"
 #include "Engine/SpriteRenderer.h"
 #include "Engine/Text.h"
@@ -132,8 +134,29 @@ bool InSlot(const Engine::GameObject& o) {
     return false;
 }
 
+// A progress bar's part: how much of the image is filled, when not all of it.
+std::string Filled(const Engine::GameObject& o) {
+    const auto* image = o.GetComponent<Engine::Image>();
+    if (!image || !image->IsVisible() || image->shownSprite().empty() || image->fillAmount >= 1.0f) return {};
+    return "filled " + std::to_string(static_cast<int>(std::lround(image->fillAmount * 100.0f))) + "%";
+}
+
+// What a shown skeleton's slots show ("Mid=Tape2_lock"), by slot name; "" when it has none.
+std::string Attachments(const Engine::GameObject& o) {
+    const auto* skeleton = o.GetComponent<Engine::SkeletonAnimation>();
+    if (!skeleton || !skeleton->isActiveAndEnabled() || skeleton->alpha() <= 0.0f) return {};
+    std::string out;
+    for (const auto& [slot, attachment] : skeleton->attachments())
+        if (!attachment.empty()) out += (out.empty() ? "" : ", ") + slot + "=" + attachment;
+    return out;
+}
+
 std::string ControlState(const Engine::GameObject& o, Kind kind) {
     switch (kind) {
+        case Kind::Sprite: {
+            const std::string filled = Filled(o), shown = Attachments(o);
+            return filled + (!filled.empty() && !shown.empty() ? ", " : "") + shown;
+        }
         case Kind::Toggle: return o.GetComponent<Engine::Toggle>()->isOn ? "on" : "off";
         case Kind::Slider: {
             const auto* s = o.GetComponent<Engine::Slider>();
@@ -164,6 +187,8 @@ std::optional<Kind> KindOf(const Engine::GameObject& o, bool ui) {
     if (auto* t = o.GetComponent<Engine::Text>(); t && t->IsVisible() && !label) return Kind::Text;
     if (auto* s = o.GetComponent<Engine::SpriteRenderer>(); !ui && s && s->IsVisible() && !s->sprite.empty())
         return Kind::Sprite;
+    // A partly filled bar and a skeleton's attachments (a tape's padlock) tell the player something.
+    if ((ui && !Filled(o).empty()) || !Attachments(o).empty()) return Kind::Sprite;
     return std::nullopt;
 }
 

@@ -565,6 +565,12 @@ bool World::HasWorkDueWithin(double seconds) const {
     return false;
 }
 
+bool World::HasPendingStarts() const {
+    for (auto& ref : toStart_)
+        if (const Behaviour* b = ref.Get(); b && !b->started_ && b->awoken_ && b->isActiveAndEnabled()) return true;
+    return false;
+}
+
 size_t World::BehaviourCount() const {
     return std::count_if(behaviours_.begin(), behaviours_.end(), [](const Ref<Behaviour>& b) { return bool(b); });
 }

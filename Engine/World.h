@@ -121,6 +121,8 @@ public:
     // Whether any timed work (delayed call, routine wait, delayed destroy, pending load, queued input,
     // a frame system's own) is due within `seconds` of game time; the terminal fast-forwards while it is.
     bool HasWorkDueWithin(double seconds) const;
+    // Awake, active behaviours whose Start comes at the next frame (a scene that has just come in).
+    bool HasPendingStarts() const;
     size_t BehaviourCount() const;
 
     // Called by GameObject and Behaviour.

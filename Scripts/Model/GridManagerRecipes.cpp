@@ -32,6 +32,7 @@
 #include "Scripts/Singletons/HUD.h"
 #include "Scripts/Singletons/SoundFx.h"
 #include "Scripts/Singletons/SoundsManager.h"
+#include "Scripts/Utils/DataFile.h"
 #include "Scripts/Utils/SceneLoader.h"
 #include "Scripts/Utils/Tools.h"
 
@@ -265,25 +266,7 @@ RecipeBook ReadBook(const std::string& file) {
 
 // Read once per run; a missing file is a counted miss and a malformed one an error, both told
 // once, and then no handler knows any pair.
-const RecipeBook& Book() {
-    auto& cache = Engine::World::Current().assetCache();
-    const std::string key = std::string("recipes:") + GridManager::kRecipesPath;
-    if (auto found = cache.find(key); found != cache.end()) return *std::static_pointer_cast<const RecipeBook>(found->second);
-    auto book = std::make_shared<RecipeBook>();
-    const std::string file = Engine::World::Current().AssetPath(GridManager::kRecipesPath) + ".json";
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
-        Engine::Debug::LogMiss("recipes", GridManager::kRecipesPath);
-    } else {
-        try {
-            *book = ReadBook(file);
-        } catch (const AssetError& e) {
-            Engine::Debug::LogError(e.what());
-        }
-    }
-    cache[key] = book;
-    return *book;
-}
+const RecipeBook& Book() { return ReadDataOnce<RecipeBook>("recipes", GridManager::kRecipesPath, ReadBook); }
 
 // Running a recipe.
 

@@ -137,6 +137,7 @@ void GameController::ProcessSwampFinish() {
 void GameController::ProcessSucceed() {
     Tools::SetPrefBool(PrefsKeys::ProcessingPolice, false);
     SetupSuccessState();
+    General::SelectedMision = Tools::GetCurrentMission();  // the briefing shows the mission just won
     // The mission's objects go once the briefing is there; the action holds nothing of theirs.
     auto leaveMission = [] {
         GameController::Destroy();

@@ -113,8 +113,6 @@ public:
     static std::vector<std::string> GetProgressExtraList(const std::string& mission);
     static float GetProgressCount(const std::string& mission);
     static float GetProgressExtraCount(const std::string& mission);
-    // The mission's totals, for the log at its end; no other effect.
-    static void LogEndingMissionInformation(const std::string& mission);
     static float GetTotalMissionPrefs(const std::string& mission);
     static float GetTotalMissionExrasPrefs(const std::string& mission);
     static int GetMissionPercentage(const std::string& mission);
@@ -281,6 +279,11 @@ public:
     static bool IsMobile();
     static int GetCantStovesOn();                 // Mansion stove valves on, each on by default
     static std::string GetDefaultBag(int i);      // the Airport belt's bag at position i before any change
+
+    // The end-of-mission report (ToolsReport.cpp): the block the briefing appends to a won
+    // mission's text, and the same block in the log with the mission's progress sums.
+    static std::string GetReportInformation(const std::string& mission);
+    static void LogEndingMissionInformation(const std::string& mission);
 
     // Analytics, through the remote-configuration manager (made when there is none).
     static void LogAnalyticsEvent(const std::string& pEvent, const std::string& pParameterName,

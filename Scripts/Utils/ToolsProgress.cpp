@@ -88,12 +88,6 @@ float Sum(const std::string& dictionary) {
     return sum;
 }
 
-std::string Decimal(float value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
-
 // Single-precision, truncated toward zero, not clamped.
 int RawPercentage(float count, float total) {
     const float p = count * 100.0f / total;
@@ -161,13 +155,6 @@ std::vector<std::string> Tools::GetProgressExtraList(const std::string& mission)
 }
 float Tools::GetProgressCount(const std::string& mission) { return Sum(mission + kProgress); }
 float Tools::GetProgressExtraCount(const std::string& mission) { return Sum(mission + kProgressExtra); }
-
-void Tools::LogEndingMissionInformation(const std::string& mission) {
-    Engine::Debug::Log("******* LogEndingMissionInformation *******");
-    Engine::Debug::Log("TOTAL PREFS: " + Decimal(GetProgressCount(mission)));
-    Engine::Debug::Log("TOTAL EXTRA PREFS: " + Decimal(GetProgressExtraCount(mission)));
-    Engine::Debug::Log("------------ MISSING RESULTS ------------");
-}
 
 float Tools::GetTotalMissionPrefs(const std::string& mission) {
     const MissionData* m = Find(mission);

@@ -29,6 +29,7 @@ protected:
         o.dataDir = dataDir_;
         o.assetsRoot = PALEHARBOR_ASSETS_DIR;
         o.strict = true;
+        o.mission = "OilStation";  // the game's own room, as the briefing's Play enters it
         return o;
     }
     std::string dataDir_;

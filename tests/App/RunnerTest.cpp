@@ -114,6 +114,31 @@ TEST_F(RunnerTest, WaitAdvancesGameTimeForRoutines) {
     EXPECT_NE(look.find("Lift-off."), std::string::npos) << look;
 }
 
+TEST_F(RunnerTest, TheGameStartsAtTheMenuAndAChosenMissionThroughItsBriefingsPlay) {
+    struct Case {
+        const char* mission;
+        int code;
+        const char* script;
+    };
+    const Case cases[] = {
+        {"", 0, "expect scene Menu\n"},
+        {"OilStation", 0,
+         "expect scene OilStationPlatform\nexpect pref OilStation_unlocked true\nexpect pref CurrentMission OilStation\n"
+         "expect pref LastScenePlayedGlobal OilStationPlatform\n"},
+        {"Nowhere", 2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mission);
+        App::RunnerOptions o = Options(true);
+        o.firstScene.clear();
+        o.mission = c.mission;
+        App::Runner runner(o);
+        std::istringstream in(c.script);
+        std::ostringstream out;
+        EXPECT_EQ(runner.RunScript(in, "start.script", out), c.code) << out.str();
+    }
+}
+
 TEST_F(RunnerTest, BinaryExitCodes) {
     const std::string script = dataDir_ + "/fail.script";
     std::ofstream(script) << "expect scene Nope\n";
@@ -132,7 +157,7 @@ TEST_F(RunnerTest, OnATerminalPlayCompletesNamesTheViewShows) {
     if (std::system("command -v script >/dev/null 2>&1") != 0) GTEST_SKIP() << "no script(1) for a terminal";
     const std::string output = dataDir_ + "/play.out";
     const std::string play = "printf 'tap Pan\\t\\nquit\\n' | timeout 60 script -qec '" + std::string(PALEHARBOR_BINARY) +
-                             " play --data-dir " + dataDir_ + "' /dev/null >" + output + " 2>&1";
+                             " play --mission OilStation --data-dir " + dataDir_ + "' /dev/null >" + output + " 2>&1";
     EXPECT_EQ(WEXITSTATUS(std::system(play.c_str())), 0);
     std::ifstream in(output);
     std::stringstream seen;

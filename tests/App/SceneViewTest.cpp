@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "Engine/Behaviour.h"
 #include "Engine/GameObject.h"
 #include "Engine/PointerHandlers.h"
+#include "Engine/SkeletonAnimation.h"
 #include "Engine/TypeRegistry.h"
 
 namespace {
@@ -85,6 +87,31 @@ TEST_F(SceneViewTest, LookListsTheControlsTextsAndSpritesThePlayerSees) {
                                                      "dropdown: Res = 1 \"B\" (options \"A\", \"B\")",
                                                      "text: Title: Welcome",
                                                  }));
+}
+
+TEST_F(SceneViewTest, LookTellsAPartlyFilledBarAndWhatASkeletonsSlotsShow) {
+    WriteTemplate("Spine/Tapes", R"({"skeleton": "Tapes", "animations": {"static": {"duration": 1}},
+      "slots": {"Mid": {"attachment": "Tape1", "attachments": ["Tape1", "Tape2_lock"]}, "Empty": {}}})");
+    WriteScene("Shelf", R"({"scene": "Shelf", "objects": [
+      {"name": "Tapes", "components": [{"type": "SkeletonAnimation", "skeletonData": "Spine/Tapes"}]},
+      {"name": "Hidden", "components": [{"type": "SkeletonAnimation", "skeletonData": "Spine/Tapes", "color": [1, 1, 1, 0]}]},
+      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Bar", "components": [{"type": "Image", "sprite": "bar", "fillAmount": 0.25}]},
+        {"name": "Full", "components": [{"type": "Image", "sprite": "bar"}]}]}]})");
+    ASSERT_TRUE(world().LoadSceneNow("Shelf")) << ErrorText();
+    auto* tapes = Engine::GameObject::FindGlobal("Tapes")->GetComponent<Engine::SkeletonAnimation>();
+    tapes->SetAttachment("Mid", "Tape2_lock");
+    const auto lines = App::SceneView::Describe(world());
+    const auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    std::string all;
+    for (const auto& l : lines) all += l + "\n";
+    EXPECT_TRUE(has("see: Tapes = Mid=Tape2_lock")) << all;
+    EXPECT_TRUE(has("see: Bar = filled 25%")) << all;
+    // A full bar tells nothing more than its picture; a hidden skeleton shows nothing.
+    for (const auto& l : lines) {
+        EXPECT_EQ(l.find("Full"), std::string::npos) << l;
+        EXPECT_EQ(l.find("Hidden"), std::string::npos) << l;
+    }
 }
 
 TEST_F(SceneViewTest, DragTapAndSetCommandsActAsThePlayerWould) {
