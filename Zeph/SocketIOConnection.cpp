@@ -44,7 +44,9 @@ void SocketIOConnection::WebSocketConnect() {
     Engine::SocketIOSessionOptions options;
     options.caFile = s.caFile;
     options.connectTimeoutSeconds = s.attemptTimeoutSeconds;
-    options.maxFrameBytes = s.maxFrameBytes + 64;  // the event's own framing around the message text
+    // Frames up to twice the message cap are read and the message refused by the wire layer (logged,
+    // the connection kept); only beyond that does the platform end the connection.
+    options.maxFrameBytes = 2 * s.maxFrameBytes + 1024;
     options.maxDepth = s.maxJsonDepth;
     try {
         manager_ = std::make_unique<Engine::SocketIOManager>(url_, options);
@@ -58,8 +60,10 @@ void SocketIOConnection::WebSocketConnect() {
     manager_->OnConnect([this, alive] {
         if (alive.lock()) OnConnected();
     });
-    manager_->OnDisconnect([this, alive](const std::string&) {
-        if (alive.lock()) OnDisconnected();
+    manager_->OnDisconnect([this, alive](const std::string& why) {
+        if (!alive.lock()) return;
+        Log::Info(LogTag::NET, "disconnected", why);
+        OnDisconnected();
     });
     manager_->OnConnectFailed([this, alive](const std::string& why) {
         if (alive.lock()) OnFailed(why);

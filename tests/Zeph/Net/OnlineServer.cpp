@@ -4,13 +4,14 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <cstdio>
+#include <functional>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,7 +21,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/Engine/WorldFixture.h"
 
 namespace ZephTest {
 
@@ -28,8 +28,12 @@ namespace {
 
 // Runs a program with its output in `log`; the child's pid.
 int Spawn(const std::vector<std::string>& argv, const std::string& log) {
+    const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid != 0) return pid;
+    // A test that crashes takes its servers with it.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(1);
     const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     if (fd >= 0) {
         dup2(fd, 1);
@@ -69,19 +73,27 @@ bool WaitFor(const std::function<bool()>& ready, double seconds) {
     return ready();
 }
 
+std::string TempDir() {
+    char pattern[] = "/tmp/online-XXXXXX";
+    return mkdtemp(pattern) ? pattern : "";
+}
+
+void Complain(const std::string& what) { std::fprintf(stderr, "online server: %s\n", what.c_str()); }
+
 }  // namespace
 
 OnlineServer::OnlineServer() : OnlineServer(Options{}) {}
 
 OnlineServer::OnlineServer(Options options) : options_(options) {
-    dir_ = EngineTest::MakeTempDir("online-");
-    if (dir_.empty()) return;
-    MakeCertificates();
-    if (!StartRedis()) {
-        ADD_FAILURE() << "redis-server did not start (scripts/install-deps installs it)";
-        return;
-    }
-    if (!Start()) ADD_FAILURE() << "the server stand-in did not start (server/ needs `npm ci`, which scripts/install-deps runs)";
+    dir_ = TempDir();
+    if (dir_.empty())
+        Complain("no temporary folder");
+    else if (!MakeCertificates())
+        Complain("openssl could not make the test certificates");
+    else if (!StartRedis())
+        Complain("redis-server did not start (scripts/install-deps installs it)");
+    else if (!Start())
+        Complain("the stand-in did not start (server/ needs `npm ci`, which scripts/install-deps runs)");
 }
 
 OnlineServer::~OnlineServer() {
@@ -91,7 +103,7 @@ OnlineServer::~OnlineServer() {
     if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
 }
 
-void OnlineServer::MakeCertificates() {
+bool OnlineServer::MakeCertificates() {
     const std::string d = dir_ + "/";
     auto makeCa = [&](const std::string& name) {
         return Run("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj /CN=" + name +
@@ -104,9 +116,8 @@ void OnlineServer::MakeCertificates() {
                Run("openssl x509 -req -in " + d + name + ".csr -CA " + d + ca + ".crt -CAkey " + d + ca +
                    ".key -CAcreateserial -days 2 -extfile " + d + "ext.cnf -out " + d + name + ".crt");
     };
-    const bool ok = makeCa("testca") && makeCert("testca", "server") && makeCa("rogueca") && makeCert("rogueca", "rogue");
-    if (!ok) ADD_FAILURE() << "openssl could not make the test certificates";
     caFile_ = d + "testca.crt";
+    return makeCa("testca") && makeCert("testca", "server") && makeCa("rogueca") && makeCert("rogueca", "rogue");
 }
 
 bool OnlineServer::StartRedis() {

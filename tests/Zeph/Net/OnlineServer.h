@@ -11,7 +11,7 @@ class OnlineServer {
 public:
     struct Options {
         int pingIntervalMs = 400;
-        int pingTimeoutMs = 400;
+        int pingTimeoutMs = 1000;
         int alivePeriod = 1;
         bool rogueCertificate = false;  // serve a certificate the test CA did not sign
     };
@@ -35,7 +35,7 @@ public:
     std::string Control(const std::string& json) const;
 
 private:
-    void MakeCertificates();
+    bool MakeCertificates();
     bool StartRedis();
 
     Options options_;

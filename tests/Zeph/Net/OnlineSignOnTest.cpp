@@ -98,4 +98,24 @@ TEST_F(OnlineSignOn, ThePhoneKeepAliveFollowsTheServersPeriod) {
     EXPECT_EQ(z->core->sign->frequency, 1);
 }
 
+class OnlineFloodingPeriod : public ZephTest::OnlineFixture {
+protected:
+    ZephTest::OnlineServer::Options ServerOptions() const override {
+        ZephTest::OnlineServer::Options o;
+        o.alivePeriod = 0;
+        return o;
+    }
+};
+
+TEST_F(OnlineFloodingPeriod, AKeepAlivePeriodOutOfBoundsIsRefusedAndTheLastOneKept) {
+    ZephInit::mobilePlatform = true;
+    ZephInit* z = SignedOn();
+    ASSERT_TRUE(PumpUntil([&] { return CountLogged("keep-alive period refused") > 0; }));
+    EXPECT_EQ(z->core->sign->frequency, 5);
+    server_->Control(R"({"op":"clear"})");
+    PumpFor(1.0);
+    const auto received = nlohmann::json::parse(server_->Control(R"({"op":"received"})"))["received"];
+    EXPECT_LE(received.size(), 1u);  // no flood
+}
+
 }  // namespace
