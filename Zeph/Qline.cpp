@@ -16,8 +16,6 @@ ENGINE_REGISTER_COMPONENT(Qline);
 namespace {
 
 Engine::Ref<Qline> shared;
-// The World whose application is quitting: a later World (a later test) starts afresh.
-Engine::World* quittingWorld = nullptr;
 
 std::chrono::steady_clock::time_point RealIn(double seconds) {
     return std::chrono::steady_clock::now() +
@@ -28,7 +26,8 @@ std::chrono::steady_clock::time_point RealIn(double seconds) {
 
 void Qline::Describe(Engine::TypeInfo&) {}
 
-bool Qline::applicationIsQuitting() { return quittingWorld && quittingWorld == Engine::World::CurrentOrNull(); }
+// The flag lives on the shared instance, so it ends with the run.
+bool Qline::applicationIsQuitting() { return shared && shared->quitting_; }
 
 Qline* Qline::Instance() {
     if (applicationIsQuitting()) return nullptr;
@@ -53,7 +52,7 @@ int Qline::SetTimeOutOnceRealtime(const std::string& key, std::function<void()> 
 
 Qline* Qline::Factory(const std::string& name) { return Engine::GameObject::Create(name)->AddComponent<Qline>(); }
 
-void Qline::OnApplicationQuit() { quittingWorld = Engine::World::CurrentOrNull(); }
+void Qline::OnApplicationQuit() { quitting_ = true; }
 
 int Qline::SetTimeOut(std::function<void()> action, float seconds) {
     Qline* q = Instance();

@@ -88,6 +88,7 @@ private:
     int stoCount_ = 0;
     uint64_t generation_ = 0;
     std::map<std::string, int> keySto_;
+    bool quitting_ = false;
 };
 
 }  // namespace Zeph

@@ -32,8 +32,10 @@ bool ZephInit::internetReachable = true;
 namespace {
 
 Engine::Ref<ZephInit> instance;
-// The World (the run) whose initialisers `instcount` counts: a new run counts from 0 again.
-Engine::World* countedWorld = nullptr;
+// Made once per World (run): a new run counts its initialisers from 0 again.
+struct RunCount {
+    explicit RunCount(Engine::World&) { ZephInit::instcount = 0; }
+};
 // The main-thread queue shared by every initialiser.
 std::mutex executionLock;
 std::vector<std::function<void()>> executionQueue;
@@ -105,10 +107,7 @@ void ZephInit::Initialize(bool isSingle) {
     if (isSingle) {
         const std::string name = gameObject()->name() == "New Game Object" ? "Zeph" : gameObject()->name();
         gameObject()->SetName(name + "[" + std::to_string(index) + "]");
-        if (countedWorld != Engine::World::CurrentOrNull()) {
-            countedWorld = Engine::World::CurrentOrNull();
-            instcount = 0;
-        }
+        Engine::World::Current().Service<RunCount>();
         index = instcount;
         ++instcount;
     }
