@@ -20,13 +20,17 @@ namespace {
 // Ping round trips against the local stand-in, frames run back to back as the headless runner runs
 // them: each reply reaches its handler through the inbound queue and a frame later.
 void BM_PingRoundTrips(benchmark::State& state) {
-    ZephTest::OnlineServer server;
+    ZephTest::OnlineServer::Options serverOptions;
+    serverOptions.floodPerSecond = 1000000;  // a benchmark is a flood
+    ZephTest::OnlineServer server(serverOptions);
     if (!server.ok()) {
         state.SkipWithError("the server stand-in did not start");
         return;
     }
     const std::string dir = Bench::TempDir();
-    Engine::World world(Bench::Options(dir));
+    Engine::WorldOptions options = Bench::Options(dir);
+    options.echoLog = std::getenv("NETBENCH_LOG") != nullptr;
+    Engine::World world(options);
     Zeph::Prefs::SetStoreKey("QWERTYUIOPASDFGH");
     Zeph::NetSettings& s = Zeph::NetSettings::Current();
     s.url = server.Url();

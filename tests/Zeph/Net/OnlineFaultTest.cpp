@@ -152,7 +152,12 @@ TEST_F(OnlineFaults, RequestsCoalesceByRouteAndArguments) {
 TEST_F(OnlineFaults, MalformedAndForgedFramesAreLoggedOnceAndTheConnectionStays) {
     ZephInit* z = SignedOn();
     const std::string id = z->core->id();
-    const size_t errorsBefore = CountLogged("[MSG]") + CountLogged("[NET] onError");
+    auto reports = [&] {
+        size_t n = 0;
+        for (auto& l : logged()) n += l.type != Engine::LogType::Log;
+        return n;
+    };
+    const size_t before = reports();
     const std::string deep = std::string(100, '[') + std::string(100, ']');
     const std::vector<json> frames = {
         {{"op", "inject"}, {"raw", true}, {"payload", "42garbage"}},
@@ -173,14 +178,14 @@ TEST_F(OnlineFaults, MalformedAndForgedFramesAreLoggedOnceAndTheConnectionStays)
     };
     for (const json& f : frames) Inject(f);
     PumpFor(1.0);
+    const size_t after = reports();
     EXPECT_TRUE(z->core->IsConnected());
     EXPECT_EQ(z->core->id(), id);
     EXPECT_EQ(Connections(), 1);
     for (auto& l : logged())
         if (l.text.find("disconnected") != std::string::npos) ADD_FAILURE() << l.text;
     EXPECT_TRUE(PingAnswered(z, "still here"));
-    const size_t reported = CountLogged("[MSG]") + CountLogged("[NET] onError") - errorsBefore;
-    EXPECT_GE(reported, frames.size());
+    EXPECT_EQ(after - before, frames.size());  // each bad frame reported once, as a warning or an error
     for (auto& l : logged()) EXPECT_EQ(l.text.find("not json at all"), std::string::npos) << l.text;
 }
 

@@ -136,7 +136,8 @@ bool OnlineServer::Start() {
                       "--admin-port", std::to_string(adminPort_), "--cert", dir_ + "/" + cert + ".crt", "--key",
                       dir_ + "/" + cert + ".key", "--redis", dir_ + "/r.sock", "--wire-key", kWireKey, "--port-file",
                       portFile, "--ping-interval", std::to_string(options_.pingIntervalMs), "--ping-timeout",
-                      std::to_string(options_.pingTimeoutMs), "--alive-period", std::to_string(options_.alivePeriod)},
+                      std::to_string(options_.pingTimeoutMs), "--alive-period", std::to_string(options_.alivePeriod),
+                      "--flood-per-second", std::to_string(options_.floodPerSecond)},
                      dir_ + "/server.log");
     if (!WaitFor([&] { return std::filesystem::exists(portFile); }, 20)) return false;
     std::ifstream in(portFile);

@@ -14,6 +14,7 @@ public:
         int pingTimeoutMs = 1000;
         int alivePeriod = 1;
         bool rogueCertificate = false;  // serve a certificate the test CA did not sign
+        int floodPerSecond = 500;       // messages a second past which the server closes the socket
     };
     static constexpr const char* kWireKey = "T3stWireKey!0123";
 
