@@ -156,7 +156,7 @@ void Client::SignHandId(std::function<void()> cbk, const std::string& hid, Failu
             sign = std::make_unique<Signed>(*this);
             if (cbk) cbk();
         },
-        std::move(fail));
+        fail);
 }
 
 void Client::Restore() { Send({"sign/restore", id(), token}); }

@@ -45,7 +45,7 @@ void Signed::Auth(const std::string& provider, const std::string& user, std::fun
             if (const std::string* token = TextAt(a, 1); token && !token->empty()) zeph.token = *token;
             if (ready) ready();
         },
-        std::move(fail));
+        fail);
 }
 
 void Signed::Hids(const std::string& provider, const std::vector<std::string>& users,
@@ -122,7 +122,7 @@ void Signed::Authbot(const std::string& provider, std::function<void(const std::
             }
             ready(*id);
         },
-        std::move(fail));
+        fail);
 }
 
 void Signed::AliveStart() {

@@ -168,10 +168,27 @@ void ZephInit::SendSignOn() {
         },
         [self](const std::string& why) {
             // A sign-on that got no reply is sent again: at once when the connection closed (it
-            // waits for the next open), else after the late reply frees the route.
+            // waits for the next open), else after a pause, so a server that answers badly is
+            // not flooded (a timed-out one also keeps its route busy until its late reply).
             if (!self || self->signed_ || !self->signing) return;
             Log::Warning(LogTag::AUTH, "sign-on failed, trying again", why);
-            self->SendSignOn();
+            if (why == "connection closed") {
+                self->SendSignOn();
+                return;
+            }
+            if (why == "timed out") {
+                // The unanswered sign-on keeps its route busy; a new connection frees it, and the
+                // sign-on goes out first there.
+                self->SendSignOn();
+                self->core->Close();
+                self->core->Connect();
+                return;
+            }
+            Zeph::Qline::SetTimeOutRealtime(
+                [self] {
+                    if (self && !self->signed_ && self->signing) self->SendSignOn();
+                },
+                Zeph::NetSettings::Current().requestTimeoutSeconds);
         });
 }
 

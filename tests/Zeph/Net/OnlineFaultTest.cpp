@@ -61,6 +61,19 @@ TEST_F(OnlineFaults, TheServerKilledWithRequestsQueuedLosesNothingAndKeepsTheOrd
     EXPECT_EQ(std::count(routes.begin(), routes.end(), "sign/handid"), 0);
 }
 
+TEST_F(OnlineFaults, ALostSignOnReplyIsRetriedOnANewConnection) {
+    server_->Control(R"({"op":"drop-replies","pattern":"sign/handid"})");
+    ZephInit* z = ZephInit::Instance();
+    bool waited = false;
+    z->OnSignOnServer([&] { waited = true; });
+    ASSERT_TRUE(PumpUntil([&] { return CountLogged("sign-on failed") >= 1; }));
+    server_->Control(R"({"op":"drop-replies"})");
+    ASSERT_TRUE(PumpUntil([&] { return z->signed_; }));
+    EXPECT_TRUE(waited);
+    EXPECT_TRUE(Zeph::Client::IsValidId(z->core->id()));
+    EXPECT_EQ(Connections(), 2);
+}
+
 TEST_F(OnlineFaults, ADroppedConnectionComesBackOnceAndAFlappingLinkLeavesOneSocket) {
     ZephInit* z = SignedOn();
     int closes = 0;

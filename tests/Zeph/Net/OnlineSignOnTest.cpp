@@ -7,6 +7,7 @@
 
 #include "Engine/GameObject.h"
 #include "Zeph/Prefs.h"
+#include "Zeph/Signed.h"
 #include "Zeph/SimpleCast.h"
 #include "tests/Zeph/Net/OnlineFixture.h"
 
@@ -83,6 +84,28 @@ TEST_F(OnlineSignOn, CoreRequestsAreAnsweredAndRoomsDelivered) {
     // A room name that would change the route is refused and nothing is sent.
     EXPECT_FALSE(z->core->Join("a/b"));
     EXPECT_FALSE(z->core->RoomSend("x*", Value(1)));
+}
+
+TEST_F(OnlineSignOn, AnAuthTheServerRefusesFailsOnceAndKeepsTheId) {
+    ZephInit* z = SignedOn();
+    const std::string id = z->core->id();
+    bool ready = false;
+    std::string why;
+    z->Auth(ZephInit::AuthProvider::email, "player@example.com", [&] { ready = true; }, [&](const std::string& w) { why = w; });
+    ASSERT_TRUE(PumpUntil([&] { return !why.empty(); }));
+    EXPECT_EQ(why, "unsupported");  // the stand-in has no e-mail login yet
+    EXPECT_FALSE(ready);
+    EXPECT_EQ(z->core->id(), id);
+    EXPECT_EQ(ZephInit::GetHID(0), id);
+    // Questions about no one are answered at once, without a message.
+    bool hids = false, status = false;
+    z->core->sign->Hids("email", {}, [&](const auto& ids) { hids = ids.empty(); });
+    z->core->sign->Status({}, [&](const auto& map) { status = map.empty(); });
+    EXPECT_TRUE(hids && status);
+    const Zeph::Signed::Connect online("online", "638000000000000000"), other("Online", "x");
+    EXPECT_EQ(online.status, Zeph::Signed::Connect::Status::Online);
+    EXPECT_EQ(online.UTC.Ticks(), 638000000000000000);
+    EXPECT_EQ(other.status, Zeph::Signed::Connect::Status::Offline);
 }
 
 TEST_F(OnlineSignOn, ThePhoneKeepAliveFollowsTheServersPeriod) {
