@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Time.h"
+#include "Zeph/CallbackList.h"
 #include "Zeph/Invokense.h"
 #include "Zeph/Qline.h"
 #include "tests/Engine/WorldFixture.h"
@@ -111,6 +112,15 @@ TEST_F(InvokenseTest, APushDuringPopStartsNewWorkAndAFailingCallbackStopsNoOther
     plain.Push("a", [&] { ++n; });
     plain.Pop("a");
     EXPECT_EQ(n, 2);
+}
+
+TEST(CallbackList, KeepsEveryAddedCallbackUntilCleared) {
+    Zeph::CallbackList list;
+    int n = 0;
+    list.Add([&] { ++n; }).Add([&] { n += 10; });
+    list.Invoke().Invoke();
+    EXPECT_EQ(n, 22);
+    EXPECT_EQ(list.Clear().Invoke().size(), 0u);
 }
 
 }  // namespace
