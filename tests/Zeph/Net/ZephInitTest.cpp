@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,10 @@ protected:
         StoreFixture::TearDown();
         ZephInit::url = Zeph::NetSettings::Current().url;
         ZephInit::mobilePlatform = false;
+        ZephInit::internetProbe = nullptr;
+        ZephInit::onInternetNotReachable = nullptr;
+        ZephInit::onInternetReachable = nullptr;
+        ZephInit::internetReachable = true;
     }
 };
 
@@ -103,6 +109,32 @@ TEST_F(ZephInitTest, AFirstStartWaitsForTheServerAndAStoredIdIsTrustedAtOnce) {
     bool now = false;
     z->Sign([&] { now = true; });
     EXPECT_TRUE(now);
+}
+
+TEST_F(ZephInitTest, TheReachabilityWatchTellsEachChangeOnceAndThenChecksEverySecond) {
+    bool reachable = true;
+    std::vector<std::string> told;
+    ZephInit::internetProbe = [&] { return reachable; };
+    ZephInit::onInternetNotReachable = [&] { told.push_back("gone"); };
+    ZephInit::onInternetReachable = [&] { told.push_back("back"); };
+    auto runFor = [&](double seconds) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+        while (std::chrono::steady_clock::now() < until) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    };
+    ZephInit::CheckInternetLoop(0.05f);
+    runFor(0.2);
+    EXPECT_TRUE(told.empty());
+    reachable = false;
+    runFor(0.3);
+    EXPECT_EQ(told, std::vector<std::string>{"gone"});
+    reachable = true;
+    runFor(0.3);
+    EXPECT_EQ(told.size(), 1u);  // the next check is a second away now
+    runFor(1.0);
+    EXPECT_EQ(told, (std::vector<std::string>{"gone", "back"}));
 }
 
 }  // namespace
