@@ -149,6 +149,25 @@ TEST_F(OnlineFaults, ALateReplyNeverAnswersTheNextRequest) {
     EXPECT_TRUE(first.empty());  // the timed-out request had its one outcome
 }
 
+TEST_F(OnlineFaults, ARequestWrittenBeforeTheConnectionClosedFailsOnce) {
+    ZephInit* z = SignedOn();
+    server_->Control(R"({"op":"delay","pattern":"core/ping","ms":3000})");
+    int outcomes = 0;
+    std::string why;
+    z->core->Ping(Value("lost"), [&](const Args&) { ++outcomes; }, [&](const std::string& w) {
+        ++outcomes;
+        why = w;
+    });
+    PumpFor(0.3);
+    server_->Control(R"({"op":"drop"})");
+    ASSERT_TRUE(PumpUntil([&] { return outcomes > 0; }));
+    EXPECT_EQ(why, "connection closed");
+    server_->Control(R"({"op":"delay","ms":0})");
+    ASSERT_TRUE(PumpUntil([&] { return z->core->IsConnected(); }));
+    EXPECT_TRUE(PingAnswered(z, "lost"));  // the route is free again
+    EXPECT_EQ(outcomes, 1);
+}
+
 TEST_F(OnlineFaults, RequestsCoalesceByRouteAndArguments) {
     ZephInit* z = SignedOn();
     server_->Control(R"({"op":"clear"})");
