@@ -1,5 +1,5 @@
 # The two set-up commands: `make play` and `make test`. Both install what is missing first.
-.PHONY: play test bench bench-walkthrough deps build-release build-asan clean
+.PHONY: play test bench bench-walkthrough deps build-release build-asan build-tsan clean
 
 deps:
 	@./scripts/install-deps
@@ -15,8 +15,14 @@ build-asan: deps
 play: build-release
 	@./build/release/paleharbor play
 
-test: build-asan
+# The online tests under ThreadSanitizer: only they are built in that preset.
+build-tsan: deps
+	@cmake --preset tsan >/dev/null
+	@cmake --build --preset tsan
+
+test: build-asan build-tsan
 	@ctest --preset asan
+	@ctest --preset tsan
 
 bench: build-release
 	@./build/release/paleharbor_bench

@@ -1,0 +1,254 @@
+'use strict';
+// Loopback stand-in of the makers' server, for the online tests: socket.io over TLS with the one
+// event "message" carrying Base64(AES-128-ECB(JSON [route, args...])), sign-on with a
+// server-issued token, the core routes and room delivery, with Redis behind it, and a test control
+// on a loopback HTTP port. Logs carry route names and sizes only.
+
+const crypto = require('crypto');
+const fs = require('fs');
+const http = require('http');
+const https = require('https');
+const { Server } = require('socket.io');
+const { createClient } = require('redis');
+
+function options(argv) {
+  const o = {
+    host: '127.0.0.1', port: 0, adminPort: 0, cert: '', key: '', redis: '', portFile: '',
+    wireKey: process.env.PALEHARBOR_WIRE_KEY || '', pingInterval: 25000, pingTimeout: 20000,
+    alivePeriod: 5, maxPayload: 1000000, floodPerSecond: 500,
+  };
+  for (let i = 2; i < argv.length; i += 2) {
+    const name = argv[i].replace(/^--/, '').replace(/-([a-z])/g, (_, c) => c.toUpperCase());
+    if (!(name in o)) throw new Error('unknown option ' + argv[i]);
+    o[name] = typeof o[name] === 'number' ? Number(argv[i + 1]) : argv[i + 1];
+  }
+  if (Buffer.byteLength(o.wireKey) !== 16) throw new Error('the wire key must be 16 bytes');
+  return o;
+}
+
+const opt = options(process.argv);
+const log = (...parts) => process.stderr.write('[standin] ' + parts.join(' / ') + '\n');
+
+// ---- wire codec
+function encrypt(json) {
+  const c = crypto.createCipheriv('aes-128-ecb', Buffer.from(opt.wireKey, 'utf8'), null);
+  return Buffer.concat([c.update(Buffer.from(json, 'utf8')), c.final()]).toString('base64');
+}
+function decrypt(text) {
+  if (typeof text !== 'string' || text.length > opt.maxPayload || !/^[A-Za-z0-9+/]*={0,2}$/.test(text)) return null;
+  try {
+    const d = crypto.createDecipheriv('aes-128-ecb', Buffer.from(opt.wireKey, 'utf8'), null);
+    const plain = Buffer.concat([d.update(Buffer.from(text, 'base64')), d.final()]).toString('utf8');
+    const value = JSON.parse(plain);
+    if (!Array.isArray(value) || value.length === 0 || typeof value[0] !== 'string') return null;
+    return value;
+  } catch (e) {
+    return null;
+  }
+}
+
+// ---- test control state
+const control = {
+  delays: [],        // [{pattern, ms}] replies on matching routes wait that long
+  drops: [],         // route patterns whose replies are never sent
+  pings: true,       // Engine.IO pings to the clients
+  stallUpgrade: false,   // WebSocket upgrades are left hanging
+  stallNamespace: false, // the namespace connect is never confirmed
+  received: [],      // [{route, args}] in arrival order, for the tests
+  connections: 0,
+};
+const globMatch = (pattern, text) =>
+  new RegExp('^' + pattern.split('*').map((s) => s.replace(/[.+?^${}()|[\]\\]/g, '\\$&')).join('.*') + '$').test(text);
+
+// ---- identity
+const ID_RE = /^[A-Za-z0-9_-]{1,64}$/;
+const ROOM_RE = /^_*[A-Za-z0-9_:.\-]{1,64}(#[0-9]{1,9})?$/;
+const newSecret = (bytes) => crypto.randomBytes(bytes).toString('base64url');
+const digest = (token) => crypto.createHash('sha256').update(String(token)).digest();
+
+let redis;
+async function tokenValid(id, token) {
+  if (typeof id !== 'string' || !ID_RE.test(id) || typeof token !== 'string' || token.length === 0 || token.length > 128) return false;
+  const stored = await redis.get('standin:token:' + id);
+  if (!stored) return false;
+  const a = Buffer.from(stored, 'hex');
+  const b = digest(token);
+  return a.length === b.length && crypto.timingSafeEqual(a, b);
+}
+async function newIdentity() {
+  const id = newSecret(16);
+  const token = newSecret(32);
+  await redis.set('standin:token:' + id, digest(token).toString('hex'));
+  return { id, token };
+}
+
+// ---- routes
+function roomOf(socketRoom) { return 'room:' + socketRoom; }
+
+async function handle(socket, msg) {
+  const path = msg[0];
+  const route = path.split('#')[0];
+  const args = msg.slice(1);
+  control.received.push({ route, args });
+  const reply = (...values) => send(socket, route, values);
+  const me = socket.data.id;
+
+  if (route === 'sign/handid') {
+    const [storedId, token] = args;
+    let identity;
+    if (storedId && (await tokenValid(storedId, token))) identity = { id: storedId, token };
+    else identity = await newIdentity();
+    socket.data.id = identity.id;
+    socket.join('id:' + identity.id);
+    return reply(identity.id, identity.token);
+  }
+  if (route === 'sign/restore') {
+    const [id, token] = args;
+    if (await tokenValid(id, token)) {
+      socket.data.id = id;
+      socket.join('id:' + id);
+      return undefined;
+    }
+    return reply(null);
+  }
+  if (!me) { log('unauthenticated', route); return undefined; }
+
+  if (route === 'sign/alive') return reply(opt.alivePeriod);
+  if (route === 'sign/auth') return reply(null, 'unsupported');
+  if (route.startsWith('sign/hids/')) return reply(...(Array.isArray(args[0]) ? args[0].map(() => null) : []));
+  if (route.startsWith('sign/provider/')) return reply();
+  if (route.startsWith('sign/authbot/')) return reply(null);
+  if (route === 'sign/status') {
+    const ids = Array.isArray(args[0]) ? args[0] : [];
+    return reply(...ids.map((id) => [id, [['offline', '0']]]));
+  }
+  if (route === 'core/ping') return reply(...args);
+  if (route === 'core/utc') return reply(((BigInt(Date.now()) + 62135596800000n) * 10000n).toString());
+  if (route === 'core/join' || route === 'core/leave') {
+    const room = args[0];
+    if (typeof room !== 'string' || !ROOM_RE.test(room)) { log('bad room', route); return undefined; }
+    const bare = room.replace(/^_+/, '').split('#')[0];
+    if (route === 'core/join') socket.join(roomOf(bare)); else socket.leave(roomOf(bare));
+    return undefined;
+  }
+  if (route.startsWith('core/size/')) {
+    const room = String(args[0] || '').replace(/^_+/, '').split('#')[0];
+    return reply((await io.in(roomOf(room)).fetchSockets()).length);
+  }
+  if (route === 'core/hotel') {
+    const room = String(args[0] || '').replace(/^_+/, '').split('#')[0];
+    return reply(...(await io.in(roomOf(room)).fetchSockets()).map((s) => s.data.id));
+  }
+  if (route === 'core/stamp') return reply('');
+  if (route.startsWith('core/room/')) {
+    const parts = path.slice('core/room/'.length).split('/');
+    const head = parts[0].replace(/^_+/, '');
+    const [bare, , stamp] = head.split('#');
+    const targets = parts.slice(1);
+    const m = args[0];
+    if (!socket.rooms.has(roomOf(bare)) || !Array.isArray(m) || m[0] !== me) { log('room message refused', bare.length); return undefined; }
+    const out = 'core/room/' + bare + (stamp ? '#' + stamp : '');
+    for (const other of await io.in(roomOf(bare)).fetchSockets()) {
+      if (other.id === socket.id) continue;
+      if (targets.length && !targets.includes(other.data.id)) continue;
+      send(other, out, [m]);
+    }
+    return undefined;
+  }
+  log('unknown route', route.length);
+  return undefined;
+}
+
+function send(socket, route, values) {
+  if (control.drops.some((p) => globMatch(p, route))) return;
+  const delay = control.delays.find((d) => globMatch(d.pattern, route));
+  const text = encrypt(JSON.stringify([route, ...values]));
+  if (delay) setTimeout(() => socket.emit('message', text), delay.ms);
+  else socket.emit('message', text);
+}
+
+// ---- transport
+const tls = https.createServer({ cert: fs.readFileSync(opt.cert), key: fs.readFileSync(opt.key) });
+const io = new Server(tls, {
+  transports: ['websocket'],
+  pingInterval: opt.pingInterval,
+  pingTimeout: opt.pingTimeout,
+  maxHttpBufferSize: opt.maxPayload,
+  allowRequest: (req, cb) => { if (!control.stallUpgrade) cb(null, true); },
+});
+
+function stopPings(conn) {
+  clearTimeout(conn.pingIntervalTimer);
+  clearTimeout(conn.pingTimeoutTimer);
+  conn.schedulePing = () => {};
+  conn.resetPingTimeout = () => {};
+}
+
+io.use((socket, next) => { if (!control.stallNamespace) next(); });
+io.on('connection', (socket) => {
+  control.connections += 1;
+  if (!control.pings) stopPings(socket.conn);
+  let chain = Promise.resolve();
+  let window = { start: Date.now(), count: 0 };
+  socket.on('message', (text) => {
+    const now = Date.now();
+    if (now - window.start > 1000) window = { start: now, count: 0 };
+    if (++window.count > opt.floodPerSecond) { log('flood, closing'); socket.disconnect(true); return; }
+    const msg = decrypt(text);
+    if (!msg) { log('bad frame', typeof text === 'string' ? text.length : typeof text); return; }
+    // One chain per socket: messages are handled strictly in arrival order.
+    chain = chain.then(() => handle(socket, msg)).catch((e) => log('handler failed', e.name));
+  });
+});
+
+// ---- test control, loopback only
+const admin = http.createServer((req, res) => {
+  let body = '';
+  req.on('data', (d) => { body += d; if (body.length > 1e7) req.destroy(); });
+  req.on('end', async () => {
+    let result = {};
+    try {
+      const c = JSON.parse(body || '{}');
+      const sockets = await io.fetchSockets();
+      switch (c.op) {
+        case 'stats': result = { connections: control.connections, open: sockets.length }; break;
+        case 'received': result = { received: control.received }; break;
+        case 'clear': control.received = []; break;
+        case 'delay': control.delays = c.ms ? [{ pattern: c.pattern, ms: c.ms }] : []; break;
+        case 'drop-replies': control.drops = c.pattern ? [c.pattern] : []; break;
+        case 'pings': control.pings = !!c.on; if (!c.on) for (const s of sockets) stopPings(io.of('/').sockets.get(s.id).conn); break;
+        case 'stall-upgrade': control.stallUpgrade = !!c.on; break;
+        case 'stall-namespace': control.stallNamespace = !!c.on; break;
+        case 'drop': for (const s of sockets) io.of('/').sockets.get(s.id).conn.transport.socket._socket.destroy(); break;
+        case 'disconnect': for (const s of sockets) s.disconnect(true); break;
+        case 'inject':
+          for (const s of sockets) {
+            const live = io.of('/').sockets.get(s.id);
+            if (c.raw) live.conn.transport.socket.send(c.payload);
+            else if (c.plain) live.emit('message', encrypt(c.payload));
+            else live.emit('message', c.payload);
+          }
+          break;
+        default: throw new Error('unknown op');
+      }
+      res.writeHead(200, { 'content-type': 'application/json' });
+      res.end(JSON.stringify(result));
+    } catch (e) {
+      res.writeHead(400);
+      res.end(JSON.stringify({ error: e.message }));
+    }
+  });
+});
+
+async function main() {
+  redis = createClient({ socket: { path: opt.redis } });
+  redis.on('error', (e) => log('redis', e.code || e.name));
+  await redis.connect();
+  await new Promise((r) => tls.listen(opt.port, opt.host, r));
+  await new Promise((r) => admin.listen(opt.adminPort, '127.0.0.1', r));
+  const ports = { port: tls.address().port, adminPort: admin.address().port };
+  if (opt.portFile) fs.writeFileSync(opt.portFile + '.tmp', JSON.stringify(ports)), fs.renameSync(opt.portFile + '.tmp', opt.portFile);
+  log('listening');
+}
+process.on('SIGTERM', () => process.exit(0));
+main().catch((e) => { log('start failed', e.message); process.exit(1); });
