@@ -178,8 +178,8 @@ const std::vector<std::string>& Tools::GetHelpValues(const std::string& mission)
 
 void Tools::UpdateClock() {
     if (GetPrefBool(PrefsKeysMansion::ThrowSmoke, false)) return;
-    const int hour = GetPrefInt(PrefsKeysMansion::ClockHour, PrefsKeysMansion::DefaultStartHour);
-    const int minutes = GetPrefInt(PrefsKeysMansion::ClockMinutes, PrefsKeysMansion::DefaultStartMinutes);
+    const int hour = GetPrefIntInRange(PrefsKeysMansion::ClockHour, 0, 23, PrefsKeysMansion::DefaultStartHour);
+    const int minutes = GetPrefIntInRange(PrefsKeysMansion::ClockMinutes, 0, 59, PrefsKeysMansion::DefaultStartMinutes);
     const int p = GetMissionPercentage(Missions::Mansion);
     int newHour = hour, newMinutes = minutes;  // beyond 100 %: the hands stay, written back as they are
     if (p <= 12) return;
@@ -195,7 +195,7 @@ void Tools::UpdateClock() {
     SetPrefInt(PrefsKeysMansion::ClockMinutes, newMinutes);
 }
 
-int Tools::GetCoins() { return GetPrefGlobalInt(PrefsKeys::Coins, General::InitCoins); }
+int Tools::GetCoins() { return GetPrefGlobalIntInRange(PrefsKeys::Coins, INT32_MIN, INT32_MAX, General::InitCoins); }
 
 void Tools::UpdateCoins(int coins) {
     // 32-bit arithmetic that wraps, with no lower bound.
