@@ -51,14 +51,13 @@ void CloseShop() {
     if (auto* shop = object ? object->GetComponent<ShopModal>() : nullptr) shop->Close();
 }
 
-// Runs an action once the window whose button asked for it has closed: a window's close clears
-// `General::ShowingModal`, which the next window must keep.
-Engine::Routine AfterWindowCloses(std::function<void()> action) {
-    co_await Engine::NextFrame();
-    action();
-}
-
 }  // namespace
+
+// A window's close clears `General::ShowingModal`, which the shop must keep: it opens a frame later.
+Engine::Routine GameController::OpenShopAfterWindowCloses() {
+    co_await Engine::NextFrame();
+    HUD::Instance()->ClickStore();
+}
 
 std::string GameController::HintLevelKey(const std::string& mission, const std::string& key, int level) {
     return std::string(prefix) + Lower(mission) + "_" + key + "_" + std::to_string(level);
@@ -187,7 +186,7 @@ void GameController::ShowHintsModal() {
         });
         auto shop = Engine::BindTo(this, [this] {
             moreAds = false;
-            StartRoutine(AfterWindowCloses([] { HUD::Instance()->ClickStore(); }));
+            StartRoutine(OpenShopAfterWindowCloses());
         });
         modal->Show(title, Tools::GetString("buy_hint_no_coins"), Tools::GetString("yes"), Tools::GetString("store"),
                     std::move(watch), std::move(shop));
