@@ -54,6 +54,8 @@ void SettingsStorage::Open() {
         wait = std::min(wait * 2, std::chrono::milliseconds(500));
         result = TryOpen();
     }
+    // Once open, a save waits this long for another program's write to end.
+    if (db_) sqlite3_busy_timeout(db_, 2000);
     if (result == Opened::Busy) {
         Close();
         readOnly_ = reportedUnwritable_ = true;
