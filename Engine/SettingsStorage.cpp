@@ -23,6 +23,22 @@ bool Exec(sqlite3* db, const char* sql) {
 
 bool IsBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
 
+// A path as the file part of an SQLite URI: the characters that URIs give a meaning escaped.
+std::string UriPath(const std::string& path) {
+    std::string out;
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static const char* hex = "0123456789ABCDEF";
+            out += '%';
+            out += hex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+            out += hex[static_cast<unsigned char>(c) & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 // A store locked by another process at start is tried again for this long before giving up.
 constexpr auto kLockedOpenPatience = std::chrono::milliseconds(4000);
 
@@ -113,7 +129,7 @@ SettingsStorage::Opened SettingsStorage::OpenReadOnly(const std::string& why) {
     readOnly_ = true;
     unwritableReason_ = why;
     // Read-only first; a store in WAL mode whose folder takes no files at all reads as it stands.
-    const std::string uri = "file:" + path_ + "?immutable=1";
+    const std::string uri = "file:" + UriPath(path_) + "?immutable=1";
     for (auto [name, flags] : {std::pair{path_, SQLITE_OPEN_READONLY},
                                std::pair{uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI}}) {
         Close();

@@ -7,7 +7,6 @@
 
 #include "Engine/JsonDepth.h"
 #include "Engine/PlayerPrefs.h"
-
 #include "Engine/Services/IGamesServices.h"
 #include "Engine/Services/Services.h"
 #include "Scripts/Utils/Tools.h"
