@@ -1,5 +1,5 @@
 # The two set-up commands: `make play` and `make test`. Both install what is missing first.
-.PHONY: play test bench bench-walkthrough deps build-release build-asan build-tsan clean
+.PHONY: play test fuzz bench bench-walkthrough deps build-release build-asan build-tsan clean
 
 deps:
 	@./scripts/install-deps
@@ -23,6 +23,11 @@ build-tsan: deps
 test: build-asan build-tsan
 	@ctest --preset asan
 	@ctest --preset tsan
+	@./scripts/run-fuzz 20
+
+# The fuzz harnesses for longer: `make fuzz` (5 minutes each), or FUZZ_SECONDS=N.
+fuzz: deps
+	@./scripts/run-fuzz $${FUZZ_SECONDS:-300}
 
 bench: build-release
 	@./build/release/paleharbor_bench

@@ -1,6 +1,7 @@
 #include "App/CommandLine.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -46,10 +47,16 @@ std::string CommandLine::Join(const std::vector<std::string>& words, size_t from
 }
 
 std::optional<float> CommandLine::ParseNumber(const std::string& word) {
-    if (word.empty()) return std::nullopt;
-    char* end = nullptr;
-    const float v = std::strtof(word.c_str(), &end);
-    if (end != word.c_str() + word.size() || !std::isfinite(v)) return std::nullopt;
+    // Decimal only: no hexadecimal, no "inf" or "nan", no blanks; a leading '+' or '-' is fine.
+    const char* first = word.data();
+    const char* last = word.data() + word.size();
+    const bool plus = first != last && *first == '+';
+    if (plus) ++first;
+    if (first == last || (plus && *first == '-') || !(std::isdigit(static_cast<unsigned char>(*first)) || *first == '-' || *first == '.'))
+        return std::nullopt;
+    float v = 0.0f;
+    const auto [end, ec] = std::from_chars(first, last, v, std::chars_format::general);
+    if (ec != std::errc() || end != last || !std::isfinite(v)) return std::nullopt;
     return v;
 }
 

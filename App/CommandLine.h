@@ -13,6 +13,7 @@ public:
     // The words from `from` up to `to` (excluded), joined by single blanks (names with blanks may be
     // given unquoted).
     static std::string Join(const std::vector<std::string>& words, size_t from, size_t to = std::string::npos);
+    // A decimal number (an optional sign, digits, a point, an exponent), finite; none otherwise.
     static std::optional<float> ParseNumber(const std::string& word);
 };
 

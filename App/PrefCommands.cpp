@@ -26,9 +26,13 @@ Lookup Find(const std::vector<std::string>& args) {
 // Texts as they are, everything else as compact JSON.
 std::string Shown(const Zeph::Value& v) { return v.IsString() ? v.Text() : Zeph::SimpleCast::Json(v); }
 
-// The game's own reckoning (the integer part of the stored weights against the total), uncapped.
+// The game's own reckoning (the integer part of the stored weights against the total), uncapped, so
+// that a mission whose steps add up to more than its total shows it.
 std::string Progress(const std::string& mission) {
-    return std::to_string(Tools::GetMissionPercentage(mission)) + " " + std::to_string(Tools::GetMissionExtrasPercentage(mission));
+    const int main = Tools::UncappedPercentage(Tools::GetProgressCount(mission), Tools::GetTotalMissionPrefs(mission));
+    const int extras =
+        Tools::UncappedPercentage(Tools::GetProgressExtraCount(mission), Tools::GetTotalMissionExrasPrefs(mission));
+    return std::to_string(main) + " " + std::to_string(extras);
 }
 
 bool Matches(const Zeph::Value& v, const std::string& want) {

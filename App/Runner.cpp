@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <string_view>
 
 #include "App/LineEditor.h"
 #include "Engine/AppState.h"
@@ -17,6 +18,59 @@
 #include "Scripts/Utils/Tools.h"
 
 namespace App {
+
+namespace {
+
+// Input comes from anywhere: a line is read up to this much, the rest of it dropped and refused.
+constexpr size_t kMaxLine = 64 * 1024;
+// A bad line is echoed only this far, so a long one stays readable.
+constexpr size_t kEchoLength = 200;
+
+enum class LineRead { Line, TooLong, End };
+
+LineRead ReadLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buf = in.rdbuf();
+    bool any = false, tooLong = false;
+    while (buf) {
+        const int c = buf->sbumpc();
+        if (c == std::char_traits<char>::eof()) break;
+        any = true;
+        if (c == '\n') return tooLong ? LineRead::TooLong : LineRead::Line;
+        if (line.size() < kMaxLine)
+            line += static_cast<char>(c);
+        else
+            tooLong = true;
+    }
+    in.setstate(std::ios::eofbit);
+    return !any ? LineRead::End : tooLong ? LineRead::TooLong : LineRead::Line;
+}
+
+// Each line of `text` cut to kEchoLength bytes, never inside a UTF-8 sequence.
+std::string Cut(const std::string& text) {
+    std::string out;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string_view piece(text.data() + start, end - start);
+        if (piece.size() > kEchoLength) {
+            size_t keep = kEchoLength;
+            while (keep > 0 && (static_cast<unsigned char>(piece[keep]) & 0xC0) == 0x80) --keep;
+            out.append(piece.substr(0, keep)).append("... (" + std::to_string(piece.size()) + " bytes)");
+        } else {
+            out.append(piece);
+        }
+        if (end == text.size()) break;
+        out += '\n';
+        start = end + 1;
+    }
+    return out;
+}
+
+std::string TooLongMessage() { return "line refused: longer than " + std::to_string(kMaxLine) + " bytes"; }
+
+}  // namespace
 
 Runner::Runner(RunnerOptions options) : options_(std::move(options)) {
     Engine::WorldOptions wo;
@@ -115,11 +169,21 @@ int Runner::Play(std::istream& in, std::ostream& out, bool prompt) {
             auto read = editor->Read("> ");
             if (!read) break;
             line = std::move(*read);
-        } else if (!std::getline(in, line)) {
-            break;
+            if (line.size() > kMaxLine) {
+                out << TooLongMessage() << "\n";
+                continue;
+            }
+        } else {
+            const LineRead read = ReadLine(in, line);
+            if (read == LineRead::End) break;
+            if (read == LineRead::TooLong) {
+                out << TooLongMessage() << "\n";
+                continue;
+            }
         }
         auto result = interpreter_->Execute(line);
         FlushLog(out);
+        if (!result.ok) result.message = Cut(result.message);
         if (!result.message.empty()) out << result.message << (result.message.back() == '\n' ? "" : "\n");
         if (result.quit || world_->app().quitRequested) {
             for (auto& cue : result.cues) out << cue << "\n";
@@ -139,13 +203,17 @@ int Runner::RunScript(std::istream& script, const std::string& name, std::ostrea
     if (options_.verbose) view = interpreter_->View();
     std::string line;
     int number = 0;
-    while (std::getline(script, line)) {
+    for (LineRead read; (read = ReadLine(script, line)) != LineRead::End;) {
         ++number;
+        const std::string where = name + ":" + std::to_string(number) + ": ";
+        if (read == LineRead::TooLong) {
+            out << where << Cut(line) << "\n" << where << TooLongMessage() << "\n";
+            return 1;
+        }
         auto result = interpreter_->Execute(line);
         FlushLog(out);
-        const std::string where = name + ":" + std::to_string(number) + ": ";
         if (!result.ok) {
-            out << where << line << "\n" << where << result.message << "\n";
+            out << where << Cut(line) << "\n" << where << Cut(result.message) << "\n";
             return 1;
         }
         if (!result.message.empty()) out << result.message << (result.message.back() == '\n' ? "" : "\n");

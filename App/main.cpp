@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -19,8 +20,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->mode == App::RunnerOptions::Mode::Run) {
+        std::error_code ec;
         std::ifstream script(options->scriptPath);
-        if (!script) {
+        // A folder opens as a stream that reads nothing: it is no script either.
+        if (!script || std::filesystem::is_directory(options->scriptPath, ec)) {
             std::cerr << "paleharbor: cannot read " << options->scriptPath << "\n";
             return 2;
         }

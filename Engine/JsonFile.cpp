@@ -4,8 +4,27 @@
 #include <sstream>
 
 #include "Engine/AssetError.h"
+#include "Engine/JsonDepth.h"
 
 namespace Engine {
+
+namespace {
+
+// "line L column C" of a byte offset, both counted from 1.
+std::string Place(const std::string& text, size_t offset) {
+    size_t line = 1, column = 1;
+    for (size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + " column " + std::to_string(column);
+}
+
+}  // namespace
 
 nlohmann::json JsonFile::Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -16,21 +35,19 @@ nlohmann::json JsonFile::Read(const std::string& path) {
 }
 
 nlohmann::json JsonFile::Parse(const std::string& text, const std::string& file) {
+    if (const size_t deep = JsonDepth::FirstTooDeep(text); deep != std::string::npos)
+        throw AssetError(file, Place(text, deep),
+                         "malformed JSON: nested deeper than " + std::to_string(JsonDepth::kLimit) + " levels");
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
-        // Line and column of the fault, counted from 1.
-        size_t line = 1, column = 1;
-        for (size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
-        }
-        throw AssetError(file, "line " + std::to_string(line) + " column " + std::to_string(column),
-                         std::string("malformed JSON: ") + e.what());
+        throw AssetError(file, Place(text, e.byte ? e.byte - 1 : 0), std::string("malformed JSON: ") + e.what());
+    } catch (const nlohmann::json::exception& e) {
+        // A number beyond the double range: the error quotes the number, which places it.
+        const std::string what = e.what();
+        const size_t open = what.find('\''), close = what.rfind('\'');
+        const size_t at = open < close ? text.find(what.substr(open + 1, close - open - 1)) : std::string::npos;
+        throw AssetError(file, at == std::string::npos ? "" : Place(text, at), "malformed JSON: " + what);
     }
 }
 

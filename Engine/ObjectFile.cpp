@@ -26,7 +26,7 @@ std::shared_ptr<const ObjectFile> ObjectFile::Parse(const std::string& text, con
     return FromJson(JsonFile::Parse(text, file), file, kind);
 }
 
-std::shared_ptr<const ObjectFile> ObjectFile::FromJson(const nlohmann::json& doc, const std::string& file, Kind kind) {
+std::shared_ptr<const ObjectFile> ObjectFile::FromJson(nlohmann::json doc, const std::string& file, Kind kind) {
     auto out = std::make_shared<ObjectFile>();
     out->kind_ = kind;
     out->file_ = file;
@@ -41,11 +41,12 @@ std::shared_ptr<const ObjectFile> ObjectFile::FromJson(const nlohmann::json& doc
     if (kind == Kind::Scene) {
         if (!doc.contains("objects") || !doc["objects"].is_array())
             throw AssetError(file, "/objects", "expected a list of objects");
-        out->roots_ = doc["objects"];
+        out->roots_ = std::move(doc["objects"]);
         for (size_t i = 0; i < out->roots_.size(); ++i) out->Check(out->roots_[i], "/objects/" + std::to_string(i));
     } else {
         if (!doc.contains("object")) throw AssetError(file, "/object", "a template holds one object");
-        out->roots_ = nlohmann::json::array({doc["object"]});
+        out->roots_ = nlohmann::json::array();
+        out->roots_.push_back(std::move(doc["object"]));
         out->Check(out->roots_[0], "/object");
     }
     return out;

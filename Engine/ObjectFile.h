@@ -32,7 +32,8 @@ public:
     std::vector<std::unique_ptr<GameObject>> Build() const;
 
 private:
-    static std::shared_ptr<const ObjectFile> FromJson(const nlohmann::json& doc, const std::string& file, Kind kind);
+    // Takes the document: its objects are moved in, not copied.
+    static std::shared_ptr<const ObjectFile> FromJson(nlohmann::json doc, const std::string& file, Kind kind);
     void Check(const nlohmann::json& object, const std::string& place) const;
     static std::unique_ptr<GameObject> BuildObject(const nlohmann::json& object, const std::string& place,
                                                    const std::string& parentPath, FieldContext& ctx);

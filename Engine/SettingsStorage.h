@@ -26,7 +26,11 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
     // Commits pending writes; false (logged) when the database refused them, which stay pending.
+    // A store that cannot be written is reported once, at the first save that would write.
     bool Save();
+    // Opened, but only for reading (its folder or file is read-only, or it failed its first read):
+    // what it holds is shown and nothing is written to it.
+    bool readOnly() const { return readOnly_; }
     std::vector<std::string> Keys() const;
     bool HasPendingWrites() const { return clearAll_ || !pending_.empty(); }
     const std::string& path() const { return path_; }
@@ -34,7 +38,14 @@ public:
     uint64_t id() const { return id_; }
 
 private:
+    enum class Opened { Ok, Busy, Failed };
     void Open();
+    // One try: read-write in WAL mode, else read-only; Busy while another process holds a lock.
+    Opened TryOpen();
+    Opened OpenReadOnly(const std::string& why);
+    Opened ReadAll();  // Failed: readError_ says why
+    void ReportUnreadable();
+    void Close();
 
     std::string path_;
     uint64_t id_;
@@ -42,6 +53,10 @@ private:
     std::map<std::string, std::string> values_;                  // what reads see, pending writes included
     std::map<std::string, std::optional<std::string>> pending_;  // nullopt: a deletion
     bool clearAll_ = false;
+    bool readOnly_ = false;
+    bool reportedUnwritable_ = false;
+    std::string unwritableReason_;
+    std::string readError_;
 };
 
 }  // namespace Engine

@@ -8,18 +8,14 @@
 
 #include "Engine/AssetError.h"
 #include "Engine/Debug.h"
+#include "Engine/JsonFile.h"
 #include "Engine/World.h"
 
 namespace Engine {
 
 std::shared_ptr<const SpriteSheet> SpriteSheet::Parse(const std::string& text, const std::string& file,
                                                       const std::string& resourcePath) {
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw AssetError(file, "", std::string("malformed JSON: ") + e.what());
-    }
+    const nlohmann::json doc = JsonFile::Parse(text, file);
     if (!doc.is_object()) throw AssetError(file, "", "expected a JSON object");
     for (auto& [key, _] : doc.items())
         if (key != "sheet" && key != "sprites") throw AssetError(file, "/" + key, "unknown key");

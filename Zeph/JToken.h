@@ -16,7 +16,7 @@ class JToken {
 public:
     JToken() = default;  // no token
     explicit JToken(Node node);
-    // Throws nlohmann::json::parse_error on text that is no JSON.
+    // Throws as JsonNode::Parse does: on text that is no JSON, or nested too deep.
     static JToken Parse(const std::string& text);
 
     // The node at this place, or null for no token.

@@ -1,5 +1,7 @@
 #include "Zeph/JsonNode.h"
 
+#include "Engine/JsonDepth.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -101,7 +103,11 @@ std::string JsonNode::Compact(const Node& node) {
     return out;
 }
 
-Node JsonNode::Parse(const std::string& text) { return Node::parse(text); }
+Node JsonNode::Parse(const std::string& text) {
+    if (Engine::JsonDepth::FirstTooDeep(text) != std::string::npos)
+        throw TooDeep("JSON nested deeper than " + std::to_string(Engine::JsonDepth::kLimit) + " levels");
+    return Node::parse(text);
+}
 
 std::string JsonNode::Text(const Node& node) {
     switch (node.type()) {

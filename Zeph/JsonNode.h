@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -16,7 +17,13 @@ public:
     // Compact JSON text (no blanks, no line breaks). Numbers never use exponent form, so a number
     // reads back as the same value anywhere; a non-finite number is written as null.
     static std::string Compact(const Node& node);
-    // Throws nlohmann::json::parse_error on text that is no JSON.
+    // A text nested deeper than Engine::JsonDepth::kLimit: refused before any tree is built.
+    class TooDeep : public std::invalid_argument {
+    public:
+        using std::invalid_argument::invalid_argument;
+    };
+    // Throws a nlohmann::json::exception on text that is no JSON (or a number beyond double
+    // range), TooDeep on text nested too deep.
     static Node Parse(const std::string& text);
 
     // The shortest decimal digits that read back as `value`, without exponent: 2, 0.5, 100000000000000000000.

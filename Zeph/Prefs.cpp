@@ -78,6 +78,8 @@ bool SplitStored(const std::string& stored, std::string& cipher, std::string& ta
 
 }  // namespace
 
+bool Prefs::IsStorageKey(const std::string& name) { return IsLowerHex32(name) && name != RegistryHash(); }
+
 const std::string& Prefs::skey() { return RawState().storeKey; }
 
 bool Prefs::IsValidStoreKey(const std::string& key) {
@@ -111,7 +113,9 @@ Value* Prefs::CachedMutable(const std::string& key) { return const_cast<Value*>(
 
 void Prefs::Cache(const std::string& key, Value value) { S().cache[key] = std::move(value); }
 
-void Prefs::WarnUnreadable(const std::string& where) { Log::Warning(LogTag::PREFS, where, "JSON"); }
+void Prefs::WarnUnreadable(const std::string& where, const std::string& key) {
+    Log::Warning(LogTag::PREFS, where, "JSON", key);
+}
 
 std::string Prefs::Hash(const std::string& value) { return MD5::Hash(value + skey()); }
 
@@ -178,13 +182,13 @@ std::optional<std::string> Prefs::GetString(const std::string& key) {
     const std::string stored = Engine::PlayerPrefs::GetString(h);
     std::string cipher, tag;
     if (!SplitStored(stored, cipher, tag) || tag != Hash(h + cipher)) {
-        Log::Warning(LogTag::PREFS, "[Pref.GetString/valid]", "Hash AE");
+        Log::Warning(LogTag::PREFS, "[Pref.GetString/valid]", "Hash AE", key);
         return std::nullopt;
     }
     try {
         return AES::Decrypt(cipher, skey());
     } catch (const std::exception&) {
-        Log::Warning(LogTag::PREFS, "[Pref.GetString/catch]", "AES.Decrypt");
+        Log::Warning(LogTag::PREFS, "[Pref.GetString/catch]", "AES.Decrypt", key);
         return std::nullopt;
     }
 }
@@ -197,7 +201,7 @@ Value* Prefs::Load(const std::string& key) {
     if (Value* v = CachedMutable(key)) return v;
     const auto text = GetString(key);
     if (!text) return nullptr;
-    auto value = ParseStored(*text, [](const std::string& t) { return std::optional<Value>(SimpleCast::To(t)); });
+    auto value = ParseStored(key, *text, [](const std::string& t) { return std::optional<Value>(SimpleCast::To(t)); });
     if (!value || value->IsNull()) return nullptr;
     Cache(key, std::move(*value));
     return CachedMutable(key);
@@ -258,10 +262,11 @@ bool Prefs::RegistryContains(const std::string& storageKey) {
 
 std::set<std::string> Prefs::Keys() {
     if (const Value* v = Cached(kRegistryKey)) return SimpleCast::GetValue<std::set<std::string>>(*v);
-    if (!Engine::PlayerPrefs::HasKey(RegistryHash())) return {};
-    if (const auto text = GetString(kRegistryKey)) {
-        const Value v = ParseStored(*text, [](const std::string& t) { return std::optional<Value>(SimpleCast::To(t)); })
-                            .value_or(Value());
+    const bool present = Engine::PlayerPrefs::HasKey(RegistryHash());
+    if (const auto text = present ? GetString(kRegistryKey) : std::nullopt) {
+        const Value v =
+            ParseStored(kRegistryKey, *text, [](const std::string& t) { return std::optional<Value>(SimpleCast::To(t)); })
+                .value_or(Value());
         if (const auto* list = v.If<Value::List>()) {
             std::set<std::string> keys;
             bool texts = true;
@@ -276,12 +281,16 @@ std::set<std::string> Prefs::Keys() {
             }
         }
     }
-    // A registry that does not read back would lose every entry from later exports: rebuild it
-    // from the entries whose tags show that this store wrote them.
+    // A registry that is absent (a store older than it, or written elsewhere) or does not read back
+    // would lose entries from later exports: rebuild it from the entries whose tags show that this
+    // store wrote them.
     std::set<std::string> rebuilt;
     for (const std::string& h : Engine::PlayerPrefs::Keys())
-        if (h != RegistryHash() && IsLowerHex32(h) && IsValidEntry(h, Engine::PlayerPrefs::GetString(h)))
-            rebuilt.insert(h);
+        if (IsStorageKey(h) && IsValidEntry(h, Engine::PlayerPrefs::GetString(h))) rebuilt.insert(h);
+    if (!present && rebuilt.empty()) {
+        Cache(kRegistryKey, Value(rebuilt));  // a new store: nothing to rebuild, nothing to write yet
+        return rebuilt;
+    }
     Log::Warning(LogTag::PREFS, "[Pref.Keys/rebuilt]", static_cast<int>(rebuilt.size()));
     Set(kRegistryKey, Value(rebuilt));
     return rebuilt;
@@ -289,7 +298,10 @@ std::set<std::string> Prefs::Keys() {
 
 std::string Prefs::Export() {
     Node out = Node::object();
-    for (const std::string& h : Keys()) out[h] = Engine::PlayerPrefs::GetString(h);
+    // Only entries that are there under a storage key: a registry naming anything else would make
+    // every device refuse the whole copy.
+    for (const std::string& h : Keys())
+        if (IsStorageKey(h) && Engine::PlayerPrefs::HasKey(h)) out[h] = Engine::PlayerPrefs::GetString(h);
     return JsonNode::Compact(out);
 }
 
@@ -302,7 +314,7 @@ void Prefs::Import(const std::string& json) {
     }
     if (!node.is_object()) throw std::invalid_argument("the import is no JSON object");
     for (auto it = node.begin(); it != node.end(); ++it) {
-        if (!IsLowerHex32(it.key()) || it.key() == RegistryHash())
+        if (!IsStorageKey(it.key()))
             throw std::invalid_argument("the import names \"" + it.key() + "\", which is no storage key");
         std::string cipher, tag;
         const bool wellFormed = it.value().is_string() &&
@@ -311,13 +323,22 @@ void Prefs::Import(const std::string& json) {
                                 Base64::IsValid(cipher) && !cipher.empty() && IsLowerHex32(tag);
         if (!wellFormed) throw std::invalid_argument("the import's value of " + it.key() + " is no stored entry");
     }
+    // An entry whose tag fails under this store key would read as absent: it must not replace what
+    // is stored, good or not.
+    std::vector<std::pair<std::string, const std::string*>> entries;
+    for (auto it = node.begin(); it != node.end(); ++it) {
+        const std::string& stored = it.value().get_ref<const std::string&>();
+        if (IsValidEntry(it.key(), stored))
+            entries.emplace_back(it.key(), &stored);
+        else
+            Log::Warning(LogTag::PREFS, "[Pref.Import/valid]", "Hash AE", it.key());
+    }
     // One registry write for the whole import, before the entries it lists.
     std::set<std::string> keys = Keys();
     const size_t before = keys.size();
-    for (auto it = node.begin(); it != node.end(); ++it) keys.insert(it.key());
+    for (auto& [key, _] : entries) keys.insert(key);
     if (keys.size() != before) Set(kRegistryKey, Value(keys));
-    for (auto it = node.begin(); it != node.end(); ++it)
-        Engine::PlayerPrefs::SetString(it.key(), it.value().get_ref<const std::string&>());
+    for (auto& [key, stored] : entries) Engine::PlayerPrefs::SetString(key, *stored);
     S().cache.clear();
 }
 

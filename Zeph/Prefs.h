@@ -53,14 +53,16 @@ public:
     static void DeleteAll();
     static void Save();
 
-    // The registry: the storage keys of every entry written and not deleted.
+    // The registry: the storage keys of every entry written and not deleted. An absent or unreadable
+    // registry is rebuilt from the stored entries whose tags check.
     static std::set<std::string> Keys();
-    // All registered entries as one JSON object: storage key to stored text, exactly as stored.
+    // All registered entries that are stored, as one JSON object: storage key to stored text,
+    // exactly as stored.
     static std::string Export();
     // Writes the entries of such an object back raw, then empties the cache. The whole text is
     // checked first: std::invalid_argument, and nothing written, unless it is an object whose names
     // are 32 lower-case hexadecimal digits (never the registry's own) and whose values have the
-    // stored form.
+    // stored form. An entry whose tag fails under this store key is skipped, with a warning.
     static void Import(const std::string& json);
 
     static std::string Hash(const std::string& value);
@@ -77,6 +79,8 @@ public:
     static std::string PlayerGetString(const std::string& storageKey);
     static void PlayerDeleteAll();
 
+    // Whether `name` can be an entry's storage key: 32 lower-case hexadecimal digits, not the registry's.
+    static bool IsStorageKey(const std::string& name);
     // Whether a stored text has the form C + "." + T and T is the right tag for `storageKey`.
     static bool IsValidEntry(const std::string& storageKey, const std::string& stored);
 
@@ -86,19 +90,20 @@ private:
     static Value* Load(const std::string& key);
     static void Cache(const std::string& key, Value value);
     static Value* CachedMutable(const std::string& key);
-    // The stored JSON text parsed, or none (with a warning) when it is no JSON.
+    // The stored JSON text of `key` parsed, or none (with a warning naming the key) when it is no
+    // JSON or nests too deep.
     template <class F>
-    static auto ParseStored(const std::string& text, F&& parse) -> decltype(parse(text));
-    static void WarnUnreadable(const std::string& where);
+    static auto ParseStored(const std::string& key, const std::string& text, F&& parse) -> decltype(parse(text));
+    static void WarnUnreadable(const std::string& where, const std::string& key);
     static bool RegistryContains(const std::string& storageKey);
 };
 
 template <class F>
-auto Prefs::ParseStored(const std::string& text, F&& parse) -> decltype(parse(text)) {
+auto Prefs::ParseStored(const std::string& key, const std::string& text, F&& parse) -> decltype(parse(text)) {
     try {
         return parse(text);
     } catch (const std::exception&) {
-        WarnUnreadable("[Pref.Get/json]");
+        WarnUnreadable("[Pref.Get/json]", key);
         return std::nullopt;
     }
 }
@@ -109,7 +114,7 @@ std::optional<T> Prefs::Get(const std::string& key, bool cached) {
         if (const Value* v = Cached(key)) return SimpleCast::GetValue<T>(*v);
     const auto text = GetString(key);
     if (!text) return std::nullopt;
-    std::optional<T> value = ParseStored(*text, [](const std::string& t) { return SimpleCast::To<T>(t); });
+    std::optional<T> value = ParseStored(key, *text, [](const std::string& t) { return SimpleCast::To<T>(t); });
     if (value) Cache(key, Value(*value));
     return value;
 }
@@ -121,7 +126,7 @@ T Prefs::Get(const std::string& key, const std::string& path, T def) {
     try {
         if (auto typed = SimpleCast::ToObject<T>(v)) return *typed;
     } catch (const std::exception&) {
-        WarnUnreadable("[Pref.Get/type]");
+        WarnUnreadable("[Pref.Get/type]", key);
     }
     return def;
 }

@@ -49,7 +49,7 @@ public:
         const std::optional<Node> node = ToNode(value);
         return ToObject<T>(node ? &*node : nullptr);
     }
-    // Throws nlohmann::json::parse_error on text that is no JSON.
+    // Throws as JsonNode::Parse does: on text that is no JSON, or nested too deep.
     template <class T>
     static std::optional<T> To(const std::string& json) {
         const Node node = JsonNode::Parse(json);

@@ -16,6 +16,11 @@ ValueDict& ValueDict::operator=(const ValueDict&) = default;
 ValueDict& ValueDict::operator=(ValueDict&&) noexcept = default;
 ValueDict::~ValueDict() = default;
 
+size_t ValueDict::size() const { return entries_.size(); }
+bool ValueDict::empty() const { return entries_.empty(); }
+std::vector<ValueDict::Entry>::const_iterator ValueDict::begin() const { return entries_.begin(); }
+std::vector<ValueDict::Entry>::const_iterator ValueDict::end() const { return entries_.end(); }
+
 const Value* ValueDict::Find(const std::string& name) const {
     for (auto& e : entries_)
         if (e.first == name) return &e.second;

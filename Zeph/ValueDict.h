@@ -23,16 +23,17 @@ public:
     ValueDict& operator=(ValueDict&&) noexcept;
     ~ValueDict();
 
-    size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
+    // Out of line: Value is incomplete here, and clang instantiates inline members eagerly.
+    size_t size() const;
+    bool empty() const;
     const Value* Find(const std::string& name) const;
     Value* Find(const std::string& name);
     bool Contains(const std::string& name) const { return Find(name) != nullptr; }
     void Set(const std::string& name, Value value);
     bool Remove(const std::string& name);
 
-    std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
-    std::vector<Entry>::const_iterator end() const { return entries_.end(); }
+    std::vector<Entry>::const_iterator begin() const;
+    std::vector<Entry>::const_iterator end() const;
 
     friend bool operator==(const ValueDict& a, const ValueDict& b);
 

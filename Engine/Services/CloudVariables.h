@@ -31,6 +31,8 @@ public:
     std::string GetString(const std::string& name) const;
     bool SetInt(const std::string& name, int64_t value);
     bool SetString(const std::string& name, const std::string& value);
+    // Whether the variable was written here or taken from a copy that wrote it.
+    bool IsWritten(const std::string& name) const { return slots_.count(name) != 0; }
 
     // Takes every variable that `other` wrote later than this copy; the names whose value changed.
     std::vector<std::string> TakeNewer(const CloudVariables& other);

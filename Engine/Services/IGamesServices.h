@@ -33,6 +33,12 @@ public:
     // Cloud variables: reads and writes of this installation's copy; SaveCloud uploads it.
     virtual int64_t GetCloudInt(const std::string& name) const = 0;
     virtual std::string GetCloudString(const std::string& name) const = 0;
+    // Whether the variable holds a value of its type that some installation wrote, rather than its
+    // default because nothing (or nothing well-formed) arrived.
+    virtual bool HasCloudValue(const std::string& name) const {
+        (void)name;
+        return true;
+    }
     virtual void SetCloudInt(const std::string& name, int64_t value) = 0;
     virtual void SetCloudString(const std::string& name, const std::string& value) = 0;
     virtual void SaveCloud() = 0;

@@ -117,13 +117,19 @@ LocalGamesServices::Cloud LocalGamesServices::ReadCloud() const {
     Cloud cloud;
     auto file = ServiceFile::Read(path_);
     if (file.status == ServiceFile::Status::Missing) return cloud;
+    if (file.status == ServiceFile::Status::Unreadable) {
+        // Nothing says it is bad: left alone, and not written over while it cannot be read.
+        cloud.readable = false;
+        Debug::LogError(file.error + "; the cloud is left as it is");
+        return cloud;
+    }
     const bool shaped = file.status == ServiceFile::Status::Read && file.value.is_object();
     if (!shaped) {
         // Set aside rather than overwritten by the next save, so that nothing is lost unseen.
-        std::error_code ec;
-        std::filesystem::rename(path_, path_ + ".corrupt", ec);
+        const std::string aside = ServiceFile::SetAside(path_);
+        cloud.readable = !aside.empty();
         Debug::LogError((file.error.empty() ? path_ + ": not a JSON object" : file.error) +
-                        "; set aside as " + path_ + ".corrupt, the cloud starts empty");
+                        (aside.empty() ? "; left as it is" : "; set aside as " + aside) + ", the cloud starts empty");
         return cloud;
     }
     if (file.value.contains("variables")) cloud.variables.ReadJson(file.value["variables"], path_ + ": /variables");
@@ -139,6 +145,7 @@ LocalGamesServices::Cloud LocalGamesServices::ReadCloud() const {
 }
 
 bool LocalGamesServices::WriteCloud(const Cloud& cloud) {
+    if (!cloud.readable) return false;  // logged as it was read
     nlohmann::json out = {{"variables", cloud.variables.ToJson()}, {"achievements", cloud.achievements}};
     return ServiceFile::Replace(path_, ServiceFile::Dump(out, 2));
 }

@@ -29,6 +29,7 @@ public:
     bool IsSignedIn() const override { return signedIn_; }
     int64_t GetCloudInt(const std::string& name) const override { return variables_.GetInt(name); }
     std::string GetCloudString(const std::string& name) const override { return variables_.GetString(name); }
+    bool HasCloudValue(const std::string& name) const override { return variables_.IsWritten(name); }
     void SetCloudInt(const std::string& name, int64_t value) override { variables_.SetInt(name, value); }
     void SetCloudString(const std::string& name, const std::string& value) override {
         variables_.SetString(name, value);
@@ -47,6 +48,7 @@ private:
     struct Cloud {
         CloudVariables variables;
         std::set<std::string> achievements;
+        bool readable = true;  // false: a file that must not be written over
     };
 
     Cloud ReadCloud() const;  // empty when there is none; a malformed file is logged and set aside

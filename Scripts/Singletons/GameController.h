@@ -100,6 +100,9 @@ private:
     // The level bought: one deeper when the purchase is for more hints.
     int PurchasedDepth();
     Engine::Routine PayWithCoin();
+    // The shop, once the window whose button asked for it has closed. A member routine: clang 14
+    // with sanitizer coverage fails in its backend on this one as a free coroutine.
+    Engine::Routine OpenShopAfterWindowCloses();
     void ProcessCoin();
     static Engine::Ref<GameController> instance_;
 };

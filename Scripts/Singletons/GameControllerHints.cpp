@@ -51,14 +51,14 @@ void CloseShop() {
     if (auto* shop = object ? object->GetComponent<ShopModal>() : nullptr) shop->Close();
 }
 
-// Runs an action once the window whose button asked for it has closed, so that the next window
-// opens over a room with no window left on it.
-Engine::Routine AfterWindowCloses(std::function<void()> action) {
-    co_await Engine::NextFrame();
-    action();
-}
-
 }  // namespace
+
+// The shop opens once the window whose button asked for it has closed, over a room with no window
+// left on it.
+Engine::Routine GameController::OpenShopAfterWindowCloses() {
+    co_await Engine::NextFrame();
+    HUD::Instance()->ClickStore();
+}
 
 std::string GameController::HintLevelKey(const std::string& mission, const std::string& key, int level) {
     return std::string(prefix) + Lower(mission) + "_" + key + "_" + std::to_string(level);
@@ -187,7 +187,7 @@ void GameController::ShowHintsModal() {
         });
         auto shop = Engine::BindTo(this, [this] {
             moreAds = false;
-            StartRoutine(AfterWindowCloses([] { HUD::Instance()->ClickStore(); }));
+            StartRoutine(OpenShopAfterWindowCloses());
         });
         modal->Show(title, Tools::GetString("buy_hint_no_coins"), Tools::GetString("yes"), Tools::GetString("store"),
                     std::move(watch), std::move(shop));

@@ -152,6 +152,11 @@ void HUD::UpdateTutorial() {
     if (Tools::GetPrefBool(PrefsKeysOileStation::TutorialStop)) return;
     try {
         const int old = tutorialStep;
+        // Past the last step there is nothing to advance to (and no step number to overflow).
+        if (old < 0 || old > kTutorialSteps) {
+            TurnOffTutorial();
+            return;
+        }
         initalizingTutorial = false;
         tutorialStep = old + 1;
         Tools::SetPrefInt(PrefsKeysOileStation::TutorialStep, tutorialStep);

@@ -108,7 +108,12 @@ void RemoteConfigManager::OnNewCloudValues(const std::vector<std::string>&) {
     if (!copy.empty()) {
         // A copy that does not import is tried again at the next arrival; its coins belong with it.
         if (!Tools::ImportPrefs(copy)) return;
-        Tools::SetPrefGlobalInt("Coins", static_cast<int>(games.GetCloudInt("coins")));
+        // A count that did not arrive as one (malformed, beyond range) leaves the copy's own.
+        const int64_t coins = games.GetCloudInt("coins");
+        if (games.HasCloudValue("coins") && Tools::IsCoinCount(coins))
+            Tools::SetPrefGlobalInt("Coins", static_cast<int>(coins));
+        else
+            Zeph::Log::Warning(Zeph::LogTag::PREFS, "[RemoteConfigManager.OnNewCloudValues]", "coins", "not a coin count");
     }
     // With no copy the cloud holds nothing of ours: this installation's store, coins included, stands.
     Tools::SetPrefGlobalBool("CloudLoaded", true);

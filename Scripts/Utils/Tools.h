@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,6 +40,9 @@ public:
     static void SetPrefGlobalString(const std::string& key, const std::string& value);
     static bool GetPrefGlobalBool(const std::string& key, bool def);
     static int GetPrefGlobalInt(const std::string& key, int def);
+    // A counter read before arithmetic: a stored value outside [min, max] is damage, read as absent
+    // (`def`) and logged with the key.
+    static int GetPrefGlobalIntInRange(const std::string& key, int min, int max, int def);
     static float GetPrefGlobalFloat(const std::string& key, float def);
     static std::string GetPrefGlobalString(const std::string& key, const std::string& def);
     static std::optional<std::string> GetPrefGlobalString(const std::string& key);
@@ -64,6 +68,7 @@ public:
     static void SetPrefIntArray(const std::string& key, const std::vector<int>& values);
     static bool GetPrefBool(const std::string& key, bool def = false);
     static int GetPrefInt(const std::string& key, int def);
+    static int GetPrefIntInRange(const std::string& key, int min, int max, int def);
     static float GetPrefFloat(const std::string& key, float def);
     static std::string GetPrefString(const std::string& key, const std::string& def);
     static std::optional<std::string> GetPrefString(const std::string& key);
@@ -116,12 +121,17 @@ public:
     static float GetTotalMissionPrefs(const std::string& mission);
     static float GetTotalMissionExrasPrefs(const std::string& mission);
     static int GetMissionPercentage(const std::string& mission);
+    // The integer part of count against total, not capped at 100 (the Mansion clock, the runner).
+    static int UncappedPercentage(float count, float total);
     static int GetMissionExtrasPercentage(const std::string& mission);
     // The mission's hint keys, the list itself; an empty list for any other name.
     static const std::vector<std::string>& GetHelpValues(const std::string& mission);
 
     // The Mansion clock follows the Mansion's progress.
     static void UpdateClock();
+    // A coin count is a 32-bit integer (sums wrap, and there is no lower bound); anything wider
+    // read from a save or the cloud is damage.
+    static bool IsCoinCount(int64_t coins) { return coins >= INT32_MIN && coins <= INT32_MAX; }
     static int GetCoins();
     static void UpdateCoins(int coins);
 

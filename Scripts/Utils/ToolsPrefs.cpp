@@ -1,6 +1,7 @@
 #include "Scripts/Constants/Missions.h"
 #include "Scripts/Constants/Prefs/PrefsKeys.h"
 #include "Scripts/Utils/Tools.h"
+#include "Zeph/Log.h"
 #include "Zeph/Prefs.h"
 
 using Zeph::Prefs;
@@ -18,6 +19,16 @@ void SetEntry(const std::string& mission, const std::string& key, const Value& v
     Prefs::Save();
 }
 
+int InRange(const std::string& key, const Value& stored, int min, int max, int def) {
+    if (stored.IsNull()) return def;
+    const auto k = stored.kind();
+    const bool number = k == Value::Kind::Int || k == Value::Kind::Long || k == Value::Kind::Float || k == Value::Kind::Double;
+    const std::optional<int64_t> v = number ? Zeph::SimpleCast::ToObject<int64_t>(stored) : std::nullopt;
+    if (v && *v >= min && *v <= max) return static_cast<int>(*v);
+    Zeph::Log::Warning(Zeph::LogTag::PREFS, "[Tools.GetPrefIntInRange]", "out of range", key);
+    return def;
+}
+
 }  // namespace
 
 // Global scope.
@@ -29,6 +40,9 @@ void Tools::SetPrefGlobalString(const std::string& key, const std::string& value
 
 bool Tools::GetPrefGlobalBool(const std::string& key, bool def) { return Prefs::Get<bool>(key, true).value_or(def); }
 int Tools::GetPrefGlobalInt(const std::string& key, int def) { return Prefs::Get<int>(key, true).value_or(def); }
+int Tools::GetPrefGlobalIntInRange(const std::string& key, int min, int max, int def) {
+    return InRange(key, Prefs::Get(key), min, max, def);
+}
 float Tools::GetPrefGlobalFloat(const std::string& key, float def) { return Prefs::Get<float>(key, true).value_or(def); }
 
 std::string Tools::GetPrefGlobalString(const std::string& key, const std::string& def) {
@@ -63,6 +77,9 @@ void Tools::SetPrefIntArray(const std::string& key, const std::vector<int>& valu
 
 bool Tools::GetPrefBool(const std::string& key, bool def) { return GetPrefBool(GetCurrentMission(), key, def); }
 int Tools::GetPrefInt(const std::string& key, int def) { return GetPrefInt(GetCurrentMission(), key, def); }
+int Tools::GetPrefIntInRange(const std::string& key, int min, int max, int def) {
+    return InRange(key, Prefs::Get(GetCurrentMission(), key), min, max, def);
+}
 float Tools::GetPrefFloat(const std::string& key, float def) { return Prefs::Get<float>(GetCurrentMission(), key, def); }
 
 std::string Tools::GetPrefString(const std::string& key, const std::string& def) {

@@ -88,15 +88,8 @@ float Sum(const std::string& dictionary) {
     return sum;
 }
 
-// Single-precision, truncated toward zero, not clamped.
-int RawPercentage(float count, float total) {
-    const float p = count * 100.0f / total;
-    if (!(p > -2147483648.0f && p < 2147483648.0f)) return p > 0 ? INT32_MAX : 0;
-    return static_cast<int>(p);
-}
-
 // What the player is shown: at most 100, for saves that hold more entries than the total.
-int Percentage(float count, float total) { return std::min(RawPercentage(count, total), 100); }
+int Percentage(float count, float total) { return std::min(Tools::UncappedPercentage(count, total), 100); }
 
 }  // namespace
 
@@ -184,9 +177,9 @@ const std::vector<std::string>& Tools::GetHelpValues(const std::string& mission)
 
 void Tools::UpdateClock() {
     if (GetPrefBool(PrefsKeysMansion::ThrowSmoke, false)) return;
-    const int hour = GetPrefInt(PrefsKeysMansion::ClockHour, PrefsKeysMansion::DefaultStartHour);
-    const int minutes = GetPrefInt(PrefsKeysMansion::ClockMinutes, PrefsKeysMansion::DefaultStartMinutes);
-    const int p = RawPercentage(GetProgressCount(Missions::Mansion), GetTotalMissionPrefs(Missions::Mansion));
+    const int hour = GetPrefIntInRange(PrefsKeysMansion::ClockHour, 0, 23, PrefsKeysMansion::DefaultStartHour);
+    const int minutes = GetPrefIntInRange(PrefsKeysMansion::ClockMinutes, 0, 59, PrefsKeysMansion::DefaultStartMinutes);
+    const int p = UncappedPercentage(GetProgressCount(Missions::Mansion), GetTotalMissionPrefs(Missions::Mansion));
     int newHour = hour, newMinutes = minutes;  // beyond 100 %: the hands stay, written back as they are
     if (p <= 12) return;
     if (p <= 19)
@@ -201,10 +194,17 @@ void Tools::UpdateClock() {
     SetPrefInt(PrefsKeysMansion::ClockMinutes, newMinutes);
 }
 
-int Tools::GetCoins() { return GetPrefGlobalInt(PrefsKeys::Coins, General::InitCoins); }
+int Tools::GetCoins() { return GetPrefGlobalIntInRange(PrefsKeys::Coins, INT32_MIN, INT32_MAX, General::InitCoins); }
 
 void Tools::UpdateCoins(int coins) {
     // 32-bit arithmetic that wraps, with no lower bound.
     const auto sum = static_cast<uint32_t>(coins) + static_cast<uint32_t>(GetCoins());
     SetPrefGlobalInt(PrefsKeys::Coins, static_cast<int>(sum));
+}
+
+// Single-precision, truncated toward zero, not clamped.
+int Tools::UncappedPercentage(float count, float total) {
+    const float p = count * 100.0f / total;
+    if (!(p > -2147483648.0f && p < 2147483648.0f)) return p > 0 ? INT32_MAX : 0;
+    return static_cast<int>(p);
 }

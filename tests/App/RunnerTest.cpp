@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "App/CommandLine.h"
 #include "App/Runner.h"
 
 namespace {
@@ -163,6 +164,31 @@ TEST_F(RunnerTest, OnATerminalPlayCompletesNamesTheViewShows) {
     std::stringstream seen;
     seen << in.rdbuf();
     EXPECT_NE(seen.str().find("closed Pager"), std::string::npos) << seen.str();
+}
+
+TEST_F(RunnerTest, HostileInputIsRefusedReadably) {
+    std::string out;
+    EXPECT_EQ(Run("look\n" + std::string(100000, 'x') + "\nlook\n", out), 1);
+    EXPECT_NE(out.find("demo.script:2: line refused: longer than 65536 bytes"), std::string::npos) << out.substr(0, 500);
+    EXPECT_EQ(Run(std::string(5000, 'y') + "\n", out), 1);
+    EXPECT_NE(out.find("demo.script:1: " + std::string(200, 'y') + "... (5000 bytes)"), std::string::npos) << out.substr(0, 500);
+    EXPECT_LT(out.size(), 1000u) << "the echo and the message are cut";
+
+    App::Runner runner(Options());
+    std::istringstream in(std::string(70000, 'z') + "\nquit\n");
+    std::ostringstream played;
+    EXPECT_EQ(runner.Play(in, played, false), 0) << "the game goes on after a refused line";
+    EXPECT_NE(played.str().find("line refused"), std::string::npos);
+
+    const std::string folder = std::string(PALEHARBOR_BINARY) + " run " + dataDir_ + " --data-dir " + dataDir_ + " >/dev/null 2>&1";
+    EXPECT_EQ(WEXITSTATUS(std::system(folder.c_str())), 2) << "a folder is no script";
+}
+
+TEST(CommandLine, NumbersAreDecimalOnly) {
+    const std::pair<const char*, float> good[] = {{"2", 2.0f}, {"-1.5", -1.5f}, {"+3", 3.0f}, {".5", 0.5f}, {"1e2", 100.0f}};
+    for (auto [text, value] : good) EXPECT_EQ(App::CommandLine::ParseNumber(text), value) << text;
+    for (const char* text : {"0x10", "0x1p3", "inf", "-nan", "1e400", "", "1,5", " 2", "2 ", "++1", "+-1", "-"})
+        EXPECT_EQ(App::CommandLine::ParseNumber(text), std::nullopt) << text;
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -205,6 +207,61 @@ TEST_F(GamesServicesTest, EntriesOfTheWrongShapeOrAnUnknownNameAreLoggedAndLeftO
     EXPECT_EQ(game->services->GetCloudString("prefs"), "kept");
     EXPECT_TRUE(EngineTest::Contains(ErrorText(), "cloud variable \"prefs\" is text, not integer"));
     EXPECT_TRUE(EngineTest::Contains(ErrorText(), "unknown cloud variable \"gems\""));
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(GamesServicesTest, AFileThatCannotBeReadIsNeitherSetAsideNorWrittenOver) {
+    std::filesystem::create_directory(FilePath());  // there, but no file to read
+    auto game = Start();
+    EXPECT_EQ(game->Take(), (Lines{"initialised", "signed in", "cloud []"}));
+    EXPECT_TRUE(EngineTest::Contains(ErrorText(), FilePath() + ": cannot be read"));
+    EXPECT_FALSE(std::filesystem::exists(FilePath() + ".corrupt"));
+    game->services->SaveCloud();
+    Step();
+    EXPECT_EQ(game->Take(), (Lines{"not saved"}));
+    EXPECT_TRUE(std::filesystem::is_directory(FilePath()));
+    std::filesystem::remove(FilePath());
+
+    if (geteuid() == 0) return;  // root reads whatever the permissions say
+    std::ofstream(FilePath()) << R"({"variables": {}})";
+    std::filesystem::permissions(FilePath(), std::filesystem::perms::none);
+    auto other = Start();
+    other->services->SaveCloud();
+    Step();
+    EXPECT_FALSE(std::filesystem::exists(FilePath() + ".corrupt"));
+    std::filesystem::permissions(FilePath(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(FileText(FilePath()), R"({"variables": {}})");
+}
+
+TEST_F(GamesServicesTest, EachSetAsideKeepsTheOnesBeforeAFewAtMost) {
+    const std::vector<std::string> bad{"one", "two", "three", "four"};
+    for (const std::string& text : bad) {
+        std::ofstream(FilePath()) << text;
+        Start();
+    }
+    EXPECT_EQ(FileText(FilePath() + ".corrupt"), "one");
+    EXPECT_EQ(FileText(FilePath() + ".corrupt.2"), "two");
+    EXPECT_EQ(FileText(FilePath() + ".corrupt.3"), "four") << "the last place takes the newest";
+    EXPECT_FALSE(std::filesystem::exists(FilePath() + ".corrupt.4"));
+}
+
+TEST_F(GamesServicesTest, TheReplacementFileIsMadeAfreshAndNeverFollowsALink) {
+    const std::string victim = dataDir() + "/elsewhere.txt";
+    std::ofstream(victim) << "keep me";
+    std::filesystem::create_symlink(victim, FilePath() + ".new");
+    auto game = Start();
+    game->Take();
+    game->services->SetCloudInt("coins", 12);
+    game->services->SaveCloud();
+    Step();
+    EXPECT_EQ(game->Take(), (Lines{"saved"}));
+    EXPECT_EQ(FileText(victim), "keep me");
+    EXPECT_FALSE(std::filesystem::is_symlink(FilePath()));
+    EXPECT_EQ(Engine::ServiceFile::Read(FilePath()).value["variables"]["coins"]["value"], 12);
 }
 
 }  // namespace

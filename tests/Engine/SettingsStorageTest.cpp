@@ -4,6 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -193,6 +198,111 @@ TEST_F(SettingsStorageTest, AwkwardTextRoundTripsAsKeysAndValues) {
         EXPECT_EQ(s.GetString("key:" + text), name);
     }
     EXPECT_EQ(s.Keys().size(), 2 * cases.size());
+}
+
+// A store that is there must never read as a new game: waited for while locked, read while it
+// cannot be written, and a store it cannot read is said at once and left as it is.
+
+TEST_F(SettingsStorageTest, AStoreLockedForAMomentAtStartIsWaitedForAndRead) {
+    {
+        SettingsStorage s(PrefsPath());
+        s.SetString("coins", "7");
+        ASSERT_TRUE(s.Save());
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(PrefsPath().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    // Longer than one wait for the lock lasts.
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    });
+    SettingsStorage s(PrefsPath());
+    release.join();
+    EXPECT_EQ(s.GetString("coins"), "7");
+    EXPECT_FALSE(s.readOnly());
+    s.SetString("coins", "8");
+    EXPECT_TRUE(s.Save());
+    EXPECT_EQ(world().log().errorCount(), 0) << ErrorText();
+}
+
+TEST_F(SettingsStorageTest, AStoreThatCannotBeReadIsReportedAtOpenAndLeftAsItIs) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        const char* reason;
+    };
+    const std::vector<Case> cases{
+        {"another schema",
+         [](const std::string& path) {
+             sqlite3* db = nullptr;
+             sqlite3_open(path.c_str(), &db);
+             sqlite3_exec(db, "CREATE TABLE prefs(k TEXT, v TEXT); INSERT INTO prefs VALUES('coins', '7');", nullptr,
+                          nullptr, nullptr);
+             sqlite3_close(db);
+         },
+         "no such column"},
+        {"not a database", [](const std::string& path) { std::ofstream(path) << std::string(8192, 'x'); },
+         "not a database"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dataDir() + "/" + c.name + ".db";
+        c.make(path);
+        const auto size = std::filesystem::file_size(path);
+        const int errorsBefore = world().log().errorCount();
+        SettingsStorage s(path);
+        EXPECT_EQ(world().log().errorCount(), errorsBefore + 1) << "said at open, once";
+        EXPECT_TRUE(EngineTest::Contains(ErrorText(), path + " cannot be read"));
+        EXPECT_TRUE(EngineTest::Contains(ErrorText(), c.reason)) << ErrorText();
+        EXPECT_TRUE(s.readOnly());
+        s.SetString("coins", "10");
+        EXPECT_FALSE(s.Save());
+        EXPECT_EQ(world().log().errorCount(), errorsBefore + 1) << "not again at the save";
+        EXPECT_EQ(std::filesystem::file_size(path), size) << "not written over";
+    }
+}
+
+TEST_F(SettingsStorageTest, AStoreInAReadOnlyFolderIsReadAndNotWrittenSaidOnce) {
+    {
+        SettingsStorage s(PrefsPath());
+        s.SetString("coins", "7");
+        ASSERT_TRUE(s.Save());
+    }
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(PrefsPath()).parent_path();
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    auto check = [this] {
+        int fails = 0;
+        SettingsStorage s(PrefsPath());
+        if (s.GetString("coins") != "7") fails |= 1;
+        if (!s.readOnly()) fails |= 2;
+        s.SetString("coins", "8");
+        if (s.Save() || s.Save()) fails |= 4;
+        if (world().log().errorCount() != 1) fails |= 8;
+        if (!EngineTest::Contains(ErrorText(), PrefsPath() + " cannot be written")) fails |= 16;
+        return fails;
+    };
+    int fails = 0;
+    if (geteuid() == 0) {
+        // Root writes anywhere: the check runs as an unprivileged user.
+        const pid_t pid = fork();
+        ASSERT_NE(pid, -1);
+        if (pid == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(64);
+            _exit(check());
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        fails = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    } else {
+        fails = check();
+    }
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(fails, 0) << "1 not read, 2 not read-only, 4 saved, 8 not said once, 16 not naming the file";
+    EXPECT_EQ(QueryText(PrefsPath(), "SELECT value FROM prefs WHERE key = 'coins';"), "7");
 }
 
 }  // namespace

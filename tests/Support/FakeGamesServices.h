@@ -30,6 +30,7 @@ public:
     bool IsSignedIn() const override { return signedIn_; }
     int64_t GetCloudInt(const std::string& name) const override { return variables.GetInt(name); }
     std::string GetCloudString(const std::string& name) const override { return variables.GetString(name); }
+    bool HasCloudValue(const std::string& name) const override { return variables.IsWritten(name); }
     void SetCloudInt(const std::string& name, int64_t value) override;
     void SetCloudString(const std::string& name, const std::string& value) override;
     void SaveCloud() override { calls.push_back("SaveCloud"); }

@@ -79,12 +79,12 @@ TEST_F(PrefsTest, CorruptedEntriesReadAsAbsentWithTheirWarning) {
         const char* warning;
     };
     const Case cases[] = {
-        {"no dot", cipher + Prefs::Hash(std::string(kCoinsHash) + cipher), "[PREFS] [Pref.GetString/valid] / Hash AE"},
-        {"tag of another key", kSwamp, "[PREFS] [Pref.GetString/valid] / Hash AE"},
-        {"tag changed", cipher + ".00000000000000000000000000000000", "[PREFS] [Pref.GetString/valid] / Hash AE"},
-        {"bad Base64", tagged("Pmy9ZFpq4VQEJgNn*krFEg=="), "[PREFS] [Pref.GetString/catch] / AES.Decrypt"},
-        {"not whole blocks", tagged("Pmy9ZFpq4VQEJgNnJkrF"), "[PREFS] [Pref.GetString/catch] / AES.Decrypt"},
-        {"bad padding", tagged("AAAAAAAAAAAAAAAAAAAAAA=="), "[PREFS] [Pref.GetString/catch] / AES.Decrypt"},
+        {"no dot", cipher + Prefs::Hash(std::string(kCoinsHash) + cipher), "[PREFS] [Pref.GetString/valid] / Hash AE / Coins"},
+        {"tag of another key", kSwamp, "[PREFS] [Pref.GetString/valid] / Hash AE / Coins"},
+        {"tag changed", cipher + ".00000000000000000000000000000000", "[PREFS] [Pref.GetString/valid] / Hash AE / Coins"},
+        {"bad Base64", tagged("Pmy9ZFpq4VQEJgNn*krFEg=="), "[PREFS] [Pref.GetString/catch] / AES.Decrypt / Coins"},
+        {"not whole blocks", tagged("Pmy9ZFpq4VQEJgNnJkrF"), "[PREFS] [Pref.GetString/catch] / AES.Decrypt / Coins"},
+        {"bad padding", tagged("AAAAAAAAAAAAAAAAAAAAAA=="), "[PREFS] [Pref.GetString/catch] / AES.Decrypt / Coins"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -261,6 +261,76 @@ TEST_F(PrefsTest, ACorruptedRegistryIsRebuiltFromTheValidEntries) {
     EXPECT_NE(std::find(warnings.begin(), warnings.end(), "[PREFS] [Pref.Keys/rebuilt] / 3"), warnings.end());
     Prefs::Set("Later", 1);
     EXPECT_EQ(Zeph::JsonNode::Parse(Prefs::Export()).size(), 4u) << "no entry is dropped from the export";
+}
+
+// Faults found with hostile saves and cloud copies.
+
+TEST_F(PrefsTest, AValueNestedTooDeepIsAnInvalidEntryReadAsAbsentAndLoggedWithItsKey) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    Prefs::SetString("Deep", deep);  // encrypted and tagged as the store writes
+    Prefs::Set("Coins", 12);
+    SaveAndRestart();
+    EXPECT_TRUE(Prefs::Get("Deep").IsNull());
+    EXPECT_EQ(Prefs::Get<std::vector<int>>("Deep", false), std::nullopt);
+    EXPECT_TRUE(Prefs::Get("Deep", "path").IsNull());
+    EXPECT_EQ(Warnings().back(), "[PREFS] [Pref.Get/json] / JSON / Deep");
+    EXPECT_EQ(Prefs::Get<int>("Coins", true), 12) << "the rest of the store reads";
+
+    const std::string nested256 = std::string(255, '[') + std::string(255, ']');
+    Prefs::SetString("Nested", "{\"a\":" + nested256 + "}");
+    EXPECT_FALSE(Prefs::Get("Nested").IsNull()) << "within the limit";
+
+    const auto keys = StorageKeys();
+    EXPECT_THROW(Prefs::Import("{\"" + std::string(kOilStationHash) + "\":" + deep + "}"), std::invalid_argument);
+    EXPECT_EQ(StorageKeys(), keys);
+}
+
+TEST_F(PrefsTest, AnAbsentRegistryIsRebuiltSoExportsLoseNothing) {
+    Prefs::Set("Coins", 12);
+    Prefs::Set("Language", "fr");
+    PlayerPrefs::DeleteKey(kRegistryHash);  // a store from before the registry, or written elsewhere
+    PlayerPrefs::SetString("volume", "0.5");
+    SaveAndRestart();
+
+    const Zeph::Node exported = Zeph::JsonNode::Parse(Prefs::Export());
+    EXPECT_EQ(exported.size(), 2u);
+    EXPECT_TRUE(exported.contains(kCoinsHash));
+    EXPECT_EQ(Warnings().back(), "[PREFS] [Pref.Keys/rebuilt] / 2");
+    EXPECT_TRUE(PlayerPrefs::HasKey(kRegistryHash));
+
+    PlayerPrefs::DeleteAll();
+    SaveAndRestart();
+    EXPECT_EQ(Prefs::Export(), "{}") << "a new store has nothing to rebuild";
+    EXPECT_TRUE(Warnings().empty());
+    EXPECT_FALSE(PlayerPrefs::HasKey(kRegistryHash)) << "and writes nothing for it";
+}
+
+TEST_F(PrefsTest, ExportWritesOnlyStoredEntriesUnderStorageKeysSoEveryDeviceTakesTheCopy) {
+    Prefs::Set("Coins", 12);
+    // A registry that names an absent entry, something that is no storage key, and itself.
+    Prefs::Set("_keys", Value(std::set<std::string>{kCoinsHash, kSwamp, "0123456789abcdef0123456789abcdef",
+                                                    kRegistryHash, "../x"}));
+    const std::string exported = Prefs::Export();
+    EXPECT_EQ(exported, "{\"" + std::string(kCoinsHash) + "\":\"" + kCoins12 + "\"}");
+
+    RestartWorld();
+    EXPECT_NO_THROW(Prefs::Import(exported));
+    EXPECT_EQ(Prefs::Get<int>("Coins", true), 12);
+}
+
+TEST_F(PrefsTest, AnImportedEntryWhoseTagFailsIsSkippedAndReplacesNothing) {
+    Prefs::Set("Coins", 7);
+    const std::string forged = "AAAAAAAAAAAAAAAAAAAAAA==.00000000000000000000000000000000";
+    const std::string text = R"({")" + std::string(kCoinsHash) + R"(":")" + forged + R"(",")" + kOilStationHash +
+                             R"(":")" + kOilStationValue + R"("})";
+    Prefs::Import(text);
+    EXPECT_EQ(Prefs::Get<int>("Coins", true), 7) << "the good local entry stands";
+    EXPECT_EQ(Prefs::Get<bool>("OilStation", "BarrelOpened", false), true) << "the sound entry came";
+    EXPECT_EQ(Warnings().back(), std::string("[PREFS] [Pref.Import/valid] / Hash AE / ") + kCoinsHash);
+
+    Prefs::DeleteAll();
+    Prefs::Import(text);
+    EXPECT_FALSE(PlayerPrefs::HasKey(kCoinsHash)) << "nor is it stored where nothing was";
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ void OilStationManager::Start() {
     if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlayMusic(MusicFx::LoopWind1, 0.5f, true);
     RestoreSceneState();
     if (Flag(Keys::TutorialStop)) return;
-    const int step = Tools::GetPrefInt(Keys::TutorialStep, 1);
+    const int step = Tools::GetPrefIntInRange(Keys::TutorialStep, 1, HUD::kTutorialSteps + 1, 1);
     if (step == 1)
         GameController::Instance()->ShowTutorialPager(kHelpStart, Engine::Bind(this, &OilStationManager::ResumeFirstStep));
     else

@@ -125,6 +125,7 @@ TEST(DialogScriptParse, AMalformedFileIsAnErrorNamingTheFileAndThePlace) {
     const std::vector<FaultCase> cases{
         {"not JSON", R"({"shout": [)", f + "line 1 column 12"},
         {"empty text", "", f + "line 1 column 1"},
+        {"a number beyond double range", R"({"shout": [{"line": {"@x": 1e400}}]})", f + "line 1 column 28: malformed JSON"},
         {"not an object", R"([1, 2])", f + "must be an object"},
         {"no shouts", R"({"dialog": []})", f + "missing \"shout\""},
         {"shouts not a list", R"({"shout": {"line": {}}})", f + "/shout: must be an array"},

@@ -113,6 +113,12 @@ TEST_F(LocalizationTest, ALanguageWithoutATableOfItsOwnFallsBackToEnglish) {
     LocalizationManager::ReloadLocalizedText();
     EXPECT_EQ(Tools::GetString("Ok"), "OK") << "a malformed table is an error, and English stands in";
     EXPECT_TRUE(Contains(ErrorText(), "tr/generic_values.json: line 1"));
+
+    WriteAsset("de/generic_values.json", Table(R"({"key": "Ok", "value": "OK", "n": 1e400})"));
+    SetLanguage("de");
+    LocalizationManager::ReloadLocalizedText();
+    EXPECT_EQ(Tools::GetString("Ok"), "OK") << "a number beyond double range is a malformed table, not an abort";
+    EXPECT_TRUE(Contains(ErrorText(), "de/generic_values.json: line 1 column 46: malformed JSON"));
 }
 
 TEST_F(LocalizationTest, WithoutAnyTableEveryTextShowsItsKeyAndTheManagerIsNotReady) {

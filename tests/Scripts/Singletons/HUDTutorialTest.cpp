@@ -404,3 +404,17 @@ TEST_F(HUDTutorialTest, TheRoomDrivesTheOverlayByOperationName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HUDTutorialTest, AStepBeyondTheLastFromADamagedSaveEndsTheOverlayAndIsNotAdvanced) {
+    for (int step : {HUD::kTutorialSteps + 1, 2147483647}) {
+        SCOPED_TRACE(step);
+        hud->ResumeTutorial(step);
+        hud->UpdateTutorial();
+        EXPECT_FALSE(OverlayShows());
+        EXPECT_LE(SavedStep(), HUD::kTutorialSteps + 1) << "never a step past the end";
+    }
+}
+
+}  // namespace

@@ -178,4 +178,20 @@ TEST_F(RemoteConfigManagerTest, WithNoCopyInTheCloudTheLocalStoreStands) {
     EXPECT_TRUE(Tools::GetPrefBool("BarrelOpened"));
 }
 
+TEST_F(RemoteConfigManagerTest, CloudCoinsThatAreNoCoinCountLeaveTheCopysOwn) {
+    const std::string copy = CloudCopyOfAnotherInstallation(37, "fr");
+    Manager();
+    // Malformed (never arrives as an integer), beyond the int range either way.
+    for (const nlohmann::json& coins :
+         {nlohmann::json("lots"), nlohmann::json(int64_t{1} << 31), nlohmann::json(-(int64_t{1} << 31) - 1)}) {
+        SCOPED_TRACE(coins.dump());
+        Tools::SetPrefGlobalInt("Coins", 3);
+        Tools::DeletePrefsGlobalKey("CloudLoaded");
+        games->ArriveCloudValues({{"prefs", copy}, {"coins", coins}});
+        Step();
+        EXPECT_TRUE(Tools::GetPrefGlobalBool("CloudLoaded", false));
+        EXPECT_EQ(Tools::GetCoins(), 37) << "not the default 10, nor a wrapped count";
+    }
+}
+
 }  // namespace

@@ -24,7 +24,9 @@ class ToolsCloudTest : public ZephTest::StoreFixture {
 protected:
     static std::vector<std::pair<std::string, std::string>> Storage() {
         std::vector<std::pair<std::string, std::string>> out;
-        for (auto& k : Engine::PlayerPrefs::Keys()) out.emplace_back(k, Engine::PlayerPrefs::GetString(k));
+        // The store's entries and its registry; what the cloud import remembers beside them is not the store.
+        for (auto& k : Engine::PlayerPrefs::Keys())
+            if (Prefs::IsStorageKey(k) || k == Prefs::Hash("_keys")) out.emplace_back(k, Engine::PlayerPrefs::GetString(k));
         std::sort(out.begin(), out.end());
         return out;
     }
@@ -108,6 +110,32 @@ TEST_F(ToolsCloudTest, SaveToCloudSendsTheCoinsAndTheExportThenSaves) {
     EXPECT_EQ(cloud->GetCloudInt("coins"), 37);
     EXPECT_EQ(cloud->GetCloudString("prefs"), Tools::ExportPrefs());
     EXPECT_EQ(Tools::DecompressString(cloud->GetCloudString("prefs")), Zeph::Prefs::Export());
+}
+
+TEST_F(ToolsCloudTest, AHostileCopyIsRefusedAsItInflatesAndNotTriedAgainUntilAnotherArrives) {
+    Tools::SetPrefGlobalInt("Coins", 7);
+    const std::string good = Tools::ExportPrefs();
+    const std::string brackets = Tools::CompressString(std::string(32 * 1024 * 1024, '['));
+    const std::string deepObject = Tools::CompressString("{\"a\":" + std::string(1024 * 1024, '['));
+    const auto before = Storage();
+
+    EXPECT_FALSE(Tools::ImportPrefs(brackets));
+    EXPECT_TRUE(EngineTest::Contains(Warnings().back(), "no JSON object")) << Warnings().back();
+    EXPECT_FALSE(Tools::ImportPrefs(brackets));
+    EXPECT_EQ(Warnings().back(), "[PREFS] [Tools.ImportPrefs] / refused before, not tried again");
+    EXPECT_FALSE(Tools::ImportPrefs(deepObject));
+    EXPECT_TRUE(EngineTest::Contains(Warnings().back(), "nests deeper than 256 levels")) << "another copy is tried";
+    EXPECT_EQ(Storage(), before);
+
+    RestartWorld();  // the next start
+    EXPECT_FALSE(Tools::ImportPrefs(deepObject));
+    EXPECT_EQ(Warnings().back(), "[PREFS] [Tools.ImportPrefs] / refused before, not tried again");
+
+    const std::string notAnObject = Tools::CompressString("[" + std::string(1000, ' ') + "]");
+    EXPECT_FALSE(Tools::ImportPrefs(notAnObject));
+    EXPECT_TRUE(EngineTest::Contains(Warnings().back(), "no JSON object"));
+    EXPECT_TRUE(Tools::ImportPrefs(good));
+    EXPECT_EQ(Tools::GetCoins(), 7);
 }
 
 }  // namespace

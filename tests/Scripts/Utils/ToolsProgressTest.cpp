@@ -171,3 +171,48 @@ TEST_F(ToolsProgressTest, Coins) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counters from a damaged or forged save: checked against their range before any arithmetic.
+TEST_F(ToolsProgressTest, CountersOutsideTheirRangeReadAsAbsentAndNameTheirKey) {
+    struct Case {
+        const char* name;
+        Zeph::Value stored;
+        int coins;
+    };
+    const Case cases[] = {
+        {"a count", 25, 25},
+        {"2^31", Zeph::Value(int64_t{1} << 31), 10},
+        {"below the int range", Zeph::Value(-(int64_t{1} << 31) - 1), 10},
+        {"a text", "lots", 10},
+        {"the largest int", 2147483647, 2147483647},
+        {"negative", -4, -4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Zeph::Prefs::Set("Coins", c.stored);
+        EXPECT_EQ(Tools::GetCoins(), c.coins);
+        if (c.coins == 10) {
+            EXPECT_EQ(Warnings().back(), "[PREFS] [Tools.GetPrefIntInRange] / out of range / Coins");
+        }
+    }
+    Zeph::Prefs::Set("Coins", Zeph::Value(int64_t{1} << 31));
+    Tools::UpdateCoins(1);
+    EXPECT_EQ(Tools::GetCoins(), 11) << "the damaged count is replaced, not saturated";
+
+    InMission("OilStation");
+    Tools::SetPrefInt("TutorialStep", 2147483647);
+    EXPECT_EQ(Tools::GetPrefIntInRange("TutorialStep", 1, 19, 1), 1);
+    Tools::SetPrefInt("TutorialStep", 19);
+    EXPECT_EQ(Tools::GetPrefIntInRange("TutorialStep", 1, 19, 1), 19);
+
+    InMission("Mansion");
+    Zeph::Prefs::Set("MansionProgress", "all", 40.0f);  // beyond 100 %: the hands are written back
+    Tools::SetPrefInt("ClockHour", 2147483647);
+    Tools::SetPrefInt("ClockMinutes", 75);
+    Tools::UpdateClock();
+    EXPECT_EQ(Hands(), std::make_pair(9, 4)) << "the start of the clock, as for a new mission";
+}
+
+}  // namespace
