@@ -171,7 +171,9 @@ void HUD::Update() {
             ClosePager();
         else if (gridManager && gridManager->selectedItem)
             UnselectItem();
-        else
+        else if (GameObject* map = GameObject::FindGlobal(kMapModal))
+            Engine::Destroy(map);  // the map window lowers its own flags as it goes
+        else if (!GameObject::FindGlobal(General::IngameMissionModal))  // the controller closes that one
             ClickPause();
     }
 
