@@ -15,6 +15,7 @@
 #include "Scripts/Constants/Prefs/PrefsKeys.h"
 #include "Scripts/Constants/Prefs/PrefsKeysCemetery.h"
 #include "Scripts/Dialog/Script.h"
+#include "Scripts/Managers/Cementery/CementeryEnergyThermalsManager.h"
 #include "Scripts/Managers/Cementery/CementeryMapManager.h"
 #include "Scripts/Managers/Cementery/CementeryReceptionManager.h"
 #include "Scripts/Managers/Cementery/CementeryZoneAManager.h"
@@ -143,6 +144,52 @@ TEST_F(CementeryRoomsTest, TheTieIsOfferedOncePerVisitEvenWhenItsStoreDoesNotTak
     RunSeconds(1.0f);
     EXPECT_EQ(Tools::GetPrefGlobalString("DudoVevare", ""), "");
     EXPECT_FALSE(Tools::GetPrefBool(P::CoffinOpen));
+}
+
+TEST_F(CementeryRoomsTest, ThePliersMoveTheCablesAsThePuzzlesTableSaysAndTheDrawingWatersTheZones) {
+    using E = CementeryEnergyThermalsManager;
+    struct Case {
+        int a, b;          // before
+        const char* cable;  // the state key the pliers go on
+        int aAfter, bAfter;
+        bool zoneA, zoneB;  // watered after the redraw
+        bool won = false;
+    };
+    const std::vector<Case> cases{
+        {0, 0, P::StatusCableA, 1, 0, false, false},
+        {0, 0, P::StatusCableB, 0, 1, true, false},
+        {1, 0, P::StatusCableA, 0, 0, true, false},
+        {1, 0, P::StatusCableB, 1, 1, false, false},
+        {0, 1, P::StatusCableA, 1, 1, false, false},
+        {0, 1, P::StatusCableB, 0, 0, true, false},
+        {1, 1, P::StatusCableA, 2, 2, false, true},
+        {1, 1, P::StatusCableB, 2, 2, false, true},
+        {2, 2, P::StatusCableA, 2, 2, false, true},           // refused before the win
+        {2, 2, P::StatusCableB, 0, 0, true, false, true},     // undone after it
+        {0, 0, P::StatusCableA, 0, 0, true, false, true},     // a whole cable stays whole after it
+    };
+    EnterRoom("CemeteryEnergyThermals");
+    auto* room = Engine::GameObject::FindObjectOfType<E>();
+    ASSERT_NE(room, nullptr);
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.a) + std::to_string(c.b) + " " + c.cable + (c.won ? " won" : "");
+        Tools::SetPrefInt(P::StatusCableA, c.a);
+        Tools::SetPrefInt(P::StatusCableB, c.b);
+        Tools::SetPrefBool(PrefsKeys::Success, c.won);
+        room->RestoreSceneState();
+        if (room->UpdateStatus(c.cable)) room->RestoreSceneState();
+        EXPECT_EQ(E::Status(P::StatusCableA), c.aAfter) << what;
+        EXPECT_EQ(E::Status(P::StatusCableB), c.bAfter) << what;
+        EXPECT_EQ(Tools::GetPrefBool(P::WaterZoneA, true), c.zoneA) << what;
+        EXPECT_EQ(Tools::GetPrefBool(P::WaterZoneB), c.zoneB) << what;
+        EXPECT_FALSE(Tools::GetPrefBool(P::WaterZoneC)) << what;
+    }
+    // cable C only toggles between whole and cut
+    Tools::SetPrefBool(PrefsKeys::Success, false);
+    EXPECT_TRUE(room->UpdateStatus(P::StatusCableC));
+    EXPECT_EQ(E::Status(P::StatusCableC), E::StatusCut);
+    EXPECT_TRUE(room->UpdateStatus(P::StatusCableC));
+    EXPECT_EQ(E::Status(P::StatusCableC), E::StatusLong);
 }
 
 TEST_F(CementeryRoomsTest, EveryTriggerOfTheScriptReachesAnOperation) { EXPECT_GT(RoomTest::CheckScriptTriggers(), 0); }
