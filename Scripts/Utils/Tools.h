@@ -115,6 +115,8 @@ public:
     static float GetProgressExtraCount(const std::string& mission);
     static float GetTotalMissionPrefs(const std::string& mission);
     static float GetTotalMissionExrasPrefs(const std::string& mission);
+    // A debug log of the mission's summed progress and extras, as a mission ends; changes nothing.
+    static void LogEndingMissionInformation(const std::string& mission);
     static int GetMissionPercentage(const std::string& mission);
     static int GetMissionExtrasPercentage(const std::string& mission);
     // The mission's hint keys, the list itself; an empty list for any other name.

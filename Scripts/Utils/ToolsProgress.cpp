@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <sstream>
 
+#include "Engine/Debug.h"
 #include "Scripts/Constants/General.h"
 #include "Scripts/Constants/Missions.h"
 #include "Scripts/Constants/Prefs/PrefsKeys.h"
@@ -201,4 +203,14 @@ void Tools::UpdateCoins(int coins) {
     // 32-bit arithmetic that wraps, with no lower bound.
     const auto sum = static_cast<uint32_t>(coins) + static_cast<uint32_t>(GetCoins());
     SetPrefGlobalInt(PrefsKeys::Coins, static_cast<int>(sum));
+}
+
+void Tools::LogEndingMissionInformation(const std::string& mission) {
+    std::ostringstream text;
+    text << "******* LogEndingMissionInformation *******\n"
+         << "TOTAL PREFS: " << GetProgressCount(mission) << "\n"
+         << "TOTAL EXTRA PREFS: " << GetProgressExtraCount(mission) << "\n"
+         << "------------ MISSING RESULTS ------------";
+    // The report of what was left behind comes with the end-of-mission report.
+    Engine::Debug::Log(text.str());
 }

@@ -5,6 +5,7 @@
 #include "Engine/TypeRegistry.h"
 #include "Scripts/Constants/Items/Cemetery.h"
 #include "Scripts/Constants/Items/Common.h"
+#include "Scripts/Constants/Missions.h"
 #include "Scripts/Constants/Prefs/PrefsKeys.h"
 #include "Scripts/Constants/Prefs/PrefsKeysCemetery.h"
 #include "Scripts/Constants/Scenes.h"
@@ -102,6 +103,7 @@ void CementeryZoneBManager::ClickCoffin() {
         Tools::FadeOutSprite(Common::DeadBody);
         Tools::AddProgressPref(P::DeadBodyInCoffinClosed, 1.0f);
         Win();
+        Tools::LogEndingMissionInformation(Missions::Cemetery);
         CloseLid();
     } else if (open) {
         if (TieOnOffer() && !tieTaken_) {
