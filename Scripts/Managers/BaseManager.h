@@ -76,7 +76,7 @@ public:
     // A sprite of the police scene and the wait before it fades in.
     struct PoliceStep {
         std::string sprite;
-        float waitBefore = 1.0f;
+        float waitBefore = 1.0f;  // 0: together with the sprite before
         bool radio = false;  // the police radio comes with this sprite
     };
     // A character's idles and lip-sync, per frame.

@@ -121,7 +121,8 @@ Engine::Routine BaseManager::PoliceRoutine(std::vector<PoliceStep> steps) {
         sounds->PlaySound(std::vector<SoundFx>{SoundFx::PoliceSiren1, SoundFx::PoliceSiren2});
     HUD::Instance()->ActivateRedPanel();
     for (const PoliceStep& step : steps) {
-        co_await Engine::WaitForSeconds(step.waitBefore);
+        // A sprite without a wait comes together with the one before it.
+        if (step.waitBefore > 0.0f) co_await Engine::WaitForSeconds(step.waitBefore);
         Tools::FadeInSprite(step.sprite, PrefsKeys::Police);
         if (step.radio)
             if (SoundsManager* sounds = SoundsManager::Instance())

@@ -291,10 +291,15 @@ void HUD::RestartCementeryMission() {
         }
     }
     if (k == kLost3 && briefcase.Holds(Common::DeadBody)) {
-        Tools::SetPrefBool(P::DeadBodyInTrashcan, true);
         briefcase.Take(Common::DeadBody);
-        briefcase.Take(Cemetery::GarbageBin);
-        briefcase.GiveBack(Cemetery::DeadBodyTrashcan);
+        if (briefcase.Holds(Cemetery::GarbageBin)) {
+            Tools::SetPrefBool(P::DeadBodyInTrashcan, true);
+            briefcase.Take(Cemetery::GarbageBin);
+            briefcase.GiveBack(Cemetery::DeadBodyTrashcan);
+        } else {
+            // Without the bin in hand no second bin appears: the body goes back to the mausoleum.
+            ClearFlags({P::DeadBodyInTrashcan, P::DeadBodyInCoffin});
+        }
     }
     briefcase.Return();
     ClearFlags({P::CoffinOpen, P::GardnerDead});

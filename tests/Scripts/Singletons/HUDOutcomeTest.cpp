@@ -85,6 +85,8 @@ const RestartCase kRestarts[] = {
      {{"GardnerDead", false}, {"DeadBodyInCoffin", false}}},
     {"CemeteryBodyIntoTheBin", "Cemetery", "mission.lost.3", {}, {"GarbageBin", "DeadBody"}, "CemeteryReception",
      {"DeadBodyTrashcan"}, {{"DeadBodyInTrashcan", true}}},
+    {"CemeteryBodyWithoutBinGoesBack", "Cemetery", "mission.lost.3", {"DeadBodyInTrashcan"}, {"DeadBody", "Keys"},
+     "CemeteryReception", {"Keys"}, {{"DeadBodyInTrashcan", false}}},
     {"CemeteryOtherLoss", "Cemetery", "mission.lost.2", {"DeadBodyInTrashcan"}, {"DeadBody"}, "CemeteryReception", {},
      {{"DeadBodyInTrashcan", false}}},
     {"AirportBagsGoBack", "Airport", "mission.lost.1", {"SwitchDone", "RedBaggageStickersRemoved", "DeadBodyUsed"},

@@ -209,7 +209,9 @@ TEST_F(OnlineFaults, MalformedAndForgedFramesAreLoggedOnceAndTheConnectionStays)
         {{"op", "inject"}, {"plain", true}, {"payload", "[\"core/ping\",\"" + std::string(1200000, 'x') + "\"]"}},
     };
     for (const json& f : frames) Inject(f);
-    PumpFor(1.0);
+    // Every frame is answered by its report; a loaded machine takes longer than a quiet one.
+    PumpUntil([&] { return reports() - before >= frames.size(); });
+    PumpFor(0.5);  // and nothing more comes after
     const size_t after = reports();
     EXPECT_TRUE(z->core->IsConnected());
     EXPECT_EQ(z->core->id(), id);

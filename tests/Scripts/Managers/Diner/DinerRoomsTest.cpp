@@ -21,6 +21,7 @@
 #include "Scripts/Model/ItemsManager.h"
 #include "Scripts/Utils/Tools.h"
 #include "tests/Rooms/RoomFixture.h"
+#include "tests/Scripts/Managers/RoomChecks.h"
 
 namespace {
 
@@ -207,21 +208,9 @@ TEST_F(DinerRoomsTest, ASaveWonBeforeTheCoverNeededTheHoleStaysWonWithTheBodySti
 }
 
 TEST_F(DinerRoomsTest, EveryTriggerAndChoiceOfTheScriptReachesSomething) {
+    EXPECT_GT(RoomTest::CheckScriptTriggers(), 10);
     const Script* script = LocalizationManager::instance()->script();
     ASSERT_NE(script, nullptr);
-    int triggers = 0;
-    for (const auto& dialog : script->dialogs)
-        for (const auto& line : dialog->lines) {
-            if (!line->trigger) continue;
-            ++triggers;
-            const std::string& trigger = *line->trigger;
-            const size_t colon = trigger.find(':');
-            ASSERT_NE(colon, std::string::npos) << trigger;
-            const Engine::TypeRecord* type = Engine::TypeRegistry::Find(trigger.substr(0, colon));
-            ASSERT_NE(type, nullptr) << trigger;
-            EXPECT_NE(type->FindOperation(trigger.substr(colon + 1)), nullptr) << trigger;
-        }
-    EXPECT_GT(triggers, 10);
     for (const auto& menu : script->optionDialogs) {
         ASSERT_TRUE(menu->byeKey) << *menu->key;
         EXPECT_NE(LocalizationManager::instance()->GetDialog(*menu->byeKey), nullptr) << *menu->key;
@@ -235,15 +224,7 @@ TEST_F(DinerRoomsTest, EverythingTheRoomsLetThePlayerTapHasANameToShow) {
     LocalizationManager::ReloadLocalizedText();
     for (const char* scene : {"DinerParking", "DinerInterior", "DinerRoute"}) {
         EnterRoom(scene);
-        int tappable = 0;
-        for (Engine::GameObject* root : Engine::SceneManager::GetActiveScene().GetRootGameObjects())
-            root->VisitDepthFirst([&](Engine::GameObject& o) {
-                auto* interactable = o.GetComponent<Interactable>();
-                if (!interactable) return;
-                ++tappable;
-                const std::string shown = interactable->GetStringName(o.name());
-                EXPECT_EQ(shown.find("Not found"), std::string::npos) << scene << ": " << o.name();
-            });
+        const int tappable = RoomTest::CheckTappableNames(scene);
         EXPECT_GT(tappable, 5) << scene;
     }
 }
