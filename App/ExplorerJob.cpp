@@ -1,0 +1,353 @@
+#include "App/ExplorerJob.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include "App/Runner.h"
+#include "Engine/EngineLog.h"
+#include "Engine/World.h"
+#include "Scripts/Constants/Missions.h"
+#include "Scripts/Constants/Prefs/PrefsKeys.h"
+#include "Scripts/Localization/LocalizationManager.h"
+#include "Scripts/Utils/Tools.h"
+#include "Zeph/Prefs.h"
+
+namespace App {
+
+namespace {
+
+using json = nlohmann::json;
+using Log = ExplorerJob::Log;
+
+// A shout or a toast on screen after an action is read out: the state is what stays.
+constexpr const char* kWait = "wait 3";
+constexpr int kWaitsAtMost = 3;
+
+void WriteAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        done += static_cast<size_t>(n);
+    }
+}
+
+std::string ReadAll(int fd) {
+    std::string out;
+    char chunk[65536];
+    while (true) {
+        const ssize_t n = read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return out;
+        out.append(chunk, static_cast<size_t>(n));
+    }
+}
+
+std::string LastLines(const std::string& path, size_t count) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) lines.push_back(line);
+    std::string out;
+    for (size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i) out += "\n    " + lines[i];
+    return out;
+}
+
+// How a child that gave no result ended.
+std::string HowItEnded(int status, int timeoutSeconds, const std::string& errorFile) {
+    std::string how;
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
+        how = "hung: no end within " + std::to_string(timeoutSeconds) + " s";
+    else if (WIFSIGNALED(status))
+        how = std::string("crashed: ") + strsignal(WTERMSIG(status));
+    else if (WIFEXITED(status))
+        how = "crashed: exit code " + std::to_string(WEXITSTATUS(status));
+    else
+        how = "crashed";
+    return how + LastLines(errorFile, 6);
+}
+
+// A child's own error output, apart from the explorer's.
+void RedirectErrors(const std::string& path) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) return;
+    dup2(fd, STDERR_FILENO);
+    close(fd);
+}
+
+json LogJson(const Log& log) { return {{"errors", log.errors}, {"misses", log.misses}}; }
+Log LogFrom(const json& j) { return {j.at("errors").get<std::vector<std::string>>(), j.at("misses").get<std::vector<std::string>>()}; }
+
+// The game of one child: the runner's world on a save in memory, its errors and misses recorded.
+class Game {
+public:
+    Game(const ExplorerJob::Settings& settings, const std::string& folder, const std::string& scene)
+        : runner_(Options(settings, folder, scene)) {
+        runner_.world().log().messageReceived().Subscribe([this](const std::string& text, const std::string&, Engine::LogType type) {
+            if (type == Engine::LogType::Error) log_.errors.push_back(text);
+        });
+    }
+
+    CommandInterpreter& interpreter() { return runner_.interpreter(); }
+
+    bool Start(const ExplorerJob::Settings& settings, const std::string& entries) {
+        if (!entries.empty()) {
+            try {
+                Zeph::Prefs::Import(entries);
+            } catch (const std::exception& e) {
+                log_.errors.push_back(std::string("the save did not import: ") + e.what());
+                return false;
+            }
+        }
+        if (!ExplorerJob::InCatalogue(settings.mission)) {
+            // A room made for tests: its mission is only a name for its dictionary and its script.
+            Tools::SetPrefGlobalString(PrefsKeys::CurrentMission, settings.mission);
+            LocalizationManager::Reload(settings.mission);
+        }
+        std::ostringstream sink;
+        if (runner_.Start(sink)) return true;
+        log_.errors.push_back(sink.str());
+        return false;
+    }
+
+    // What was logged since the last call.
+    Log Take() {
+        for (auto& [what, n] : runner_.world().log().misses()) {
+            const int before = missesSeen_[what];
+            if (n > before) log_.misses.push_back(what + (n - before > 1 ? " x" + std::to_string(n - before) : ""));
+        }
+        missesSeen_ = runner_.world().log().misses();
+        Log out = std::move(log_);
+        log_ = {};
+        return out;
+    }
+
+private:
+    static RunnerOptions Options(const ExplorerJob::Settings& settings, const std::string& folder, const std::string& scene) {
+        RunnerOptions o;
+        o.mode = RunnerOptions::Mode::Run;
+        o.dataDir = folder;
+        o.assetsRoot = settings.assetsRoot;
+        o.firstScene = scene;
+        if (ExplorerJob::InCatalogue(settings.mission)) o.mission = settings.mission;
+        o.memoryStore = true;
+        return o;
+    }
+
+    Runner runner_;
+    Log log_;
+    std::map<std::string, int> missesSeen_;
+};
+
+json OutcomeJson(const ExplorerJob::Outcome& o) {
+    return {{"action", o.action}, {"after", o.after.ToJson()}, {"log", LogJson(o.log)}};
+}
+
+// One action in a copy of this process: its outcome, or how the copy ended.
+ExplorerJob::Outcome TryAction(Game& game, const ExplorerJob::Settings& settings, const std::string& folder,
+                               const std::string& action) {
+    ExplorerJob::Outcome outcome;
+    outcome.action = action;
+    int p[2];
+    const std::string errorFile = folder + "/action-errors.txt";
+    std::cout.flush();
+    std::cerr.flush();
+    if (pipe(p) != 0) {
+        outcome.crashed = true;
+        outcome.crash = "crashed: no pipe for the action";
+        return outcome;
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(p[0]);
+        RedirectErrors(errorFile);
+        alarm(static_cast<unsigned>(settings.timeoutSeconds));
+        json j;
+        try {
+            game.interpreter().Execute(action);
+            for (int i = 0; i < kWaitsAtMost && ExplorerProbe::Passing(); ++i) {
+                game.interpreter().Execute(kWait);
+                outcome.action += std::string("\n") + kWait;
+            }
+            outcome.after = ExplorerProbe::Capture(game.interpreter(), settings.mission);
+            outcome.log = game.Take();
+            j = OutcomeJson(outcome);
+        } catch (const std::exception& e) {
+            j = {{"action", action}, {"exception", e.what()}};
+        }
+        WriteAll(p[1], j.dump());
+        close(p[1]);
+        _exit(0);
+    }
+    close(p[1]);
+    const std::string text = pid > 0 ? ReadAll(p[0]) : std::string();
+    close(p[0]);
+    int status = 0;
+    if (pid > 0) waitpid(pid, &status, 0);
+    try {
+        const json j = json::parse(text);
+        if (j.contains("exception")) {
+            outcome.crashed = true;
+            outcome.crash = "crashed: the command threw: " + j.at("exception").get<std::string>();
+        } else {
+            outcome.action = j.at("action").get<std::string>();
+            outcome.after = ExplorerProbe::Snapshot::FromJson(j.at("after"));
+            outcome.log = LogFrom(j.at("log"));
+        }
+    } catch (const std::exception&) {
+        outcome.crashed = true;
+        outcome.crash = pid > 0 ? HowItEnded(status, settings.timeoutSeconds, errorFile) : "crashed: no process for the action";
+    }
+    return outcome;
+}
+
+// The child of a job: the restore, the replay, then each action.
+[[noreturn]] void RunChild(const ExplorerJob::Settings& settings, const ExplorerJob::Request& request, const std::string& folder,
+                           int out) {
+    RedirectErrors(folder + "/restore-errors.txt");
+    alarm(static_cast<unsigned>(settings.timeoutSeconds));
+    json result;
+    try {
+        Game game(settings, folder, request.scene);
+        const bool started = game.Start(settings, request.entries);
+        for (const std::string& action : request.replay) {
+            std::istringstream commands(action);  // an action and the waits that followed it
+            for (std::string command; started && std::getline(commands, command);) game.interpreter().Execute(command);
+        }
+        const ExplorerProbe::Snapshot restored = ExplorerProbe::Capture(game.interpreter(), settings.mission);
+        result["restored"] = restored.ToJson();
+        result["log"] = LogJson(game.Take());
+        alarm(0);
+        json outcomes = json::array();
+        if (started)
+            for (const std::string& action : restored.actions) {
+                ExplorerJob::Outcome o = TryAction(game, settings, folder, action);
+                json j = {{"action", o.action}, {"crashed", o.crashed}, {"crash", o.crash}};
+                if (!o.crashed) j.update(OutcomeJson(o));
+                outcomes.push_back(std::move(j));
+            }
+        result["outcomes"] = std::move(outcomes);
+    } catch (const std::exception& e) {
+        result = {{"exception", e.what()}};
+    }
+    WriteAll(out, result.dump());
+    close(out);
+    _exit(0);
+}
+
+}  // namespace
+
+bool ExplorerJob::InCatalogue(const std::string& mission) {
+    return std::find(Missions::All.begin(), Missions::All.end(), mission) != Missions::All.end();
+}
+
+ExplorerJob::ExplorerJob(const Settings& settings, Request request) : settings_(settings), request_(std::move(request)) {}
+
+ExplorerJob::~ExplorerJob() {
+    if (fd_ >= 0) close(fd_);
+    if (pid_ > 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    std::error_code ec;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
+}
+
+bool ExplorerJob::Launch() {
+    char tmpl[] = "/tmp/paleharbor-explore-XXXXXX";
+    if (!mkdtemp(tmpl)) return false;
+    folder_ = tmpl;
+    int p[2];
+    if (pipe(p) != 0) return false;
+    std::cout.flush();
+    std::cerr.flush();
+    pid_ = fork();
+    if (pid_ == 0) {
+        close(p[0]);
+        RunChild(settings_, request_, folder_, p[1]);
+    }
+    close(p[1]);
+    if (pid_ < 0) {
+        close(p[0]);
+        return false;
+    }
+    fd_ = p[0];
+    return true;
+}
+
+bool ExplorerJob::ReadSome() {
+    if (fd_ < 0) return false;
+    char chunk[65536];
+    ssize_t n;
+    do n = read(fd_, chunk, sizeof chunk);
+    while (n < 0 && errno == EINTR);
+    if (n <= 0) {
+        close(fd_);
+        fd_ = -1;
+        return false;
+    }
+    buffer_.append(chunk, static_cast<size_t>(n));
+    return true;
+}
+
+ExplorerJob::Result ExplorerJob::Finish() {
+    while (ReadSome()) {
+    }
+    int status = 0;
+    if (pid_ > 0) waitpid(pid_, &status, 0);
+    const bool started = pid_ > 0;
+    pid_ = -1;
+    Result r;
+    try {
+        const json j = json::parse(buffer_);
+        if (j.contains("exception")) {
+            r.crashed = true;
+            r.crash = "crashed: the restore threw: " + j.at("exception").get<std::string>();
+            return r;
+        }
+        r.restored = ExplorerProbe::Snapshot::FromJson(j.at("restored"));
+        r.log = LogFrom(j.at("log"));
+        for (const json& o : j.at("outcomes")) {
+            Outcome out;
+            out.action = o.at("action").get<std::string>();
+            out.crashed = o.at("crashed").get<bool>();
+            out.crash = o.at("crash").get<std::string>();
+            if (!out.crashed) {
+                out.after = ExplorerProbe::Snapshot::FromJson(o.at("after"));
+                out.log = LogFrom(o.at("log"));
+            }
+            r.outcomes.push_back(std::move(out));
+        }
+    } catch (const std::exception&) {
+        r.crashed = true;
+        r.crash = started ? HowItEnded(status, settings_.timeoutSeconds, folder_ + "/restore-errors.txt")
+                          : "crashed: no process for the restore";
+    }
+    return r;
+}
+
+ExplorerJob::Result ExplorerJob::RunNow(const Settings& settings, Request request) {
+    ExplorerJob job(settings, std::move(request));
+    if (!job.Launch()) {
+        Result r;
+        r.crashed = true;
+        r.crash = "crashed: no process for the restore";
+        return r;
+    }
+    return job.Finish();
+}
+
+}  // namespace App
