@@ -1,5 +1,5 @@
 # The two set-up commands: `make play` and `make test`. Both install what is missing first.
-.PHONY: play test bench bench-walkthrough deps build-release build-asan clean
+.PHONY: play test bench bench-walkthrough bench-explore deps build-release build-asan clean
 
 deps:
 	@./scripts/install-deps
@@ -23,6 +23,9 @@ bench: build-release
 
 bench-walkthrough: build-release
 	@./scripts/bench-walkthrough
+
+bench-explore: build-release
+	@./scripts/bench-explore
 
 clean:
 	rm -rf build

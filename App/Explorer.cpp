@@ -14,6 +14,7 @@
 
 #include "App/CommandLine.h"
 #include "App/ExplorerJob.h"
+#include "App/ExplorerLauncher.h"
 #include "App/ExplorerProbe.h"
 #include "App/RunnerOptions.h"
 #include "Scripts/Constants/Missions.h"
@@ -104,10 +105,11 @@ public:
         settings_.timeoutSeconds = options.timeoutSeconds;
         report_.mission = options.mission;
         report_.firstScene = options.firstScene;
+        launcher_ = std::make_unique<ExplorerLauncher>(settings_);
     }
 
     Explorer::Report Run() {
-        ExplorerJob::Result root = ExplorerJob::RunNow(settings_, {"", options_.firstScene, {}});
+        ExplorerJob::Result root = ExplorerJob::RunNow(*launcher_, settings_, {"", options_.firstScene, {}});
         if (root.crashed) {
             AddFault("crash", "the new save did not start: " + root.crash, {});
             return Finish();
@@ -242,34 +244,38 @@ private:
     // Runs one job per state, `options_.jobs` at a time; a job not started for want of time has no result.
     std::vector<std::optional<ExplorerJob::Result>> RunJobs(const std::vector<ExplorerJob::Request>& requests) {
         std::vector<std::optional<ExplorerJob::Result>> out(requests.size());
-        struct Running {
-            size_t index;
-            std::unique_ptr<ExplorerJob> job;
-        };
-        std::vector<Running> running;
+        std::vector<std::unique_ptr<ExplorerJob>> jobs(requests.size());
         size_t next = 0;
+        int running = 0;
+        auto lost = [](const std::string& why) {
+            ExplorerJob::Result r;
+            r.crashed = true;
+            r.crash = "crashed: " + why;
+            return r;
+        };
         while (true) {
-            while (static_cast<int>(running.size()) < std::max(1, options_.jobs) && next < requests.size() && !TimeUp()) {
-                auto job = std::make_unique<ExplorerJob>(settings_, requests[next]);
-                if (job->Launch()) {
-                    running.push_back({next, std::move(job)});
-                } else {
-                    ExplorerJob::Result r;
-                    r.crashed = true;
-                    r.crash = "crashed: no process for the restore";
-                    out[next] = std::move(r);
-                }
+            while (running < std::max(1, options_.jobs) && next < requests.size() && !TimeUp()) {
+                jobs[next] = std::make_unique<ExplorerJob>(settings_, requests[next]);
+                if (jobs[next]->Launch(*launcher_, static_cast<int>(next)))
+                    ++running;
+                else
+                    out[next] = lost("no process for the restore");
                 ++next;
             }
-            if (running.empty()) break;
-            std::vector<pollfd> fds;
-            for (auto& r : running) fds.push_back({r.job->fd(), POLLIN, 0});
-            if (poll(fds.data(), fds.size(), 1000) <= 0) continue;
-            for (size_t i = running.size(); i-- > 0;) {
-                if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
-                if (running[i].job->ReadSome()) continue;
-                out[running[i].index] = running[i].job->Finish();
-                running.erase(running.begin() + static_cast<long>(i));
+            if (running == 0) break;
+            if (launcher_->fd() < 0) {
+                for (size_t i = 0; i < jobs.size(); ++i)
+                    if (jobs[i] && !out[i]) out[i] = lost("the launcher of jobs ended");
+                break;
+            }
+            pollfd p{launcher_->fd(), POLLIN, 0};
+            if (poll(&p, 1, 1000) <= 0) continue;
+            for (auto& [id, status] : launcher_->TakeEnded()) {
+                const size_t i = static_cast<size_t>(id);
+                if (i >= jobs.size() || !jobs[i] || out[i]) continue;
+                out[i] = jobs[i]->Finish(status);
+                jobs[i].reset();
+                --running;
             }
         }
         return out;
@@ -438,6 +444,8 @@ private:
         report_.states = static_cast<int>(nodes_.size());
         report_.seconds = std::chrono::duration<double>(Clock::now() - started_).count();
         report_.exhaustive = bounds_.empty();
+        if (report_.exhaustive && !report_.won)
+            AddFault("no win", "every state was tried and none is won", {});
         for (auto& b : bounds_) report_.bounds += (report_.bounds.empty() ? "" : ", ") + b;
         return report_;
     }
@@ -445,6 +453,7 @@ private:
     const Explorer::Options& options_;
     ExplorerJob::Settings settings_;
     Clock::time_point started_;
+    std::unique_ptr<ExplorerLauncher> launcher_;  // made first, while this process is small
     std::vector<Node> nodes_;
     std::unordered_map<std::string, int> index_;
     std::set<std::string> faultKeys_;

@@ -28,8 +28,8 @@ public:
     // A runner script: commands, with "quit" where the player quits and plays on in a new run.
     using Script = std::vector<std::string>;
     struct Fault {
-        std::string kind;  // "dead end", "restore difference", "progress", "item lost", "item held twice",
-                           // "error", "strict miss", "crash"
+        std::string kind;  // "no win", "dead end", "restore difference", "progress", "item lost",
+                           // "item held twice", "error", "strict miss", "crash", "replay difference"
         std::string detail;
         Script script;
     };
@@ -51,8 +51,9 @@ public:
         std::vector<Loss> losses;
         std::vector<Fault> faults;
 
-        // 0 only when the win is reachable and no fault was found.
-        int ExitCode() const { return won && faults.empty() ? 0 : 1; }
+        // 0 only when the win is reachable and no fault was found; 3 when no fault was found but a
+        // bound ended the search before the win; 1 otherwise.
+        int ExitCode() const { return !faults.empty() ? 1 : won ? 0 : exhaustive ? 1 : 3; }
         std::string Text() const;
     };
 

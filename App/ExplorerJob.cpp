@@ -1,6 +1,7 @@
 #include "App/ExplorerJob.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <map>
 #include <sstream>
 
+#include "App/ExplorerLauncher.h"
 #include "App/Runner.h"
 #include "Engine/EngineLog.h"
 #include "Engine/World.h"
@@ -30,6 +32,8 @@ namespace {
 
 using json = nlohmann::json;
 using Log = ExplorerJob::Log;
+
+constexpr const char* kResultFile = "result.json";
 
 // A shout or a toast on screen after an action is read out: the state is what stays.
 constexpr const char* kWait = "wait 3";
@@ -214,9 +218,14 @@ ExplorerJob::Outcome TryAction(Game& game, const ExplorerJob::Settings& settings
     return outcome;
 }
 
+}  // namespace
+
+bool ExplorerJob::InCatalogue(const std::string& mission) {
+    return std::find(Missions::All.begin(), Missions::All.end(), mission) != Missions::All.end();
+}
+
 // The child of a job: the restore, the replay, then each action.
-[[noreturn]] void RunChild(const ExplorerJob::Settings& settings, const ExplorerJob::Request& request, const std::string& folder,
-                           int out) {
+void ExplorerJob::RunChild(const Settings& settings, const Request& request, const std::string& folder) {
     RedirectErrors(folder + "/restore-errors.txt");
     alarm(static_cast<unsigned>(settings.timeoutSeconds));
     json result;
@@ -243,76 +252,42 @@ ExplorerJob::Outcome TryAction(Game& game, const ExplorerJob::Settings& settings
     } catch (const std::exception& e) {
         result = {{"exception", e.what()}};
     }
-    WriteAll(out, result.dump());
-    close(out);
+    const int out = open((folder + "/" + kResultFile).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (out >= 0) {
+        WriteAll(out, result.dump());
+        close(out);
+    }
     _exit(0);
 }
 
-}  // namespace
-
-bool ExplorerJob::InCatalogue(const std::string& mission) {
-    return std::find(Missions::All.begin(), Missions::All.end(), mission) != Missions::All.end();
-}
 
 ExplorerJob::ExplorerJob(const Settings& settings, Request request) : settings_(settings), request_(std::move(request)) {}
 
 ExplorerJob::~ExplorerJob() {
-    if (fd_ >= 0) close(fd_);
-    if (pid_ > 0) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
     std::error_code ec;
     if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
 }
 
-bool ExplorerJob::Launch() {
+bool ExplorerJob::Launch(ExplorerLauncher& launcher, int id) {
     char tmpl[] = "/tmp/paleharbor-explore-XXXXXX";
     if (!mkdtemp(tmpl)) return false;
     folder_ = tmpl;
-    int p[2];
-    if (pipe(p) != 0) return false;
-    std::cout.flush();
-    std::cerr.flush();
-    pid_ = fork();
-    if (pid_ == 0) {
-        close(p[0]);
-        RunChild(settings_, request_, folder_, p[1]);
-    }
-    close(p[1]);
-    if (pid_ < 0) {
-        close(p[0]);
-        return false;
-    }
-    fd_ = p[0];
-    return true;
+    return launcher.Send(id, request_, folder_);
 }
 
-bool ExplorerJob::ReadSome() {
-    if (fd_ < 0) return false;
-    char chunk[65536];
-    ssize_t n;
-    do n = read(fd_, chunk, sizeof chunk);
-    while (n < 0 && errno == EINTR);
-    if (n <= 0) {
-        close(fd_);
-        fd_ = -1;
-        return false;
-    }
-    buffer_.append(chunk, static_cast<size_t>(n));
-    return true;
+nlohmann::json ExplorerJob::RequestJson(const Request& request) {
+    return {{"entries", request.entries}, {"scene", request.scene}, {"replay", request.replay}};
 }
 
-ExplorerJob::Result ExplorerJob::Finish() {
-    while (ReadSome()) {
-    }
-    int status = 0;
-    if (pid_ > 0) waitpid(pid_, &status, 0);
-    const bool started = pid_ > 0;
-    pid_ = -1;
+ExplorerJob::Request ExplorerJob::RequestFrom(const nlohmann::json& j) {
+    return {j.at("entries").get<std::string>(), j.at("scene").get<std::string>(), j.at("replay").get<std::vector<std::string>>()};
+}
+
+ExplorerJob::Result ExplorerJob::Finish(int status) {
     Result r;
     try {
-        const json j = json::parse(buffer_);
+        std::ifstream in(folder_ + "/" + kResultFile);
+        const json j = json::parse(in);
         if (j.contains("exception")) {
             r.crashed = true;
             r.crash = "crashed: the restore threw: " + j.at("exception").get<std::string>();
@@ -333,21 +308,24 @@ ExplorerJob::Result ExplorerJob::Finish() {
         }
     } catch (const std::exception&) {
         r.crashed = true;
-        r.crash = started ? HowItEnded(status, settings_.timeoutSeconds, folder_ + "/restore-errors.txt")
-                          : "crashed: no process for the restore";
+        r.crash = HowItEnded(status, settings_.timeoutSeconds, folder_ + "/restore-errors.txt");
     }
     return r;
 }
 
-ExplorerJob::Result ExplorerJob::RunNow(const Settings& settings, Request request) {
+ExplorerJob::Result ExplorerJob::RunNow(ExplorerLauncher& launcher, const Settings& settings, Request request) {
     ExplorerJob job(settings, std::move(request));
-    if (!job.Launch()) {
-        Result r;
-        r.crashed = true;
-        r.crash = "crashed: no process for the restore";
-        return r;
-    }
-    return job.Finish();
+    if (job.Launch(launcher, 0))
+        while (launcher.fd() >= 0) {
+            pollfd p{launcher.fd(), POLLIN, 0};
+            poll(&p, 1, 1000);
+            for (auto& [id, status] : launcher.TakeEnded())
+                if (id == 0) return job.Finish(status);
+        }
+    Result r;
+    r.crashed = true;
+    r.crash = "crashed: no process for the restore";
+    return r;
 }
 
 }  // namespace App

@@ -9,6 +9,8 @@
 
 namespace App {
 
+class ExplorerLauncher;
+
 // One step of the explorer's search, run in child processes so that every game starts from the
 // program's untouched state (as a player's new run does) and a crash or a hang ends only its
 // process: a new world restores a save (or starts a new one), replays a few commands, and then
@@ -54,25 +56,23 @@ public:
     ExplorerJob(const ExplorerJob&) = delete;
     ExplorerJob& operator=(const ExplorerJob&) = delete;
 
-    // Starts the child process; false (with a crash result) when it cannot.
-    bool Launch();
-    // The pipe the result arrives on; -1 once it is read.
-    int fd() const { return fd_; }
-    // Reads what has arrived; false at the end of the result.
-    bool ReadSome();
-    // Waits for the child and decodes its result.
-    Result Finish();
+    // Has the launcher start the job as `id`; false (the job cannot run) when it cannot.
+    bool Launch(ExplorerLauncher& launcher, int id);
+    // Decodes the result of the job, which ended with the wait status `status`.
+    Result Finish(int status);
+    // Launches the job and waits for its result.
+    static Result RunNow(ExplorerLauncher& launcher, const Settings& settings, Request request);
 
-    // The same as Launch, ReadSome until the end, Finish.
-    static Result RunNow(const Settings& settings, Request request);
+    // The child process of a job: writes its result into `folder`, then ends.
+    [[noreturn]] static void RunChild(const Settings& settings, const Request& request, const std::string& folder);
+
+    static nlohmann::json RequestJson(const Request& request);
+    static Request RequestFrom(const nlohmann::json& j);
 
 private:
     const Settings& settings_;
     Request request_;
-    std::string folder_;  // the data folder of its games and the children's error output
-    pid_t pid_ = -1;
-    int fd_ = -1;
-    std::string buffer_;
+    std::string folder_;  // the data folder of its games, its result and its children's error output
 };
 
 }  // namespace App

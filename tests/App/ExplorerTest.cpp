@@ -18,11 +18,6 @@ bool Has(const Explorer::Script& script, const std::string& line) {
 // The explorer on the rigged room of tests/Assets (played as OilStation, whose item pairs it uses).
 class ExplorerTest : public AppTest::TestRoomRunnerFixture {
 protected:
-    // The whole search of the rigged room, made once for the tests that read it.
-    const Explorer::Report& Whole() {
-        static const Explorer::Report report = Explorer::Run(Rigged());
-        return report;
-    }
 
     Explorer::Options Rigged() const {
         Explorer::Options o;
@@ -54,14 +49,17 @@ protected:
     }
 };
 
-TEST_F(ExplorerTest, FindsEachPlantedFaultWithTheScriptThatLeadsThere) {
-    const Explorer::Report& report = Whole();
+// One search of the rigged room (the slow part) serves all its checks.
+TEST_F(ExplorerTest, FindsEachPlantedFaultWithAScriptThatReplaysThroughTheRunner) {
+    const Explorer::Report report = Explorer::Run(Rigged());
     SCOPED_TRACE(report.Text());
     EXPECT_TRUE(report.exhaustive);
     EXPECT_EQ(report.ExitCode(), 1);
 
     ASSERT_TRUE(report.won);
     EXPECT_EQ(report.winScript, (Explorer::Script{"tap DeadBody", "use DeadBody on Ocean"}));
+    std::string out;
+    EXPECT_EQ(Replay(report, report.winScript, "expect pref OilStation Success true\n", out), 0) << out;
 
     const Explorer::Fault* dead = Find(report, "dead end", "");
     ASSERT_NE(dead, nullptr);
@@ -75,24 +73,17 @@ TEST_F(ExplorerTest, FindsEachPlantedFaultWithTheScriptThatLeadsThere) {
     const Explorer::Fault* lost = Find(report, "item lost", "\"ConcreteBlock\"");
     ASSERT_NE(lost, nullptr);
     EXPECT_EQ(lost->script.back(), "tap Barrel");
+    EXPECT_EQ(Replay(report, lost->script, "expect no item ConcreteBlock\nexpect inactive Items/ConcreteBlock\n", out), 0)
+        << out;
 
-    const Explorer::Fault* crash = Find(report, "crash", "\"tap Bomb\"");
-    ASSERT_NE(crash, nullptr);
-    // The search went on past the crash: the win lies elsewhere and was found.
+    // The search survived the crash and went on: the win lies elsewhere and was found.
+    EXPECT_NE(Find(report, "crash", "\"press Bomb\""), nullptr);
     for (const auto& f : report.faults) {
         EXPECT_NE(f.kind, "error") << f.detail;
         EXPECT_NE(f.kind, "strict miss") << f.detail;
+        EXPECT_NE(f.kind, "progress") << f.detail;
+        EXPECT_NE(f.kind, "item held twice") << f.detail;
     }
-}
-
-TEST_F(ExplorerTest, ScriptsOfTheReportReplayThroughTheRunner) {
-    const Explorer::Report& report = Whole();
-    std::string out;
-    EXPECT_EQ(Replay(report, report.winScript, "expect pref OilStation Success true\n", out), 0) << out;
-    const Explorer::Fault* lost = Find(report, "item lost", "\"ConcreteBlock\"");
-    ASSERT_NE(lost, nullptr);
-    EXPECT_EQ(Replay(report, lost->script, "expect no item ConcreteBlock\nexpect inactive Items/ConcreteBlock\n", out), 0)
-        << out;
 }
 
 TEST_F(ExplorerTest, BoundsCutTheSearchAndSaySo) {
