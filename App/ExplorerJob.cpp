@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -176,6 +177,7 @@ ExplorerJob::Outcome TryAction(Game& game, const ExplorerJob::Settings& settings
     }
     const pid_t pid = fork();
     if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         close(p[0]);
         RedirectErrors(errorFile);
         alarm(static_cast<unsigned>(settings.timeoutSeconds));

@@ -1,6 +1,7 @@
 #include "App/ExplorerLauncher.h"
 
 #include <poll.h>
+#include <sys/prctl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -61,6 +62,7 @@ std::vector<std::string> Lines(std::string& pending) {
                 const ExplorerJob::Request request = ExplorerJob::RequestFrom(j.at("request"));
                 const pid_t pid = fork();
                 if (pid == 0) {
+                    prctl(PR_SET_PDEATHSIG, SIGKILL);  // and the launcher its jobs
                     close(requests);
                     close(done);
                     ExplorerJob::RunChild(settings, request, folder);
@@ -98,6 +100,7 @@ ExplorerLauncher::ExplorerLauncher(const ExplorerJob::Settings& settings) {
     std::cerr.flush();
     pid_ = fork();
     if (pid_ == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);  // an explorer stopped takes its launcher along
         close(in[1]);
         close(out[0]);
         Serve(settings, in[0], out[1]);

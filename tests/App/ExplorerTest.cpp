@@ -104,3 +104,44 @@ TEST_F(ExplorerTest, BoundsCutTheSearchAndSaySo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ExplorerCommandLine, FlagsAreParsedAndBadOnesRefused) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;  // "" when the words are right
+    };
+    const Case cases[] = {
+        {{"explore", "--mission", "OilStation", "--depth", "7", "--max-states", "90", "--seconds", "2.5", "--jobs", "3"}, ""},
+        {{"explore", "--depth", "7"}, "explore needs --mission NAME"},
+        {{"explore", "--mission", "OilStation", "--depth", "seven"}, "--depth takes a positive number"},
+        {{"explore", "--mission", "OilStation", "--seconds", "0"}, "--seconds takes a positive number"},
+        {{"explore", "--mission", "OilStation", "--max-states"}, "--max-states needs a value"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto o = App::RunnerOptions::Parse(c.args, error);
+        EXPECT_EQ(error, c.error) << c.args.back();
+        EXPECT_EQ(o.has_value(), std::string(c.error).empty()) << c.args.back();
+    }
+    std::string error;
+    const auto o = App::RunnerOptions::Parse(cases[0].args, error);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->mode, App::RunnerOptions::Mode::Explore);
+    EXPECT_EQ(o->exploreDepth, 7);
+    EXPECT_EQ(o->exploreMaxStates, 90);
+    EXPECT_DOUBLE_EQ(o->exploreSeconds, 2.5);
+    EXPECT_EQ(o->exploreJobs, 3);
+}
+
+TEST(ExplorerCommandLine, AMissionThatIsNoneIsRefusedUnlessARoomIsGiven) {
+    App::RunnerOptions o;
+    o.mode = App::RunnerOptions::Mode::Explore;
+    o.mission = "Atlantis";
+    std::ostringstream out;
+    EXPECT_EQ(Explorer::Main(o, out), 2);
+    EXPECT_NE(out.str().find("no mission \"Atlantis\""), std::string::npos) << out.str();
+}
+
+}  // namespace
