@@ -475,7 +475,8 @@ Explorer::Report Explorer::Run(const Options& options) {
 }
 
 std::string Explorer::ScriptText(const Report& report, const Script& script) {
-    std::string out = "# " + report.mission + " from a new save: paleharbor run FILE --mission " + report.mission + "\n";
+    std::string out = "# " + report.mission + " from a new save: paleharbor run FILE --mission " + report.mission +
+                      " --scene " + report.firstScene + "\n";
     out += "expect scene " + report.firstScene + "\n";
     for (auto& line : script)
         out += line == kQuit ? "quit\n# a new run on the same save goes on from here\n" : line + "\n";

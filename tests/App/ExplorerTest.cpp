@@ -67,12 +67,12 @@ TEST_F(ExplorerTest, FindsEachPlantedFaultWithAScriptThatReplaysThroughTheRunner
 
     const Explorer::Fault* restore = Find(report, "restore difference", "Platform/Light");
     ASSERT_NE(restore, nullptr);
-    EXPECT_TRUE(Has(restore->script, "tap Platform"));
+    EXPECT_TRUE(Has(restore->script, "press Platform"));
     EXPECT_EQ(restore->script.back(), "quit");
 
     const Explorer::Fault* lost = Find(report, "item lost", "\"ConcreteBlock\"");
     ASSERT_NE(lost, nullptr);
-    EXPECT_EQ(lost->script.back(), "tap Barrel");
+    EXPECT_EQ(lost->script.back(), "press Barrel");
     EXPECT_EQ(Replay(report, lost->script, "expect no item ConcreteBlock\nexpect inactive Items/ConcreteBlock\n", out), 0)
         << out;
 
