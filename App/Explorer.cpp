@@ -90,7 +90,7 @@ struct Node {
         std::vector<std::string> lasting;
     };
     std::vector<Arrival> arrivals;
-    std::set<std::vector<std::string>> arrived;
+    std::set<size_t> arrived;  // hashes of the views compared or waiting
     bool rebuilt = false;  // restored once: `rebuiltLasting` is what the restore shows
     bool rebuiltAtRest = false;
     std::vector<std::string> rebuiltLasting;
@@ -184,7 +184,9 @@ private:
     // A live game reached the state: what it shows at rest must be what the state's restore shows.
     void Arrive(int id, const Snapshot& live, int from, const std::string& via) {
         Node& n = nodes_[id];
-        if (!live.atRest || !n.arrived.insert(live.lasting).second) return;
+        std::string view;
+        for (auto& line : live.lasting) view += line + "\n";
+        if (!live.atRest || !n.arrived.insert(std::hash<std::string>{}(view)).second) return;
         n.arrivals.push_back({from, via, live.lasting});
         if (n.rebuilt) CompareArrivals(id);
     }
