@@ -37,8 +37,8 @@ using Log = ExplorerJob::Log;
 constexpr const char* kResultFile = "result.json";
 
 // A shout or a toast on screen after an action is read out: the state is what stays.
-constexpr const char* kWait = "wait 3";
-constexpr int kWaitsAtMost = 3;
+constexpr const char* kWait = "wait 1";
+constexpr int kWaitsAtMost = 8;
 
 void WriteAll(int fd, const std::string& text) {
     size_t done = 0;
