@@ -350,6 +350,7 @@ private:
         std::string line;
         for (const ExplorerJob::Outcome& o : r.outcomes) {
             ++report_.actions;
+            ++report_.actionsByCommand[o.action.substr(0, o.action.find_first_of(" \n"))];
             Script script = PathTo(id);
             for (std::istringstream lines(o.action); std::getline(lines, line);) script.push_back(line);
             if (o.crashed) {
@@ -489,6 +490,9 @@ std::string Explorer::Report::Text() const {
     std::string out = "explored " + mission + ": " + std::to_string(states) + " states, " + std::to_string(actions) +
                       " actions tried in " + Number(static_cast<int>(seconds * 10) / 10.0) + " s (" +
                       std::to_string(static_cast<int>(seconds > 0 ? states / seconds : 0)) + " states/s)\n";
+    std::string kinds;
+    for (auto& [command, n] : actionsByCommand) kinds += (kinds.empty() ? "" : ", ") + command + " " + std::to_string(n);
+    out += "actions: " + (kinds.empty() ? std::string("none") : kinds) + "\n";
     out += exhaustive ? "search: exhaustive\n"
                       : "search: bounded by " + bounds + "; " + std::to_string(undecided) + " states undecided\n";
     if (won) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -42,6 +43,7 @@ public:
         std::string firstScene;
         int states = 0;
         int actions = 0;
+        std::map<std::string, int> actionsByCommand;  // "tap", "press", "use", "combine", "choose", "next"
         double seconds = 0;
         bool exhaustive = false;  // nothing was left out for a bound
         std::string bounds;       // which bounds cut the search, when one did

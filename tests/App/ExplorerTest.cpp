@@ -86,6 +86,22 @@ TEST_F(ExplorerTest, FindsEachPlantedFaultWithAScriptThatReplaysThroughTheRunner
     }
 }
 
+// The test room's guard talks, then offers a menu: each choice is tried from the menu on screen,
+// which no save holds, so the way to it is replayed.
+TEST_F(ExplorerTest, ChoosesEveryOptionOfAMenuOnScreen) {
+    Explorer::Options o = Rigged();
+    o.mission = "TestRoom";
+    o.firstScene = "TestRoom";
+    o.depth = 3;
+    const Explorer::Report report = Explorer::Run(o);
+    SCOPED_TRACE(report.Text());
+    EXPECT_GE(report.actionsByCommand.count("choose") ? report.actionsByCommand.at("choose") : 0, 2);
+    for (const auto& f : report.faults) {
+        EXPECT_NE(f.kind, "replay difference") << f.detail;
+        EXPECT_NE(f.kind, "crash") << f.detail;
+    }
+}
+
 TEST_F(ExplorerTest, BoundsCutTheSearchAndSaySo) {
     Explorer::Options o = Rigged();
     o.depth = 1;
