@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -486,6 +488,39 @@ std::string Explorer::ScriptText(const Report& report, const Script& script) {
     return out;
 }
 
+std::vector<std::string> Explorer::WriteScripts(const Report& report, const std::string& folder, std::string& error) {
+    std::vector<std::pair<std::string, const Script*>> named;
+    if (report.won) named.emplace_back("win", &report.winScript);
+    for (auto& loss : report.losses) named.emplace_back("loss-" + (loss.key.empty() ? std::string("unknown") : loss.key), &loss.script);
+    for (size_t i = 0; i < report.faults.size(); ++i)
+        if (!report.faults[i].script.empty()) named.emplace_back("fault-" + std::to_string(i + 1), &report.faults[i].script);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::vector<std::string> written;
+    for (auto& [name, script] : named) {
+        // One file per run: a quit ends a part, the next part plays on the save it left.
+        std::vector<std::string> parts(1, ScriptText(report, {}));
+        for (auto& line : *script) {
+            if (line == kQuit)
+                parts.push_back("# goes on from " + name + (parts.size() > 1 ? "." + std::to_string(parts.size()) : "") +
+                                ".script, on the save it left\n");
+            else
+                parts.back() += line + "\n";
+        }
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const std::string file = folder + "/" + name + (i ? "." + std::to_string(i + 1) : "") + ".script";
+            std::ofstream out(file, std::ios::trunc);
+            out << parts[i];
+            if (!out) {
+                error = "cannot write " + file;
+                return {};
+            }
+            written.push_back(file);
+        }
+    }
+    return written;
+}
+
 std::string Explorer::Report::Text() const {
     std::string out = "explored " + mission + ": " + std::to_string(states) + " states, " + std::to_string(actions) +
                       " actions tried in " + Number(static_cast<int>(seconds * 10) / 10.0) + " s (" +
@@ -529,6 +564,15 @@ int Explorer::Main(const RunnerOptions& options, std::ostream& out) {
     o.jobs = options.exploreJobs;
     const Report report = Run(o);
     out << report.Text();
+    if (!options.exploreOut.empty()) {
+        std::string error;
+        const auto files = WriteScripts(report, options.exploreOut, error);
+        if (!error.empty()) {
+            out << "explore: " << error << "\n";
+            return 2;
+        }
+        out << "scripts: " << files.size() << " written to " << options.exploreOut << "\n";
+    }
     return report.ExitCode();
 }
 

@@ -64,6 +64,10 @@ public:
     static int Main(const RunnerOptions& options, std::ostream& out);
     // The script as the runner reads it; a quit starts a new run on the same save.
     static std::string ScriptText(const Report& report, const Script& script);
+    // Writes the win's, each loss's and each fault's script into `folder` ("win.script",
+    // "loss-KEY.script", "fault-N.script"; a script with quits in parts, "NAME.2.script", ... each
+    // played on the save the part before left). The names of the files written; none on an error.
+    static std::vector<std::string> WriteScripts(const Report& report, const std::string& folder, std::string& error);
 };
 
 }  // namespace App

@@ -24,7 +24,7 @@ std::string RunnerOptions::DefaultDataDir() {
 std::string RunnerOptions::Usage() {
     return "usage: paleharbor play [--data-dir DIR] [--assets DIR] [--scene NAME] [--mission NAME] [--strict] [--verbose]\n"
            "       paleharbor run FILE [--data-dir DIR] [--assets DIR] [--scene NAME] [--mission NAME] [--strict] [--verbose]\n"
-           "       paleharbor explore --mission NAME [--depth N] [--max-states N] [--seconds N] [--jobs N] [--assets DIR] [--scene NAME]\n";
+           "       paleharbor explore --mission NAME [--depth N] [--max-states N] [--seconds N] [--jobs N] [--out DIR] [--assets DIR] [--scene NAME]\n";
 }
 
 std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -69,6 +69,8 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
             if (!value(o.assetsRoot)) return std::nullopt;
         } else if (a == "--scene") {
             if (!value(o.firstScene)) return std::nullopt;
+        } else if (a == "--out") {
+            if (!value(o.exploreOut)) return std::nullopt;
         } else if (a == "--mission") {
             if (!value(o.mission)) return std::nullopt;
         } else if (a == "--depth" || a == "--max-states" || a == "--seconds" || a == "--jobs") {

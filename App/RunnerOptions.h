@@ -22,6 +22,7 @@ struct RunnerOptions {
     int exploreMaxStates = 20000;
     double exploreSeconds = 600;
     int exploreJobs = 2;
+    std::string exploreOut;  // --out: the folder the found scripts are written to
     bool memoryStore = false;  // the save store in memory only (the explorer's short-lived runs)
 
     // Parses argv; an error message instead when the words are off.

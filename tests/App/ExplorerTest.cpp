@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "App/Explorer.h"
@@ -158,6 +160,36 @@ TEST(ExplorerCommandLine, AMissionThatIsNoneIsRefusedUnlessARoomIsGiven) {
     std::ostringstream out;
     EXPECT_EQ(Explorer::Main(o, out), 2);
     EXPECT_NE(out.str().find("no mission \"Atlantis\""), std::string::npos) << out.str();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExplorerScripts, AQuitSplitsAScriptIntoRunsOnTheSameSave) {
+    Explorer::Report report;
+    report.mission = "OilStation";
+    report.firstScene = "OilStationPlatform";
+    report.won = true;
+    report.winScript = {"press Panel", "quit", "tap IronRod"};
+    report.faults.push_back({"dead end", "", {"tap DeadBody"}});
+    report.faults.push_back({"no win", "", {}});
+    const std::string folder = EngineTest::MakeTempDir("paleharbor-scripts-");
+    std::string error;
+    const auto files = Explorer::WriteScripts(report, folder, error);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(files, (std::vector<std::string>{folder + "/win.script", folder + "/win.2.script", folder + "/fault-1.script"}));
+    auto read = [](const std::string& path) {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const std::string first = read(folder + "/win.script");
+    EXPECT_NE(first.find("expect scene OilStationPlatform\npress Panel\n"), std::string::npos) << first;
+    EXPECT_EQ(first.find("tap IronRod"), std::string::npos) << first;
+    EXPECT_EQ(read(folder + "/win.2.script"), "# goes on from win.script, on the save it left\ntap IronRod\n");
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
