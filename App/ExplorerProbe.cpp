@@ -219,8 +219,6 @@ void AddActions(Engine::World& world, Snapshot& s) {
     }
 }
 
-nlohmann::json Strings(const std::vector<std::string>& v) { return nlohmann::json(v); }
-
 }  // namespace
 
 std::vector<Engine::GameObject*> ExplorerProbe::Reachable(Engine::World& world) {
@@ -260,7 +258,6 @@ std::string ExplorerProbe::CommandName(Engine::GameObject& object) {
 
 ExplorerProbe::Snapshot ExplorerProbe::Capture(CommandInterpreter& interpreter, const std::string& mission) {
     Engine::World& world = interpreter.world();
-    (void)interpreter;
     Snapshot s;
     s.scene = world.ActiveScene().name();
     s.entries = Zeph::Prefs::Export();
@@ -290,13 +287,24 @@ std::string ExplorerProbe::Snapshot::Key() const {
 }
 
 nlohmann::json ExplorerProbe::Snapshot::ToJson() const {
-    return {{"scene", scene},        {"entries", entries},   {"decoded", decoded},
-            {"hud", Strings(hud)}, {"lasting", lasting},   {"held", held},
-            {"slots", slots},        {"inRoom", inRoom},     {"actions", actions},
-            {"atRest", atRest},      {"won", won},           {"lost", lost},
-            {"lostKey", lostKey},    {"selected", selected},
-            {"restartOffered", restartOffered},              {"progress", progress},
-            {"progressTotal", progressTotal},                {"extras", extras},
+    return {{"scene", scene},
+            {"entries", entries},
+            {"decoded", decoded},
+            {"hud", hud},
+            {"lasting", lasting},
+            {"held", held},
+            {"slots", slots},
+            {"selected", selected},
+            {"inRoom", inRoom},
+            {"actions", actions},
+            {"atRest", atRest},
+            {"won", won},
+            {"lost", lost},
+            {"lostKey", lostKey},
+            {"restartOffered", restartOffered},
+            {"progress", progress},
+            {"progressTotal", progressTotal},
+            {"extras", extras},
             {"extrasTotal", extrasTotal}};
 }
 
