@@ -1,5 +1,5 @@
 # The two set-up commands: `make play` and `make test`. Both install what is missing first.
-.PHONY: play test fuzz bench bench-walkthrough deps build-release build-asan build-tsan clean
+.PHONY: play test fuzz bench bench-walkthrough bench-explore deps build-release build-asan build-tsan clean
 
 deps:
 	@./scripts/install-deps
@@ -34,6 +34,9 @@ bench: build-release
 
 bench-walkthrough: build-release
 	@./scripts/bench-walkthrough
+
+bench-explore: build-release
+	@./scripts/bench-explore
 
 clean:
 	rm -rf build

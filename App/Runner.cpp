@@ -77,6 +77,7 @@ Runner::Runner(RunnerOptions options) : options_(std::move(options)) {
     wo.assetsRoot = options_.assetsRoot;
     wo.dataDir = options_.dataDir;
     wo.echoLog = false;  // the runner shows log lines itself, between command outputs
+    wo.settingsInMemory = options_.memoryStore;
     world_ = std::make_unique<Engine::World>(wo);
     world_->log().messageReceived().Subscribe([this](const std::string& text, const std::string&, Engine::LogType type) {
         if (type == Engine::LogType::Log && !options_.verbose) return;

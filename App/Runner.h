@@ -29,11 +29,13 @@ public:
     // A headless script: stops at the first failed expectation with its line number; non-zero then.
     int RunScript(std::istream& script, const std::string& name, std::ostream& out);
 
+    // The first scene loaded on the save as it stands (the mission's start when one is given), settled.
+    bool Start(std::ostream& out);
+
     CommandInterpreter& interpreter() { return *interpreter_; }
     Engine::World& world() { return *world_; }
 
 private:
-    bool Start(std::ostream& out);
     void FlushLog(std::ostream& out);
     bool StrictFailure(std::ostream& out, const std::string& where);
     // What came of a command, its cues and the lines of the view that went and came.

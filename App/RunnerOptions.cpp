@@ -1,5 +1,6 @@
 #include "App/RunnerOptions.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace App {
@@ -22,7 +23,8 @@ std::string RunnerOptions::DefaultDataDir() {
 
 std::string RunnerOptions::Usage() {
     return "usage: paleharbor play [--data-dir DIR] [--assets DIR] [--scene NAME] [--mission NAME] [--strict] [--verbose]\n"
-           "       paleharbor run FILE [--data-dir DIR] [--assets DIR] [--scene NAME] [--mission NAME] [--strict] [--verbose]\n";
+           "       paleharbor run FILE [--data-dir DIR] [--assets DIR] [--scene NAME] [--mission NAME] [--strict] [--verbose]\n"
+           "       paleharbor explore --mission NAME [--depth N] [--max-states N] [--seconds N] [--jobs N] [--out DIR] [--assets DIR] [--scene NAME]\n";
 }
 
 std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -42,6 +44,8 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
         }
         o.scriptPath = args[1];
         i = 2;
+    } else if (args[0] == "explore") {
+        o.mode = Mode::Explore;
     } else if (args[0] == "help" || args[0] == "--help" || args[0] == "-h") {
         o.mode = Mode::Help;
         return o;
@@ -65,8 +69,23 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
             if (!value(o.assetsRoot)) return std::nullopt;
         } else if (a == "--scene") {
             if (!value(o.firstScene)) return std::nullopt;
+        } else if (a == "--out") {
+            if (!value(o.exploreOut)) return std::nullopt;
         } else if (a == "--mission") {
             if (!value(o.mission)) return std::nullopt;
+        } else if (a == "--depth" || a == "--max-states" || a == "--seconds" || a == "--jobs") {
+            std::string text;
+            if (!value(text)) return std::nullopt;
+            char* end = nullptr;
+            const double v = std::strtod(text.c_str(), &end);
+            if (text.empty() || *end != '\0' || !(v >= 1 && v <= 1e9)) {
+                error = a + " takes a positive number";
+                return std::nullopt;
+            }
+            if (a == "--depth") o.exploreDepth = static_cast<int>(v);
+            if (a == "--max-states") o.exploreMaxStates = static_cast<int>(v);
+            if (a == "--seconds") o.exploreSeconds = v;
+            if (a == "--jobs") o.exploreJobs = static_cast<int>(std::min(v, 64.0));
         } else if (a == "--strict") {
             o.strict = true;
         } else if (a == "--verbose") {
@@ -75,6 +94,10 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
             error = "unknown flag \"" + a + "\"";
             return std::nullopt;
         }
+    }
+    if (o.mode == Mode::Explore && o.mission.empty()) {
+        error = "explore needs --mission NAME";
+        return std::nullopt;
     }
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
     if (o.assetsRoot.empty()) o.assetsRoot = Env("PALEHARBOR_ASSETS_DIR");

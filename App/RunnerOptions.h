@@ -8,7 +8,7 @@ namespace App {
 
 // The runner's command line: `paleharbor play [flags]` or `paleharbor run FILE [flags]`.
 struct RunnerOptions {
-    enum class Mode { Play, Run, Help };
+    enum class Mode { Play, Run, Explore, Help };
     Mode mode = Mode::Help;
     std::string scriptPath;
     std::string dataDir;     // --data-dir, else PALEHARBOR_DATA_DIR, else the XDG data folder
@@ -17,6 +17,13 @@ struct RunnerOptions {
     std::string mission;     // --mission: start that mission as its briefing's Play does
     bool strict = false;     // --strict: any missed lookup fails the run
     bool verbose = false;    // --verbose: info messages of the log too
+    // explore: the search's bounds and the searches run side by side.
+    int exploreDepth = 60;
+    int exploreMaxStates = 20000;
+    double exploreSeconds = 600;
+    int exploreJobs = 2;
+    std::string exploreOut;  // --out: the folder the found scripts are written to
+    bool memoryStore = false;  // the save store in memory only (the explorer's short-lived runs)
 
     // Parses argv; an error message instead when the words are off.
     static std::optional<RunnerOptions> Parse(const std::vector<std::string>& args, std::string& error);

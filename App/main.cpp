@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "App/Explorer.h"
 #include "App/Runner.h"
 #include "App/RunnerOptions.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         std::cout << App::RunnerOptions::Usage();
         return 0;
     }
+    if (options->mode == App::RunnerOptions::Mode::Explore) return App::Explorer::Main(*options, std::cout);
     if (options->mode == App::RunnerOptions::Mode::Run) {
         std::error_code ec;
         std::ifstream script(options->scriptPath);

@@ -101,7 +101,9 @@ SettingsStorage::Opened SettingsStorage::TryOpen() {
     sqlite3_finalize(st);
     if (IsBusy(rc)) return Opened::Busy;
     if (rc != SQLITE_OK) return OpenReadOnly(pragmaError);
-    if (mode != "wal") return OpenReadOnly("WAL cannot be set");
+    // A store in memory (the explorer's) keeps its journal in memory too: nothing to lose on a crash.
+    const bool inMemory = path_ == ":memory:" && mode == "memory";
+    if (mode != "wal" && !inMemory) return OpenReadOnly("WAL cannot be set");
     char* err = nullptr;
     rc = sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL);", nullptr,
                       nullptr, &err);

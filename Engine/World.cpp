@@ -70,7 +70,8 @@ World& World::Current() {
 World* World::CurrentOrNull() { return gCurrent; }
 
 SettingsStorage& World::settings() {
-    if (!settings_) settings_ = std::make_unique<SettingsStorage>(options_.dataDir + "/prefs.db");
+    if (!settings_)
+        settings_ = std::make_unique<SettingsStorage>(options_.settingsInMemory ? ":memory:" : options_.dataDir + "/prefs.db");
     return *settings_;
 }
 

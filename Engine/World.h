@@ -35,6 +35,7 @@ struct WorldOptions {
     float fixedDeltaTime = 0.02f;
     uint32_t seed = 20240101u;
     bool echoLog = true;         // warnings and errors also go to standard error
+    bool settingsInMemory = false;  // the settings storage lives in memory only (nothing on disk)
 };
 
 // All engine state of one run: scenes, objects, clock, scheduler and services.

@@ -80,7 +80,9 @@ void OilStationManager::RestoreSceneState() {
     if (Flag(Keys::BodyInBarrel) || Flag(Keys::DeadBodyInOcean) || Flag(Keys::DeadBodyInBarrelOcean) ||
         Held(Common::DeadBody))
         HideItem(Common::DeadBody);
-    if (!Flag(Keys::BodyInBarrel) || Held(OilStation::Barrel)) Tools::InitSpriteFadedOut(kLegs);
+    // The legs show only from a barrel standing here: not from one held, nor from one in the sea.
+    if (!Flag(Keys::BodyInBarrel) || Held(OilStation::Barrel) || Flag(Keys::DeadBodyInBarrelOcean))
+        Tools::InitSpriteFadedOut(kLegs);
     if (Held(OilStation::IronRod)) HideItem(OilStation::IronRod);
     if (Flag(Keys::StoneInBarrel) || Held(OilStation::ConcreteBlock)) HideItem(OilStation::ConcreteBlock);
     if (Held(OilStation::Barrel)) {
@@ -173,7 +175,8 @@ void OilStationManager::DoCombination(GridItem* item1, Interactable* item2) {
         else
             ShoutKey("barrel.closed");
     } else if (is(OilStation::ConcreteBlock, OilStation::Platform)) {
-        ReturnItem(OilStation::ConcreteBlock, true);
+        // No extra for the block: the iron rod's return is the mission's only one.
+        ReturnItem(OilStation::ConcreteBlock, false);
     } else if (is(OilStation::ConcreteBlock, OilStation::Barrel)) {
         ShoutKey("pick.up.first");
     } else if (is(Common::DeadBody, OilStation::Platform)) {

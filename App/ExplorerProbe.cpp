@@ -1,0 +1,344 @@
+#include "App/ExplorerProbe.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+
+#include "App/CommandInterpreter.h"
+#include "Engine/Button.h"
+#include "Engine/EventSystem.h"
+#include "Engine/GameObject.h"
+#include "Engine/Image.h"
+#include "Engine/PointerInput.h"
+#include "Engine/SpriteRenderer.h"
+#include "Engine/Text.h"
+#include "Engine/Toggle.h"
+#include "Engine/World.h"
+#include "Scripts/Constants/General.h"
+#include "Scripts/Constants/Missions.h"
+#include "Scripts/Constants/Prefs/PrefsKeys.h"
+#include "Scripts/Dialog/DialogController.h"
+#include "Scripts/Help/Pager.h"
+#include "Scripts/Model/GridItem.h"
+#include "Scripts/Model/Interactable.h"
+#include "Scripts/Model/ItemsManager.h"
+#include "Scripts/Singletons/HUD.h"
+#include "Scripts/Utils/Tools.h"
+#include "Zeph/AES.h"
+#include "Zeph/Prefs.h"
+
+namespace App {
+
+namespace {
+
+using Snapshot = ExplorerProbe::Snapshot;
+
+// The HUD's controls that belong to a mission's play: finish, restart, skip the tutorial, the map.
+// The rest of the HUD (pause, shop, hints, the briefcase's own buttons) is reached through the
+// item commands or is no part of a mission.
+const std::set<std::string> kHudControls = {"ExitMission", "RedPanel", "SkipButton", "MapIcon"};
+// Controls of the room's windows that buy things rather than play the mission.
+const std::set<std::string> kLeftAlone = {"MoreHints"};
+constexpr const char* kRestartControl = "RedPanel";
+constexpr const char* kFinishControl = "ExitMission";
+constexpr const char* kTutorial = "Tutorial";
+
+bool Within(const Engine::GameObject* o, const Engine::GameObject& ancestor) {
+    for (; o; o = o->parent())
+        if (o == &ancestor) return true;
+    return false;
+}
+
+bool InHud(const Engine::GameObject& o) {
+    const Engine::GameObject* root = &o;
+    while (root->parent()) root = root->parent();
+    return &Engine::World::Current().PersistentScene() == root->scene();
+}
+
+std::string PathOf(const Engine::GameObject& o) {
+    return o.parent() ? PathOf(*o.parent()) + "/" + o.name() : o.name();
+}
+
+std::string Joined(std::vector<std::string> items, bool sorted) {
+    if (sorted) std::sort(items.begin(), items.end());
+    std::string out;
+    for (auto& i : items) out += (out.empty() ? "" : ", ") + i;
+    return out;
+}
+
+std::string VisibleSprite(const Engine::GameObject& o) {
+    if (auto* s = o.GetComponent<Engine::SpriteRenderer>(); s && s->IsVisible() && !s->sprite.empty()) return s->sprite;
+    if (auto* i = o.GetComponent<Engine::Image>(); i && i->IsVisible() && !i->shownSprite().empty()) return i->shownSprite();
+    return {};
+}
+
+// The names of the scene file's own roots: windows made later from templates are not the room.
+const std::set<std::string>& FileRoots(Engine::World& world, const std::string& scene) {
+    static std::map<std::string, std::set<std::string>> cache;
+    auto [it, fresh] = cache.try_emplace(world.ScenePath(scene));
+    if (!fresh) return it->second;
+    try {
+        std::ifstream in(it->first);
+        const auto j = nlohmann::json::parse(in);
+        for (auto& o : j.at("objects")) it->second.insert(o.at("name").get<std::string>());
+    } catch (const std::exception&) {
+        // An unreadable scene did not load either: no roots of its own.
+    }
+    return it->second;
+}
+
+std::vector<std::string> SlotIds() {
+    std::vector<std::string> out;
+    GridManager* grid = HUD::Exists() ? HUD::Instance()->gridManager.Get() : nullptr;
+    if (!grid) return out;
+    Engine::GameObject* g = grid->gameObject();
+    for (size_t i = 0; i < g->childCount(); ++i)
+        if (auto* slot = g->GetChild(i)->GetComponent<GridItem>(); slot && !slot->destroyed && !slot->itemName.empty())
+            out.push_back(slot->itemName);
+    return out;
+}
+
+// Readable names of the entries the store may hold: the global keys, each mission's dictionaries.
+std::map<std::string, std::string> EntryNames(const std::string& mission) {
+    std::map<std::string, std::string> names;
+    auto add = [&names](const std::string& key) { names[Zeph::Prefs::Hash(key)] = key; };
+    for (const char* key : PrefsKeys::All) add(key);
+    std::vector<std::string> missions(Missions::All.begin(), Missions::All.end());
+    missions.push_back(mission);
+    for (const std::string& m : missions)
+        for (const char* suffix : {"", "Progress", "ProgressExtra"}) add(m + suffix);
+    return names;
+}
+
+std::map<std::string, std::string> Decode(const std::string& exported, const std::string& mission) {
+    std::map<std::string, std::string> out;
+    const auto names = EntryNames(mission);
+    const auto j = nlohmann::json::parse(exported);
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string stored = it.value().get<std::string>();
+        const auto dot = stored.find('.');
+        std::string value;
+        try {
+            value = Zeph::AES::Decrypt(stored.substr(0, dot), Zeph::Prefs::skey());
+            // A dictionary's names in order: the same content written in another order is the same save.
+            value = nlohmann::json::parse(value).dump();
+        } catch (const std::exception&) {
+            value = "(unreadable)";
+        }
+        auto name = names.find(it.key());
+        out[name == names.end() ? it.key() : name->second] = value;
+    }
+    return out;
+}
+
+bool AtRest() {
+    DialogController* d = HUD::Exists() ? HUD::Instance()->dialogController.Get() : nullptr;
+    if (d && (d->ShowingDialog || d->Shouting || d->ShowingOptions)) return false;
+    return !Pager::showing && !General::ShowingModal;
+}
+
+// The frames of a loop that plays by itself for as long as the room lasts (flames, water) are
+// no state: the scene tags the loop's object "Ambient", and only whether it plays counts.
+bool InAmbientLoop(const Engine::GameObject& o) {
+    for (const Engine::GameObject* p = o.parent(); p; p = p->parent())
+        if (p->CompareTag("Ambient")) return true;
+    return false;
+}
+
+// What a restore must rebuild: the room's objects as seen and tapped, its markers, the held items,
+// and the mission's panels on the HUD (finish, police, tutorial step).
+void AddLasting(Engine::World& world, Snapshot& s) {
+    s.lasting.push_back("scene: " + s.scene);
+    s.lasting.push_back("held: " + Joined(s.held, true));
+    s.lasting.push_back("slots: " + Joined(s.slots, true));
+    const auto& roots = FileRoots(world, s.scene);
+    for (auto* root : world.ActiveScene().GetRootGameObjects()) {
+        if (!roots.count(root->name())) continue;
+        const bool markers = root->name() == PrefsKeys::Spotlights;
+        root->VisitDepthFirst(
+            [&](Engine::GameObject& o) {
+                if (!o.activeInHierarchy() || InAmbientLoop(o)) return;
+                if (o.CompareTag("Ambient")) s.lasting.push_back("object: " + PathOf(o) + ": plays");
+                if (markers) {
+                    if (&o != root) s.lasting.push_back("marker: " + PathOf(o));
+                    return;
+                }
+                const std::string sprite = VisibleSprite(o);
+                const bool taps = o.area && Engine::PointerInput::TakesPointer(o);
+                if (!sprite.empty()) s.lasting.push_back("object: " + PathOf(o) + ": " + sprite);
+                if (taps) s.lasting.push_back("object: " + PathOf(o) + ": takes taps");
+                if (!sprite.empty() || taps) s.inRoom.push_back(o.name());
+            },
+            true);
+    }
+    if (!HUD::Exists()) return;
+    Engine::GameObject* hud = HUD::Instance()->gameObject();
+    for (const char* panel : {kFinishControl, kRestartControl})
+        if (Engine::GameObject* p = hud->Find(panel); p && p->activeInHierarchy() && !VisibleSprite(*p).empty())
+            s.lasting.push_back("panel: " + std::string(panel));
+    if (Engine::GameObject* tutorial = hud->Find(kTutorial))
+        tutorial->VisitDepthFirst(
+            [&](Engine::GameObject& o) {
+                if (o.activeInHierarchy() && !VisibleSprite(o).empty()) s.lasting.push_back("tutorial: " + o.name());
+            },
+            true);
+}
+
+// The HUD's part of the state: the slots in their order, the selection and the conversation on
+// screen (a restore rebuilds none of the last two).
+void AddHud(Snapshot& s) {
+    s.hud.push_back("slots: " + Joined(s.slots, false));
+    if (!HUD::Exists()) return;
+    HUD* hud = HUD::Instance();
+    if (GridManager* grid = hud->gridManager.Get(); grid && grid->selectedItem) {
+        s.selected = grid->selectedItem->itemName;
+        s.hud.push_back("selected: " + s.selected);
+    }
+    DialogController* d = hud->dialogController.Get();
+    if (!d) return;
+    if (d->ShowingOptions && d->currentOptionDialog)
+        s.hud.push_back("options: " + d->currentOptionDialog->key.value_or("") + ": " + Joined(d->ShownChoices(), false));
+    else if (d->ShowingDialogOnly && d->currentDialog)
+        s.hud.push_back("dialog: " + d->currentDialog->key.value_or("") + ": " + d->actor + ": " +
+                        (d->dialogText ? d->dialogText->text : std::string()));
+}
+
+void AddActions(Engine::World& world, Snapshot& s) {
+    std::vector<std::string> targets;  // room objects an item can be used on
+    for (Engine::GameObject* o : ExplorerProbe::Reachable(world)) {
+        const bool hud = InHud(*o);
+        if ((hud && !kHudControls.count(o->name())) || kLeftAlone.count(o->name())) continue;
+        const std::string name = ExplorerProbe::CommandName(*o);
+        const bool control = o->GetComponent<Engine::Button>() || o->GetComponent<Engine::Toggle>();
+        s.actions.push_back((control ? "press " : "tap ") + name);
+        if (o->name() == kRestartControl) s.restartOffered = true;
+        if (!hud && o->GetComponent<Interactable>()) targets.push_back(name);
+    }
+    for (const std::string& item : s.held)
+        for (const std::string& target : targets) s.actions.push_back("use " + item + " on " + target);
+    for (const std::string& a : s.held)
+        for (const std::string& b : s.held)
+            if (a != b) s.actions.push_back("combine " + a + " " + b);
+    DialogController* d = HUD::Exists() ? HUD::Instance()->dialogController.Get() : nullptr;
+    if (d && d->ShowingOptions) {
+        const size_t n = d->ShownChoices().size();
+        for (size_t i = 1; i <= n; ++i) s.actions.push_back("choose " + std::to_string(i));
+    } else if (d && (d->ShowingDialog || d->Shouting)) {
+        s.actions.push_back("next");
+    }
+}
+
+}  // namespace
+
+std::vector<Engine::GameObject*> ExplorerProbe::Reachable(Engine::World& world) {
+    std::vector<Engine::GameObject*> out;
+    for (Engine::Scene* scene : world.LoadedScenes())
+        for (auto* root : scene->GetRootGameObjects())
+            root->VisitDepthFirst(
+                [&](Engine::GameObject& o) {
+                    if (!o.area || !o.activeInHierarchy() || !Engine::EventSystem::Reachable(o) ||
+                        !Engine::PointerInput::TakesPointer(o))
+                        return;
+                    if (auto* c = o.GetComponent<Engine::Selectable>(); c && (!c->isActiveAndEnabled() || !c->IsInteractable()))
+                        return;
+                    Engine::GameObject* front = Engine::EventSystem::Current().RaycastFront(o.area->Center());
+                    if (front && Within(front, o)) out.push_back(&o);
+                },
+                true);
+    return out;
+}
+
+bool ExplorerProbe::Passing() {
+    if (!HUD::Exists()) return false;
+    HUD* hud = HUD::Instance();
+    DialogController* d = hud->dialogController.Get();
+    return (d && d->Shouting) || hud->showingPickedItem || !hud->queuedItems.empty();
+}
+
+std::string ExplorerProbe::CommandName(Engine::GameObject& object) {
+    std::string name = object.name();
+    if (Engine::GameObject::FindGlobal(name) == &object) return name;
+    for (Engine::GameObject* p = object.parent(); p; p = p->parent()) {
+        name = p->name() + "/" + name;
+        if (Engine::GameObject::FindGlobal(name) == &object) return name;
+    }
+    return "/" + name;
+}
+
+ExplorerProbe::Snapshot ExplorerProbe::Capture(CommandInterpreter& interpreter, const std::string& mission) {
+    Engine::World& world = interpreter.world();
+    Snapshot s;
+    s.scene = world.ActiveScene().name();
+    s.entries = Zeph::Prefs::Export();
+    s.decoded = Decode(s.entries, mission);
+    s.held = ItemsManager::GetItems();
+    s.slots = SlotIds();
+    s.atRest = AtRest();
+    s.won = Tools::GetPrefBool(mission, PrefsKeys::Success, false);
+    s.lost = Tools::GetPrefBool(mission, PrefsKeys::Lost, false);
+    s.lostKey = Tools::GetPrefString(mission, PrefsKeys::LostKey, "");
+    s.progress = Tools::GetProgressCount(mission);
+    s.progressTotal = Tools::GetTotalMissionPrefs(mission);
+    s.extras = Tools::GetProgressExtraCount(mission);
+    s.extrasTotal = Tools::GetTotalMissionExrasPrefs(mission);
+    AddHud(s);
+    AddLasting(world, s);
+    AddActions(world, s);
+    return s;
+}
+
+std::string ExplorerProbe::Snapshot::Key() const {
+    std::string key = scene + "\n";
+    for (auto& [name, value] : decoded) key += name + "=" + value + "\n";
+    for (auto& line : hud) key += line + "\n";
+    for (auto& action : actions) key += action + "\n";
+    return key;
+}
+
+nlohmann::json ExplorerProbe::Snapshot::ToJson() const {
+    return {{"scene", scene},
+            {"entries", entries},
+            {"decoded", decoded},
+            {"hud", hud},
+            {"lasting", lasting},
+            {"held", held},
+            {"slots", slots},
+            {"selected", selected},
+            {"inRoom", inRoom},
+            {"actions", actions},
+            {"atRest", atRest},
+            {"won", won},
+            {"lost", lost},
+            {"lostKey", lostKey},
+            {"restartOffered", restartOffered},
+            {"progress", progress},
+            {"progressTotal", progressTotal},
+            {"extras", extras},
+            {"extrasTotal", extrasTotal}};
+}
+
+ExplorerProbe::Snapshot ExplorerProbe::Snapshot::FromJson(const nlohmann::json& j) {
+    Snapshot s;
+    j.at("scene").get_to(s.scene);
+    j.at("entries").get_to(s.entries);
+    j.at("decoded").get_to(s.decoded);
+    j.at("hud").get_to(s.hud);
+    j.at("lasting").get_to(s.lasting);
+    j.at("held").get_to(s.held);
+    j.at("slots").get_to(s.slots);
+    j.at("inRoom").get_to(s.inRoom);
+    j.at("actions").get_to(s.actions);
+    j.at("atRest").get_to(s.atRest);
+    j.at("won").get_to(s.won);
+    j.at("lost").get_to(s.lost);
+    j.at("lostKey").get_to(s.lostKey);
+    j.at("selected").get_to(s.selected);
+    j.at("restartOffered").get_to(s.restartOffered);
+    j.at("progress").get_to(s.progress);
+    j.at("progressTotal").get_to(s.progressTotal);
+    j.at("extras").get_to(s.extras);
+    j.at("extrasTotal").get_to(s.extrasTotal);
+    return s;
+}
+
+}  // namespace App

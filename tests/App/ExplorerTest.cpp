@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "App/Explorer.h"
+#include "App/Runner.h"
+#include "tests/App/TestRoomRunnerFixture.h"
+
+namespace {
+
+using App::Explorer;
+
+bool Has(const Explorer::Script& script, const std::string& line) {
+    return std::find(script.begin(), script.end(), line) != script.end();
+}
+
+// The explorer on the rigged room of tests/Assets (played as OilStation, whose item pairs it uses).
+class ExplorerTest : public AppTest::TestRoomRunnerFixture {
+protected:
+
+    Explorer::Options Rigged() const {
+        Explorer::Options o;
+        o.mission = "OilStation";
+        o.firstScene = "ExplorerRoom";
+        o.assetsRoot = assetsRoot_;
+        o.jobs = 2;
+        o.seconds = 100;
+        return o;
+    }
+
+    // Plays `script` as the runner does on a new save in the rigged room.
+    int Replay(const Explorer::Report& report, const Explorer::Script& script, const std::string& then, std::string& out) {
+        App::RunnerOptions o = Options();
+        o.mission = "OilStation";
+        o.firstScene = "ExplorerRoom";
+        App::Runner runner(o);
+        std::istringstream in(Explorer::ScriptText(report, script) + then);
+        std::ostringstream text;
+        const int code = runner.RunScript(in, "found.script", text);
+        out = text.str();
+        return code;
+    }
+
+    static const Explorer::Fault* Find(const Explorer::Report& r, const std::string& kind, const std::string& part) {
+        for (const auto& f : r.faults)
+            if (f.kind == kind && f.detail.find(part) != std::string::npos) return &f;
+        return nullptr;
+    }
+};
+
+// One search of the rigged room (the slow part) serves all its checks.
+TEST_F(ExplorerTest, FindsEachPlantedFaultWithAScriptThatReplaysThroughTheRunner) {
+    const Explorer::Report report = Explorer::Run(Rigged());
+    SCOPED_TRACE(report.Text());
+    EXPECT_TRUE(report.exhaustive);
+    EXPECT_EQ(report.ExitCode(), 1);
+
+    ASSERT_TRUE(report.won);
+    EXPECT_EQ(report.winScript, (Explorer::Script{"tap DeadBody", "use DeadBody on Ocean"}));
+    std::string out;
+    EXPECT_EQ(Replay(report, report.winScript, "expect pref OilStation Success true\n", out), 0) << out;
+
+    const Explorer::Fault* dead = Find(report, "dead end", "");
+    ASSERT_NE(dead, nullptr);
+    EXPECT_EQ(dead->script.back(), "use DeadBody on Railing");
+
+    const Explorer::Fault* restore = Find(report, "restore difference", "Platform/Light");
+    ASSERT_NE(restore, nullptr);
+    EXPECT_TRUE(Has(restore->script, "press Platform"));
+    EXPECT_EQ(restore->script.back(), "quit");
+
+    const Explorer::Fault* lost = Find(report, "item lost", "\"ConcreteBlock\"");
+    ASSERT_NE(lost, nullptr);
+    EXPECT_EQ(lost->script.back(), "press Barrel");
+    EXPECT_EQ(Replay(report, lost->script, "expect no item ConcreteBlock\nexpect inactive Items/ConcreteBlock\n", out), 0)
+        << out;
+
+    // The search survived the crash and went on: the win lies elsewhere and was found.
+    EXPECT_NE(Find(report, "crash", "\"press Bomb\""), nullptr);
+    for (const auto& f : report.faults) {
+        EXPECT_NE(f.kind, "error") << f.detail;
+        EXPECT_NE(f.kind, "strict miss") << f.detail;
+        EXPECT_NE(f.kind, "progress") << f.detail;
+        EXPECT_NE(f.kind, "item held twice") << f.detail;
+    }
+}
+
+// The test room's guard talks, then offers a menu: each choice is tried from the menu on screen,
+// which no save holds, so the way to it is replayed.
+TEST_F(ExplorerTest, ChoosesEveryOptionOfAMenuOnScreen) {
+    Explorer::Options o = Rigged();
+    o.mission = "TestRoom";
+    o.firstScene = "TestRoom";
+    o.depth = 3;
+    const Explorer::Report report = Explorer::Run(o);
+    SCOPED_TRACE(report.Text());
+    EXPECT_GE(report.actionsByCommand.count("choose") ? report.actionsByCommand.at("choose") : 0, 2);
+    for (const auto& f : report.faults) {
+        EXPECT_NE(f.kind, "replay difference") << f.detail;
+        EXPECT_NE(f.kind, "crash") << f.detail;
+    }
+}
+
+TEST_F(ExplorerTest, BoundsCutTheSearchAndSaySo) {
+    Explorer::Options o = Rigged();
+    o.depth = 1;
+    const Explorer::Report shallow = Explorer::Run(o);
+    EXPECT_FALSE(shallow.exhaustive);
+    EXPECT_NE(shallow.bounds.find("depth 1"), std::string::npos);
+    EXPECT_FALSE(shallow.won);
+    EXPECT_EQ(Find(shallow, "dead end", ""), nullptr);  // what lies beyond the bound is undecided
+    EXPECT_GT(shallow.undecided, 0);
+
+    o = Rigged();
+    o.maxStates = 3;
+    const Explorer::Report few = Explorer::Run(o);
+    EXPECT_EQ(few.states, 3);
+    EXPECT_NE(few.bounds.find("3 states"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExplorerCommandLine, FlagsAreParsedAndBadOnesRefused) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;  // "" when the words are right
+    };
+    const Case cases[] = {
+        {{"explore", "--mission", "OilStation", "--depth", "7", "--max-states", "90", "--seconds", "2.5", "--jobs", "3"}, ""},
+        {{"explore", "--depth", "7"}, "explore needs --mission NAME"},
+        {{"explore", "--mission", "OilStation", "--depth", "seven"}, "--depth takes a positive number"},
+        {{"explore", "--mission", "OilStation", "--seconds", "0"}, "--seconds takes a positive number"},
+        {{"explore", "--mission", "OilStation", "--max-states"}, "--max-states needs a value"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto o = App::RunnerOptions::Parse(c.args, error);
+        EXPECT_EQ(error, c.error) << c.args.back();
+        EXPECT_EQ(o.has_value(), std::string(c.error).empty()) << c.args.back();
+    }
+    std::string error;
+    const auto o = App::RunnerOptions::Parse(cases[0].args, error);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->mode, App::RunnerOptions::Mode::Explore);
+    EXPECT_EQ(o->exploreDepth, 7);
+    EXPECT_EQ(o->exploreMaxStates, 90);
+    EXPECT_DOUBLE_EQ(o->exploreSeconds, 2.5);
+    EXPECT_EQ(o->exploreJobs, 3);
+}
+
+TEST(ExplorerCommandLine, AMissionThatIsNoneIsRefusedUnlessARoomIsGiven) {
+    App::RunnerOptions o;
+    o.mode = App::RunnerOptions::Mode::Explore;
+    o.mission = "Atlantis";
+    std::ostringstream out;
+    EXPECT_EQ(Explorer::Main(o, out), 2);
+    EXPECT_NE(out.str().find("no mission \"Atlantis\""), std::string::npos) << out.str();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExplorerScripts, AQuitSplitsAScriptIntoRunsOnTheSameSave) {
+    Explorer::Report report;
+    report.mission = "OilStation";
+    report.firstScene = "OilStationPlatform";
+    report.won = true;
+    report.winScript = {"press Panel", "quit", "tap IronRod"};
+    report.faults.push_back({"dead end", "", {"tap DeadBody"}});
+    report.faults.push_back({"no win", "", {}});
+    const std::string folder = EngineTest::MakeTempDir("paleharbor-scripts-");
+    std::string error;
+    const auto files = Explorer::WriteScripts(report, folder, error);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(files, (std::vector<std::string>{folder + "/win.script", folder + "/win.2.script", folder + "/fault-1.script"}));
+    auto read = [](const std::string& path) {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const std::string first = read(folder + "/win.script");
+    EXPECT_NE(first.find("expect scene OilStationPlatform\npress Panel\n"), std::string::npos) << first;
+    EXPECT_EQ(first.find("tap IronRod"), std::string::npos) << first;
+    EXPECT_EQ(read(folder + "/win.2.script"), "# goes on from win.script, on the save it left\ntap IronRod\n");
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
