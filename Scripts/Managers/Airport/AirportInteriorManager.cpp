@@ -249,7 +249,9 @@ void AirportInteriorManager::CleanBagWithAlcohol(int n) {
     Engine::GameObject* object = QueueObject(n, colour);
     Engine::GameObject* stickers = object ? object->Find(kStickers) : nullptr;
     if (!stickers) return;
-    Tools::FadeOutSprite(stickers);
+    // Off once faded, as a new entry shows a cleaned suitcase.
+    Tools::FadeOutSprite(stickers, General::FadeSpeed,
+                         [ref = Engine::Ref<Engine::GameObject>(stickers)] { Tools::DisableObject(ref.Get()); });
     SoundsManager::PlayEffect(SoundFx::Clean);
     S::SetFlag(colour + "StickersRemoved", true);
     Tools::SetPrefString(S::PositionKey(n), bag + "NoStickers");
