@@ -165,8 +165,7 @@ void AirportClaimsManager::DoCombination(GridItem* item1, Interactable* item2) {
         if (ItemsManager::ContainsAnyBaggage()) return S::Shout("already.have.baggage");
         return S::ShowDialog("give.baggage.man");
     }
-    // The body's suitcase is never handed over, whether to the man or onto the belt.
-    if (S::Contains(item, "BaggageBody") && S::Contains(target, "Baggage")) return S::Shout("use.baggage.body.on.man");
+    if (S::Contains(item, "BaggageBody") && target == Airport::BaggageMan) return S::Shout("use.baggage.body.on.man");
     if (S::Contains(item, "Baggage") && S::Contains(target, "Baggage")) return ActionReturnBag(item);
     CombinationFailed();
 }
