@@ -71,8 +71,8 @@ void AirportCheckinManager::RestoreSceneState() {
         Tools::InitSpriteFadedOut(kFirstAidOpen);
         Tools::InitSpriteFadedOut(Airport::Alcohol);
     }
-    // The coin lies in the box only between the trolley's return and its pick-up.
-    if (!trolleyUsed) HideItem(Airport::Coin);
+    // The coin lies in the box only once the trolley went back.
+    if (!trolleyUsed && !(coffeeUsed && !S::Held(Airport::Coffee))) HideItem(Airport::Coin);
     if (!coffeeUsed) {
         Tools::InitSpriteFadedOut(kCounterCoffee);
         Deactivate(kCoffeeSpot);

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "Engine/Debug.h"
 #include "Engine/Time.h"
 #include "Engine/TypeRegistry.h"
 #include "Scripts/Constants/General.h"
@@ -200,11 +199,8 @@ void AirportInteriorManager::MakeSwitch(const std::string& item, int n) {
     if (!S::Held(Airport::TouristCredential)) return S::Shout("switch.not.wearing.credential");
     Engine::GameObject* out = QueueObject(n, colour);
     Engine::GameObject* in = QueueObject(n, plain);
-    if (!out || !in) {
-        // Not a suitcase this queue knows: nothing to switch.
-        Engine::Debug::LogMiss("object", std::string(PrefsKeys::Items) + "/" + S::PositionKey(n) + "/" + plain);
-        return CombinationFailed();
-    }
+    // Not a suitcase the queue knows (after the win any item reaches here): nothing to switch.
+    if (!out || !in) return CombinationFailed();
     in->SetActive(true);
     same_ = plain == colour;
     bagToOut_ = out;

@@ -10,6 +10,7 @@
 #include "Engine/Text.h"
 #include "Engine/TrackEntry.h"
 #include "Scripts/Constants/Prefs/PrefsKeys.h"
+#include "Scripts/Managers/Airport/AirportClaimsManager.h"
 #include "Scripts/Managers/Airport/AirportComputerManager.h"
 #include "Scripts/Managers/Airport/AirportExteriorManager.h"
 #include "Scripts/Managers/Airport/AirportInteriorManager.h"
@@ -24,6 +25,7 @@ protected:
     void SetUp() override {
         RoomFixture::SetUp();
         for (const char* asset : {"Scenes/AirportExterior", "Scenes/AirportInterior", "Scenes/AirportComputer",
+                                  "Scenes/AirportClaims", "Spine/Airport/BaggageMan",
                                   "en/airport_dialogs", "Spine/Airport/Airplane", "Spine/Airport/Flag",
                                   "Spine/Airport/Person1", "Spine/Airport/Person2", "Spine/Airport/Person3",
                                   "Spine/Airport/Person4"})
@@ -240,6 +242,34 @@ TEST_F(AirportRoomsTest, BeforeAnySwitchNoQueuedSuitcaseHasStickersToClean) {
         hall->CleanBagWithAlcohol(n);
         EXPECT_EQ(Tools::GetPrefString("PositionBag" + std::to_string(n), ""), "") << n;
     }
+}
+
+// The hand-back at the belt earns its extra only once the suitcase is back.
+
+TEST_F(AirportRoomsTest, AHandBackCutShortByLeavingKeepsTheSuitcaseAndEarnsNoExtra) {
+    Hud()->AddItem("RedBaggageNoStickers", false, false, false);
+    EnterRoom("AirportClaims");
+    auto* claims = Manager<AirportClaimsManager>();
+    ASSERT_NE(claims, nullptr);
+    claims->ActionReturnBag("RedBaggageNoStickers");
+    EXPECT_TRUE(Dialog().ShowingDialog);
+    EnterRoom("AirportInterior");
+    EXPECT_TRUE(ItemsManager::ContainsItem("RedBaggageNoStickers"));
+    EXPECT_EQ(Tools::GetMissionExtrasPercentage("Airport"), 0);
+
+    EnterRoom("AirportClaims");
+    claims = Manager<AirportClaimsManager>();
+    ASSERT_NE(claims, nullptr);
+    claims->ActionReturnBag("RedBaggageNoStickers");
+    claims->ReturnBaggage();
+    EXPECT_FALSE(ItemsManager::ContainsItem("RedBaggageNoStickers"));
+    EXPECT_EQ(Tools::GetMissionExtrasPercentage("Airport"), 25) << "0.5 of the 2.0 extras";
+    // Handed out again (cleaned, as it was handed back), the extra goes with it.
+    Tools::SetPrefInt("TicketNumber", 1);
+    Tools::SetPrefBool("RedBaggageStickersRemoved", true);
+    claims->GiveBaggage();
+    EXPECT_TRUE(ItemsManager::ContainsItem("RedBaggageNoStickers"));
+    EXPECT_EQ(Tools::GetMissionExtrasPercentage("Airport"), 0);
 }
 
 // The plane: once per visit, on the seeded random source.
