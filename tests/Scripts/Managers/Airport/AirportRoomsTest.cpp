@@ -45,13 +45,32 @@ protected:
     void Type(AirportComputerManager& computer, const std::string& digits) {
         for (char c : digits) computer.ClickPad(c - '0');
     }
+    // A code typed and its loading over.
+    void Submit(AirportComputerManager& computer, const std::string& digits) {
+        Type(computer, digits);
+        RunSeconds(1.6f);
+    }
+    // The hall entered with the credential and `bag` held, and `bag` switched in at `position`.
+    AirportInteriorManager* SwitchIn(const std::string& bag, int position) {
+        Hud()->AddItem("TouristCredential", false, false, false);
+        Hud()->AddItem(bag, false, false, false);
+        EnterRoom("AirportInterior");
+        auto* hall = Manager<AirportInteriorManager>();
+        if (!hall) return nullptr;
+        hall->MakeSwitch(bag, position);
+        RunSeconds(1.2f);
+        return hall;
+    }
+    AirportComputerManager* EnterComputer() {
+        EnterRoom("AirportComputer");
+        return Manager<AirportComputerManager>();
+    }
 };
 
 // The keypad, the loading, the list and the printer.
 
 TEST_F(AirportRoomsTest, TheRightFlightOpensTheListWhoseRowsPrintTheirTicketsAndOtherKeysOnlyBeep) {
-    EnterRoom("AirportComputer");
-    auto* computer = Manager<AirportComputerManager>();
+    auto* computer = EnterComputer();
     ASSERT_NE(computer, nullptr);
     EXPECT_EQ(FlightText(), "_  _  _  _");
     Type(*computer, "206");
@@ -79,11 +98,9 @@ TEST_F(AirportRoomsTest, TheRightFlightOpensTheListWhoseRowsPrintTheirTicketsAnd
 }
 
 TEST_F(AirportRoomsTest, AFifthKeyBeforeTheLoadingMakesTheCodeFailAndTheFieldComesBackAfterTwoSeconds) {
-    EnterRoom("AirportComputer");
-    auto* computer = Manager<AirportComputerManager>();
+    auto* computer = EnterComputer();
     ASSERT_NE(computer, nullptr);
-    Type(*computer, "20644");
-    RunSeconds(1.6f);
+    Submit(*computer, "20644");
     EXPECT_TRUE(Shown("Screen/ErrorText"));
     EXPECT_TRUE(Shown("RedDot"));
     EXPECT_FALSE(Shown("Screen/List"));
@@ -92,35 +109,29 @@ TEST_F(AirportRoomsTest, AFifthKeyBeforeTheLoadingMakesTheCodeFailAndTheFieldCom
     EXPECT_FALSE(Shown("Screen/ErrorText"));
     EXPECT_FALSE(Shown("RedDot"));
     EXPECT_EQ(FlightText(), "_  _  _  _");
-    Type(*computer, "2064");
-    RunSeconds(1.6f);
+    Submit(*computer, "2064");
     EXPECT_TRUE(Shown("Screen/List"));
 }
 
 TEST_F(AirportRoomsTest, TheHackerCodeUnlocksItsAchievementAndLeavesTheKeypadDeadUntilTheNextEntry) {
-    EnterRoom("AirportComputer");
-    auto* computer = Manager<AirportComputerManager>();
+    auto* computer = EnterComputer();
     ASSERT_NE(computer, nullptr);
-    Type(*computer, "0719");
-    RunSeconds(1.6f);
+    Submit(*computer, "0719");
     EXPECT_TRUE(Shown("Screen/HackerText"));
     EXPECT_TRUE(Shown("GreenDot"));
     Type(*computer, "2064");
     RunSeconds(3.0f);
     EXPECT_FALSE(Shown("Screen/List"));
     EXPECT_FALSE(Shown("Screen/FlightText"));
-    EnterRoom("AirportComputer");
-    computer = Manager<AirportComputerManager>();
+    computer = EnterComputer();
     ASSERT_NE(computer, nullptr);
     EXPECT_FALSE(Shown("Screen/HackerText"));
-    Type(*computer, "2064");
-    RunSeconds(1.6f);
+    Submit(*computer, "2064");
     EXPECT_TRUE(Shown("Screen/List"));
 }
 
 TEST_F(AirportRoomsTest, OnlyOneTicketAtATimeAndOnlyNumberOneIsTheCorrectOne) {
-    EnterRoom("AirportComputer");
-    auto* computer = Manager<AirportComputerManager>();
+    auto* computer = EnterComputer();
     ASSERT_NE(computer, nullptr);
     computer->PrintTicket(6);
     RunSeconds(0.6f);
@@ -145,8 +156,7 @@ TEST_F(AirportRoomsTest, OnlyOneTicketAtATimeAndOnlyNumberOneIsTheCorrectOne) {
 }
 
 TEST_F(AirportRoomsTest, AfterTheWinTheComputerStillSaysAnItemDoesNotWork) {
-    EnterRoom("AirportComputer");
-    auto* computer = Manager<AirportComputerManager>();
+    auto* computer = EnterComputer();
     ASSERT_NE(computer, nullptr);
     Tools::SetPrefBool(PrefsKeys::Success, true);
     Select("Alcohol");
@@ -168,13 +178,8 @@ class AirportSwitchTest : public AirportRoomsTest, public ::testing::WithParamIn
 
 TEST_P(AirportSwitchTest, TheSwitchWinsOrRecordsItsLossAndHandsOverTheSuitcaseThatStoodThere) {
     const SwitchCase c = GetParam();
-    Hud()->AddItem("TouristCredential", false, false, false);
-    Hud()->AddItem(c.item, false, false, false);
-    EnterRoom("AirportInterior");
-    auto* hall = Manager<AirportInteriorManager>();
+    auto* hall = SwitchIn(c.item, c.position);
     ASSERT_NE(hall, nullptr);
-    hall->MakeSwitch(c.item, c.position);
-    RunSeconds(1.2f);
     EXPECT_TRUE(Tools::GetPrefBool("SwitchDone"));
     EXPECT_EQ(Tools::GetPrefString("PositionBag" + std::to_string(c.position), ""), c.item);
     EXPECT_TRUE(ItemsManager::ContainsItem(c.received));
@@ -218,13 +223,8 @@ TEST_F(AirportRoomsTest, CleaningASwitchedInSuitcaseWinsAtTheHeadOfTheQueueAndOt
         for (const char* key : {"SwitchDone", "Success", "Lost", "RedBaggageStickersRemoved"})
             Tools::SetPrefBool(key, false);
         for (int n = 1; n <= 4; ++n) Tools::DeletePrefsKey("PositionBag" + std::to_string(n));
-        Hud()->AddItem("TouristCredential", false, false, false);
-        Hud()->AddItem(c.item, false, false, false);
-        EnterRoom("AirportInterior");
-        auto* hall = Manager<AirportInteriorManager>();
+        auto* hall = SwitchIn(c.item, c.position);
         ASSERT_NE(hall, nullptr);
-        hall->MakeSwitch(c.item, c.position);
-        RunSeconds(1.2f);
         hall->CleanBagWithAlcohol(c.position);
         const std::string after = c.after;
         EXPECT_EQ(Tools::GetPrefBool(PrefsKeys::Success), after.empty()) << c.item << " at " << c.position;
