@@ -303,4 +303,21 @@ TEST_F(AirportRoomsTest, ThePlanePassesAtMostOncePerVisitAndTheSameSeedGivesTheS
         << "over twelve seeds the plane takes off, lands and stays away";
 }
 
+TEST_F(AirportRoomsTest, TheFlagsStartOutOfStepAtThirtySecondsDividedByAWholeNumber) {
+    EnterRoom("AirportExterior");
+    auto* exterior = Manager<AirportExteriorManager>();
+    ASSERT_NE(exterior, nullptr);
+    ASSERT_EQ(exterior->flags.size(), 3u);
+    for (const auto& flag : exterior->flags) {
+        ASSERT_TRUE(flag);
+        auto entry = flag->GetCurrent(0);
+        ASSERT_TRUE(entry);
+        // Set at the restore; the frames since then add less than a tenth of a second.
+        const float start = entry->trackTime();
+        bool matches = false;
+        for (int r = 1; r <= 9; ++r) matches = matches || (start >= 30 / r && start < 30 / r + 0.1f);
+        EXPECT_TRUE(matches) << start;
+    }
+}
+
 }  // namespace
