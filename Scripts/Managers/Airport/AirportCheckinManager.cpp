@@ -23,6 +23,7 @@ using S = AirportState;
 
 constexpr const char* kFirstAidOpen = "FirstAidOpen";
 constexpr const char* kCoinSpot = "CoinSpot";
+constexpr const char* kAlcoholSpot = "AlcoholSpot";
 constexpr const char* kCoffeeSpot = "CoffeeSpot";
 constexpr const char* kWorkerSpot = "AirlineWorkerSpot";
 // The trolley standing in the rack and the cup on the counter: scene elements, not items.
@@ -105,7 +106,8 @@ void AirportCheckinManager::RemoveWorker() {
 
 void AirportCheckinManager::PickUpCoin() { PickUpItem(Airport::Coin, true); }
 
-void AirportCheckinManager::PickUpAlcohol() { PickUpItem(Airport::Alcohol, false); }
+// The marker goes with the bottle and comes back with it, as every entry shows it.
+void AirportCheckinManager::PickUpAlcohol() { PickUpItem(Airport::Alcohol, true); }
 
 void AirportCheckinManager::PickUpCredential() { PickUpItem(Airport::TouristCredential, true); }
 
@@ -175,6 +177,7 @@ void AirportCheckinManager::ReturnAlcohol() {
     if (!S::Flag(Keys::FirstAidKitOpen)) return S::Shout("cabinet.closed");
     HUD::Instance()->RemoveItem(Airport::Alcohol);
     Tools::FadeInSprite(Airport::Alcohol, PrefsKeys::Items);
+    Tools::SetObjectActive(kAlcoholSpot, PrefsKeys::Spotlights);
     Tools::AddReturnProgressPref(Airport::Alcohol);
 }
 

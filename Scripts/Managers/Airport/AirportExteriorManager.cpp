@@ -84,8 +84,8 @@ Engine::Routine AirportExteriorManager::Plane() {
 // Scene operations.
 
 void AirportExteriorManager::PickUpDeadBody() {
-    // The marker stays where the body lay.
-    if (PickUpItem(Common::DeadBody, false)) Tools::FadeOutSprite(kBodyShadow);
+    // The marker goes with the body, as every entry shows it while the body is away.
+    if (PickUpItem(Common::DeadBody, true)) Tools::FadeOutSprite(kBodyShadow);
 }
 
 void AirportExteriorManager::PickUpLuggageTrolley() {
