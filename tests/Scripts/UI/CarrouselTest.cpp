@@ -96,6 +96,30 @@ TEST_F(CarrouselTest, ALockedTapeShowsItsCoinIconAndDoesNotOpen) {
     EXPECT_FALSE(carrousel->clicking);
 }
 
+TEST_F(CarrouselTest, BuyingDinerBuysTheLockedSwampBeforeItAndTakesTheCoinsOfBoth) {
+    MissionUtils::UnlockMission("OilStation");
+    Tools::UpdateCoins(30);  // 40
+    Tools::SetPrefGlobalInt("CurrentCarrouselIndex", 2);
+    Open()->SelectMission();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(Active("GenericUIModal"));
+    EXPECT_NE(TextOf("GenericUIModal/Panel/Content/Body").find("for 30 coins"), std::string::npos)
+        << TextOf("GenericUIModal/Panel/Content/Body");
+    Press("GenericUIModal/Panel/Content/ButtonPositive");
+    Step(2);
+    EXPECT_EQ(Tools::GetCoins(), 10);
+    for (const char* m : {"OilStation", "Swamp", "Diner"}) {
+        EXPECT_TRUE(Tools::GetPrefGlobalBool(std::string(m) + "_unlocked", false)) << m;
+        EXPECT_TRUE(Tools::GetPrefGlobalBool(std::string(m) + "_bought", false)) << m;
+    }
+    EXPECT_FALSE(MissionUtils::IsMissionUnlocked("Cemetery"));
+    EXPECT_EQ(TextOf("GenericUIModal/Panel/Content/Body"), Tools::GetString("new_missions_available"));
+    Press("GenericUIModal/Panel/Content/ButtonNegative");  // cancel: the carousel again, its tape open
+    RunSeconds(0.5f);
+    EXPECT_EQ(SceneName(), "Carrousel");
+    EXPECT_EQ(Skeleton()->GetAttachment("VHS-Mid"), "VHS-3");
+}
+
 TEST_F(CarrouselTest, ChoosingMineTheFirstTimePlaysTheMiddleStory) {
     MissionUtils::UnlockMission("Mine");
     Tools::SetPrefGlobalInt("CurrentCarrouselIndex", 5);
