@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Image.h"
+#include "Engine/Services/Services.h"
 #include "Engine/SkeletonAnimation.h"
+#include "Scripts/Singletons/RemoteConfigManager.h"
 #include "Scripts/UI/CarrouselManager.h"
 #include "Scripts/Utils/MissionUtils.h"
 #include "Scripts/Utils/ToUpperCase.h"
@@ -118,6 +120,33 @@ TEST_F(CarrouselTest, BuyingDinerBuysTheLockedSwampBeforeItAndTakesTheCoinsOfBot
     RunSeconds(0.5f);
     EXPECT_EQ(SceneName(), "Carrousel");
     EXPECT_EQ(Skeleton()->GetAttachment("VHS-Mid"), "VHS-3");
+}
+
+// Before its release Bank sells for 15 through the countdown, once: an unlocked Bank is not offered.
+TEST_F(CarrouselTest, TheBankCountdownSellsBankOnceForFifteenCoins) {
+    MissionUtils::UnlockMission("OilStation");
+    Tools::UpdateCoins(5);  // 15
+    CarrouselManager* carrousel = Open();
+    RemoteConfigManager::Instance();
+    Engine::Services::RemoteConfig().SetDefaults({{"BankDate", std::string("2099-01-01 00:00:00")}});
+    carrousel->ShowBankModal();
+    Step(2);
+    ASSERT_TRUE(Active("CountdownModal"));
+    Press("CountdownModal/Panel/Content/ButtonPositive");
+    Step(2);
+    EXPECT_FALSE(Active("CountdownModal"));
+    EXPECT_EQ(Tools::GetCoins(), 0);
+    EXPECT_TRUE(Tools::GetPrefGlobalBool("Bank_bought", false));
+    EXPECT_TRUE(Tools::GetPrefGlobalBool("BankEnabled", false));
+    EXPECT_EQ(TextOf("GenericUIModal/Panel/Content/Body"), Tools::GetString("new_missions_available"));
+    Press("GenericUIModal/Panel/Content/ButtonNegative");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Active("BankCountdown"));
+    auto* again = Engine::GameObject::FindGlobal("CarrouselManager")->GetComponent<CarrouselManager>();
+    again->ShowBankModal();
+    Step(2);
+    EXPECT_FALSE(Active("CountdownModal"));
+    EXPECT_EQ(Tools::GetCoins(), 0);
 }
 
 TEST_F(CarrouselTest, ChoosingMineTheFirstTimePlaysTheMiddleStory) {
