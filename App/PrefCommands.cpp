@@ -4,6 +4,10 @@
 
 #include "App/CommandInterpreter.h"
 #include "App/CommandLine.h"
+#include "Engine/Services/LocalRemoteConfig.h"
+#include "Engine/Services/ServiceFile.h"
+#include "Engine/Services/Services.h"
+#include "Engine/World.h"
 #include "Scripts/Utils/Tools.h"
 #include "Zeph/Prefs.h"
 
@@ -69,6 +73,23 @@ void PrefCommands::Register(CommandInterpreter& interpreter) {
         const std::string seen = Progress(args[0]);
         if (seen == args[1] + " " + args[2]) return Result{};
         return Result::Fail("expected " + args[0] + " progress " + args[1] + " % and extras " + args[2] + " %, it is " + seen);
+    });
+    // The makers change a remote value: it goes into the local stand-in's file and is fetched and
+    // activated at once, as a fetch of the real service would.
+    interpreter.AddCommand("remote", "remote KEY VALUE", [](const std::vector<std::string>& args) {
+        if (args.size() != 2) return Result::Fail("remote takes a key and a text value");
+        const std::string path = Engine::ServiceFile::InDataFolder(Engine::World::Current().options().dataDir,
+                                                                   Engine::LocalRemoteConfig::kFileName);
+        auto file = Engine::ServiceFile::Read(path);
+        nlohmann::json values = file.status == Engine::ServiceFile::Status::Read && file.value.is_object()
+                                    ? file.value
+                                    : nlohmann::json::object();
+        values[args[0]] = args[1];
+        if (!Engine::ServiceFile::Replace(path, Engine::ServiceFile::Dump(values, 1)))
+            return Result::Fail("could not write " + path);
+        auto& remote = Engine::Services::RemoteConfig();
+        remote.Fetch(0.0, [](Engine::IRemoteConfig::FetchStatus) { Engine::Services::RemoteConfig().Activate(); });
+        return Result::Say("remote " + args[0] + " = " + args[1]);
     });
     interpreter.AddExpectation("unset", "expect unset KEY [NAME]", [](const std::vector<std::string>& args) {
         if (args.empty() || args.size() > 2) return Result::Fail("expect unset takes a key and an optional name");

@@ -17,26 +17,13 @@
 #include "Scripts/Model/Achievements.h"
 #include "Scripts/Model/Combinations.h"
 #include "Scripts/Model/ItemsManager.h"
+#include "Scripts/Model/VeldrinsUser.h"
 #include "Scripts/Singletons/GameController.h"
 #include "Scripts/Singletons/HUD.h"
 #include "Scripts/Singletons/RemoteConfigManager.h"
+#include "Scripts/UI/CollectableModal.h"
 
 namespace {
-
-// The found collectibles, numbers 1 to 6 joined by commas: a global text of the save store.
-constexpr const char* kCollectiblesKey = "DudoVevare";
-constexpr const char* kCollectableModal = "Prefabs/Common/CollectableModal";
-
-std::vector<int> FoundCollectibles() {
-    std::vector<int> found;
-    std::stringstream text(Tools::GetPrefGlobalString(kCollectiblesKey, ""));
-    std::string piece;
-    while (std::getline(text, piece, ','))
-        if (!piece.empty() && std::all_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
-            piece.size() < 3)
-            found.push_back(std::stoi(piece));
-    return found;
-}
 
 int Number(CollectibleDudoVevare c) { return static_cast<int>(c) + 1; }
 
@@ -164,31 +151,15 @@ bool BaseManager::CollectablesOn() {
     return config && config->GetBoolRemoteConfigParameter(RemoteConfigParams::WithCollectables);
 }
 
-bool BaseManager::HasCollectible(CollectibleDudoVevare c) {
-    const std::vector<int> found = FoundCollectibles();
-    return std::find(found.begin(), found.end(), Number(c)) != found.end();
-}
+bool BaseManager::HasCollectible(CollectibleDudoVevare c) { return VeldrinsUser::HasItemDudoVevare(c); }
 
-void BaseManager::AddCollectible(int number) {
-    std::vector<int> found = FoundCollectibles();
-    if (std::find(found.begin(), found.end(), number) != found.end()) return;
-    found.push_back(number);
-    std::string text;
-    for (int n : found) text += (text.empty() ? "" : ",") + std::to_string(n);
-    Tools::SetPrefGlobalString(kCollectiblesKey, text);
-    Engine::Debug::Log("Item added to User " + std::to_string(number) + " [" + text + "]");
-}
+void BaseManager::AddCollectible(int number) { VeldrinsUser::AddItemDudoVevare(number); }
 
+// Recorded before the window opens, so closing it (or a failing template) loses nothing.
 bool BaseManager::FindCollectible(CollectibleDudoVevare c) {
     if (!CollectablesOn() || HasCollectible(c)) return false;
     AddCollectible(Number(c));
-    auto file = Engine::Resources::Load(kCollectableModal);
-    Engine::GameObject* modal = file ? Engine::Instantiate(file) : nullptr;
-    if (!modal) {
-        Engine::Debug::LogMiss("template", kCollectableModal);
-        return true;
-    }
-    Engine::Operations::Call(modal, "CollectableModal", "Show", "ph_Item" + std::to_string(Number(c)));
+    if (CollectableModal* modal = CollectableModal::Create()) modal->Show(CollectableModal::NameOf(Number(c)));
     return true;
 }
 

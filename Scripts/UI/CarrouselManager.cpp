@@ -9,6 +9,8 @@
 #include "Scripts/Constants/Scenes.h"
 #include "Scripts/Singletons/HUD.h"
 #include "Scripts/Singletons/SoundsManager.h"
+#include "Scripts/UI/CountdownModal.h"
+#include "Scripts/UI/GenericUIModal.h"
 #include "Scripts/UI/MenuController.h"
 #include "Scripts/UI/SequenceManager.h"
 #include "Scripts/UI/WindowStack.h"
@@ -37,10 +39,12 @@ void CarrouselManager::Describe(Engine::TypeInfo& t) {
     t.Field("titleShadow", &CarrouselManager::titleShadow);
     t.Field("dots", &CarrouselManager::dots);
     t.Field("barProgress", &CarrouselManager::barProgress);
+    t.Field("bankButton", &CarrouselManager::bankButton);
     t.Operation("MoveForward", &CarrouselManager::MoveForward);
     t.Operation("MoveBackwards", &CarrouselManager::MoveBackwards);
     t.Operation("SelectMission", &CarrouselManager::SelectMission);
     t.Operation("OnClickBack", &CarrouselManager::OnClickBack);
+    t.Operation("ShowBankModal", &CarrouselManager::ShowBankModal);
     t.Operation("StartMission", &CarrouselManager::StartMission);
 }
 
@@ -68,6 +72,7 @@ void CarrouselManager::Start() {
     UpdarteDots();
     UpdateAnimations("static", GetIndex(index - 1), GetIndex(index + 1), std::nullopt);
     UpdateTitle();
+    if (bankButton) bankButton->SetActive(!MissionUtils::IsMissionUnlocked(Missions::Bank));
     if (carrousel) carrousel->onEvent.Subscribe(Engine::Bind(this, &CarrouselManager::HandleEvent));
     WindowStack::SetSceneHandler(this, Engine::Bind(this, &CarrouselManager::OnBackKey));
 }
@@ -161,8 +166,51 @@ void CarrouselManager::SelectMission() {
 void CarrouselManager::StartMission() {
     clicking = false;
     const std::string mission = MissionAt(index);
-    // A locked tape only shows its padlock and price here; it opens once the mission is unlocked.
     if (MissionUtils::IsMissionUnlocked(mission)) StartBriefing(mission);
+    else AskToBuy(mission);
+}
+
+// Buying a locked mission buys every locked one before it too.
+
+void CarrouselManager::AskToBuy(const std::string& mission) {
+    const int price = MissionUtils::GetCoinsToMission(mission);
+    GenericUIModal* modal = GenericUIModal::Create();
+    if (!modal) return;
+    const char* body = price < 16 ? "buy_mission_body_2" : "buy_mission_body";
+    modal->Show(Tools::GetString("buy_mission_title"), Tools::GetString(body, {std::to_string(price)}),
+                Tools::GetString("Buy"), Tools::GetString("Cancel"),
+                Engine::BindTo(this, [this, mission] { BuyMission(mission); }),
+                [mission] { Tools::LogAnalyticsEvent("MissionBuy", mission, "Cancel"); });
+}
+
+void CarrouselManager::BuyMission(const std::string& mission) {
+    const int price = MissionUtils::GetCoinsToMission(mission);
+    const int yours = Tools::GetCoins();
+    if (yours < price) {
+        Tools::LogAnalyticsEvent("MissionBuy", mission, "Not Enough Coins");
+        ShowNotEnoughCoinsModal(yours, price);
+        return;
+    }
+    Tools::LogAnalyticsEvent("MissionBuy", mission, std::to_string(price));
+    Tools::UpdateCoins(-price);
+    MissionUtils::UnlockMissionsToTarget(mission);
+    ShowSuccessMessage(mission);
+}
+
+void CarrouselManager::ShowNotEnoughCoinsModal(int yourCoins, int coins) {
+    if (GenericUIModal* modal = GenericUIModal::Create())
+        modal->Show(Tools::GetString("not_enough_coins_title"),
+                    Tools::GetString("not_enough_coins_body", {std::to_string(yourCoins), std::to_string(coins)}),
+                    Tools::GetString("Ok"), std::nullopt, nullptr, nullptr);
+}
+
+void CarrouselManager::ShowSuccessMessage(const std::string& mission) {
+    GenericUIModal* modal = GenericUIModal::Create();
+    if (!modal) return;
+    modal->Show(Tools::GetString("PurchaseSuccessTitle"), Tools::GetString("new_missions_available"),
+                Tools::GetString("play"), Tools::GetString("Cancel"),
+                Engine::BindTo(this, [this, mission] { StartBriefing(mission); }),
+                [] { Engine::SceneManager::LoadScene(Scenes::Carrousel); });
 }
 
 void CarrouselManager::StartBriefing(const std::string& mission) {
@@ -174,6 +222,30 @@ void CarrouselManager::StartBriefing(const std::string& mission) {
     }
     if (MenuController* menu = MenuController::Instance())
         menu->LoadAsyncScene(Scenes::MissionBriefing, MenuController::OverlayAlpha);
+}
+
+// Bank before its release: the countdown, with its purchase for a fixed price. An unlocked Bank is
+// never sold again.
+void CarrouselManager::ShowBankModal() {
+    if (MissionUtils::IsMissionUnlocked(Missions::Bank)) return;
+    CountdownModal* modal = CountdownModal::Create();
+    if (!modal) return;
+    modal->Show(Missions::Bank, General::MissionCoins, Engine::BindTo(this, [this] { BuyBank(); }), nullptr);
+}
+
+void CarrouselManager::BuyBank() {
+    if (MissionUtils::IsMissionUnlocked(Missions::Bank)) return;
+    const int price = General::MissionCoins;
+    const int yours = Tools::GetCoins();
+    if (yours < price) {
+        ShowNotEnoughCoinsModal(yours, price);
+        return;
+    }
+    Tools::LogAnalyticsEvent("MissionBuyCountdownBank", Missions::Bank, std::to_string(price));
+    Tools::UpdateCoins(-price);
+    Tools::SetPrefGlobalBool(std::string(Missions::Bank) + "Enabled", true);
+    MissionUtils::BuyMission(Missions::Bank);
+    ShowSuccessMessage(Missions::Bank);
 }
 
 void CarrouselManager::OnClickBack() {

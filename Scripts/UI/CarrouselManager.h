@@ -16,7 +16,8 @@
 
 // The mission carousel ("Carrousel"): the 13 missions as video tapes on a turning skeleton, the
 // middle one with its title, progress bar and a row of 13 dots. Locked tapes show their padlock and
-// a coin icon instead of the bar. Choosing an unlocked tape opens its briefing (Mine's story first).
+// a coin icon instead of the bar. Choosing an unlocked tape opens its briefing (Mine's story first);
+// a locked one offers to buy it, with every locked one before it, for coins.
 class CarrouselManager : public Engine::Behaviour {
 public:
     static constexpr int kTapes = 13;
@@ -35,6 +36,7 @@ public:
     int index = 0;
     std::vector<Engine::Ref<Engine::Image>> dots;
     Engine::Ref<Engine::GameObject> barProgress;
+    Engine::Ref<Engine::GameObject> bankButton;  // the Bank countdown, offered while Bank is locked
     bool clicking = false;
 
     void Start() override;
@@ -43,6 +45,7 @@ public:
     void MoveBackwards();
     void SelectMission();
     void OnClickBack();
+    void ShowBankModal();
     // The back key (Escape) while no window is open: the menu, without a sound.
     void OnBackKey();
     void StartMission();
@@ -60,9 +63,14 @@ public:
     void UpdateProgressBar(float val);
     void FadeBarProgress(float alpha, float speed);
     void StartBriefing(const std::string& mission);
+    void ShowNotEnoughCoinsModal(int yourCoins, int coins);
+    void ShowSuccessMessage(const std::string& mission);
 
 private:
     std::string MissionAt(int i) const;
     void PlayIcon(const char* phase);
     void Turn(const char* anim, int step);
+    void AskToBuy(const std::string& mission);
+    void BuyMission(const std::string& mission);
+    void BuyBank();
 };

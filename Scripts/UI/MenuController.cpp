@@ -1,5 +1,6 @@
 #include "Scripts/UI/MenuController.h"
 
+#include <memory>
 #include <utility>
 
 #include "Engine/Debug.h"
@@ -10,6 +11,7 @@
 #include "Engine/TypeRegistry.h"
 #include "Scripts/Constants/General.h"
 #include "Scripts/Constants/Prefs/PrefsKeys.h"
+#include "Scripts/Model/VeldrinsUser.h"
 #include "Scripts/Singletons/PersistentInstance.h"
 #include "Scripts/UI/TemplateInstance.h"
 #include "Scripts/Utils/Tools.h"
@@ -134,8 +136,13 @@ void MenuController::SyncCollectibles() {
     if (!General::InitGameOnceInSession) return;
     General::InitGameOnceInSession = false;
     if (!Tools::GetPrefGlobalBool(PrefsKeys::EmailLogin, false)) return;
-    // The server copy of the user record comes with the online services; until then the fetch
-    // answers at once with nothing to merge, so the collectibles button never waits on it.
+    // Until the online services exist the server copy answers at once with nothing to import, so
+    // the collectibles button never waits on it.
     syncingCollectibles = true;
-    syncingCollectibles = false;
+    auto server = std::make_shared<VeldrinsUser>();
+    server->LoadFromRedis(Engine::BindTo(this, [this, server] {
+        syncingCollectibles = false;
+        VeldrinsUser local = VeldrinsUser::Local();
+        Tools::MergeUsers(local, *server).Save();
+    }));
 }

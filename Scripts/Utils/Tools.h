@@ -13,6 +13,8 @@ enum class SoundFx : int;
 #include "Engine/Sequence.h"
 #include "Scripts/Constants/General.h"
 
+class VeldrinsUser;
+
 namespace Engine {
 class GameObject;
 class SkeletonAnimation;
@@ -145,6 +147,9 @@ public:
     // Throws std::invalid_argument for anything but a well-formed blob, whose declared length
     // (at most 32 MiB) is exactly the inflated size.
     static std::string DecompressString(const std::string& compressedText);
+    // The collectibles of both records in currentUser, newUser's first (each number once, where it
+    // first appears); currentUser keeps its id, e-mail and sign-in (ToolsUsers.cpp).
+    static VeldrinsUser& MergeUsers(VeldrinsUser& currentUser, const VeldrinsUser& newUser);
 
     // Sound levels (ToolsSounds.cpp). A room's level of a loop is a current-mission number under
     // the clip's name: `def` when absent or when the entry is no number (a flag of the same name).

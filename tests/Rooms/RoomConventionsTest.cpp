@@ -5,6 +5,7 @@
 #include "Scripts/Constants/Items/OilStation.h"
 #include "Scripts/Constants/Prefs/PrefsKeys.h"
 #include "Scripts/Model/ItemsManager.h"
+#include "Scripts/Model/VeldrinsUser.h"
 #include "Scripts/Singletons/RemoteConfigManager.h"
 #include "Scripts/Singletons/SoundsManager.h"
 #include "Zeph/Prefs.h"
@@ -199,7 +200,7 @@ TEST_F(RoomConventionsTest, ACollectibleIsFoundOnceAndNeverWithTheSwitchOff) {
     EXPECT_FALSE(Room()->FindCollectible(CollectibleDudoVevare::Hat)) << "already owned";
     BaseManager::AddCollectible(3);
     BaseManager::AddCollectible(6);
-    EXPECT_EQ(Tools::GetPrefGlobalString("DudoVevare", ""), "3,6") << "value + 1, each once";
+    EXPECT_EQ(VeldrinsUser::Local().dudoVevare, (std::vector<int32_t>{3, 6})) << "value + 1, each once";
 }
 
 TEST_F(RoomConventionsTest, AStrangeFoundListIsReadForWhatItHolds) {
@@ -207,6 +208,7 @@ TEST_F(RoomConventionsTest, AStrangeFoundListIsReadForWhatItHolds) {
     EXPECT_TRUE(BaseManager::HasCollectible(CollectibleDudoVevare::Glasses));
     EXPECT_TRUE(BaseManager::HasCollectible(CollectibleDudoVevare::Underwear));
     EXPECT_FALSE(BaseManager::HasCollectible(CollectibleDudoVevare::Shirt));
+    EXPECT_FALSE(Tools::ExistsPrefKey("DudoVevare")) << "moved into the user record";
 }
 
 TEST_F(RoomConventionsTest, StartOnlyAmbiencePlaysOnceAndStoresItsLevelReLevelingGlides) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Image.h"
+#include "Engine/Services/Services.h"
 #include "Engine/SkeletonAnimation.h"
+#include "Scripts/Singletons/RemoteConfigManager.h"
 #include "Scripts/UI/CarrouselManager.h"
 #include "Scripts/Utils/MissionUtils.h"
 #include "Scripts/Utils/ToUpperCase.h"
@@ -94,6 +96,57 @@ TEST_F(CarrouselTest, ALockedTapeShowsItsCoinIconAndDoesNotOpen) {
     RunSeconds(1.0f);
     EXPECT_EQ(SceneName(), "Carrousel");
     EXPECT_FALSE(carrousel->clicking);
+}
+
+TEST_F(CarrouselTest, BuyingDinerBuysTheLockedSwampBeforeItAndTakesTheCoinsOfBoth) {
+    MissionUtils::UnlockMission("OilStation");
+    Tools::UpdateCoins(30);  // 40
+    Tools::SetPrefGlobalInt("CurrentCarrouselIndex", 2);
+    Open()->SelectMission();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(Active("GenericUIModal"));
+    EXPECT_NE(TextOf("GenericUIModal/Panel/Content/Body").find("for 30 coins"), std::string::npos)
+        << TextOf("GenericUIModal/Panel/Content/Body");
+    Press("GenericUIModal/Panel/Content/ButtonPositive");
+    Step(2);
+    EXPECT_EQ(Tools::GetCoins(), 10);
+    for (const char* m : {"OilStation", "Swamp", "Diner"}) {
+        EXPECT_TRUE(Tools::GetPrefGlobalBool(std::string(m) + "_unlocked", false)) << m;
+        EXPECT_TRUE(Tools::GetPrefGlobalBool(std::string(m) + "_bought", false)) << m;
+    }
+    EXPECT_FALSE(MissionUtils::IsMissionUnlocked("Cemetery"));
+    EXPECT_EQ(TextOf("GenericUIModal/Panel/Content/Body"), Tools::GetString("new_missions_available"));
+    Press("GenericUIModal/Panel/Content/ButtonNegative");  // cancel: the carousel again, its tape open
+    RunSeconds(0.5f);
+    EXPECT_EQ(SceneName(), "Carrousel");
+    EXPECT_EQ(Skeleton()->GetAttachment("VHS-Mid"), "VHS-3");
+}
+
+// Before its release Bank sells for 15 through the countdown, once: an unlocked Bank is not offered.
+TEST_F(CarrouselTest, TheBankCountdownSellsBankOnceForFifteenCoins) {
+    MissionUtils::UnlockMission("OilStation");
+    Tools::UpdateCoins(5);  // 15
+    CarrouselManager* carrousel = Open();
+    RemoteConfigManager::Instance();
+    Engine::Services::RemoteConfig().SetDefaults({{"BankDate", std::string("2099-01-01 00:00:00")}});
+    carrousel->ShowBankModal();
+    Step(2);
+    ASSERT_TRUE(Active("CountdownModal"));
+    Press("CountdownModal/Panel/Content/ButtonPositive");
+    Step(2);
+    EXPECT_FALSE(Active("CountdownModal"));
+    EXPECT_EQ(Tools::GetCoins(), 0);
+    EXPECT_TRUE(Tools::GetPrefGlobalBool("Bank_bought", false));
+    EXPECT_TRUE(Tools::GetPrefGlobalBool("BankEnabled", false));
+    EXPECT_EQ(TextOf("GenericUIModal/Panel/Content/Body"), Tools::GetString("new_missions_available"));
+    Press("GenericUIModal/Panel/Content/ButtonNegative");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Active("BankCountdown"));
+    auto* again = Engine::GameObject::FindGlobal("CarrouselManager")->GetComponent<CarrouselManager>();
+    again->ShowBankModal();
+    Step(2);
+    EXPECT_FALSE(Active("CountdownModal"));
+    EXPECT_EQ(Tools::GetCoins(), 0);
 }
 
 TEST_F(CarrouselTest, ChoosingMineTheFirstTimePlaysTheMiddleStory) {

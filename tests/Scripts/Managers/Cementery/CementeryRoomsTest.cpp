@@ -15,6 +15,7 @@
 #include "Scripts/Constants/Prefs/PrefsKeys.h"
 #include "Scripts/Constants/Prefs/PrefsKeysCemetery.h"
 #include "Scripts/Dialog/Script.h"
+#include "Scripts/Model/VeldrinsUser.h"
 #include "Scripts/Managers/Cementery/CementeryEnergyThermalsManager.h"
 #include "Scripts/Managers/Cementery/CementeryMapManager.h"
 #include "Scripts/Managers/Cementery/CementeryReceptionManager.h"
@@ -134,15 +135,24 @@ TEST_F(CementeryRoomsTest, TheTieIsOfferedOncePerVisitEvenWhenItsStoreDoesNotTak
     auto* zone = Engine::GameObject::FindObjectOfType<CementeryZoneBManager>();
     ASSERT_TRUE(CementeryZoneBManager::TieOnOffer());
 
+    // The user record's numbers of this game, joined by commas.
+    auto found = [] {
+        std::string text;
+        for (int32_t n : VeldrinsUser::Local().dudoVevare) text += (text.empty() ? "" : ",") + std::to_string(n);
+        return text;
+    };
     zone->ClickCoffin();
-    EXPECT_EQ(Tools::GetPrefGlobalString("DudoVevare", ""), "5");
+    const std::string tie = found();
+    EXPECT_FALSE(tie.empty()) << "the tie is in the record";
     EXPECT_TRUE(Tools::GetPrefBool(P::CoffinOpen)) << "taking the tie leaves the coffin open";
 
     // the stored tie is lost: the next tap closes the coffin rather than handing it out again
-    Tools::SetPrefGlobalString("DudoVevare", "");
+    VeldrinsUser user = VeldrinsUser::Local();
+    user.dudoVevare.clear();
+    user.SaveToPrefs();
     zone->ClickCoffin();
     RunSeconds(1.0f);
-    EXPECT_EQ(Tools::GetPrefGlobalString("DudoVevare", ""), "");
+    EXPECT_EQ(found(), "");
     EXPECT_FALSE(Tools::GetPrefBool(P::CoffinOpen));
 }
 

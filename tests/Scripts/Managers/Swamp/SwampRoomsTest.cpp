@@ -15,6 +15,7 @@
 #include "Scripts/Managers/Swamp/SwampCabinManager.h"
 #include "Scripts/Managers/Swamp/SwampLakeManager.h"
 #include "Scripts/Model/ItemsManager.h"
+#include "Scripts/Model/VeldrinsUser.h"
 #include "Scripts/Singletons/RemoteConfigManager.h"
 #include "tests/Rooms/RoomFixture.h"
 
@@ -53,7 +54,17 @@ protected:
         return shown;
     }
     bool Open() { return Tools::GetPrefBool("CrocodileOpen"); }
-    std::string Found() { return Tools::GetPrefGlobalString("DudoVevare", ""); }
+    // The user record's numbers of this game, joined by commas.
+    static std::string Found() {
+        std::string text;
+        for (int32_t n : VeldrinsUser::Local().dudoVevare) text += (text.empty() ? "" : ",") + std::to_string(n);
+        return text;
+    }
+    static void SetOwned(bool socks) {
+        VeldrinsUser user = VeldrinsUser::Local();
+        user.dudoVevare = socks ? std::vector<int32_t>{6} : std::vector<int32_t>{};
+        user.SaveToPrefs();
+    }
     using Shown = std::vector<std::string>;
 };
 
@@ -114,7 +125,7 @@ TEST_F(SwampRoomsTest, SocksTakenInAVisitCountAsOwnedEvenWhenTheFoundListLosesTh
     Cabin()->ClickCrocodile();
     RunSeconds(0.6f);
     Cabin()->ClickCrocodile();
-    Tools::SetPrefGlobalString("DudoVevare", "");  // the store did not keep them
+    SetOwned(false);  // the store did not keep them
     Cabin()->ClickCrocodile();
     EXPECT_FALSE(Open()) << "the mouth closes instead of offering the socks again";
     EXPECT_EQ(CrocoShown(), Shown{"CrocoClose"});
@@ -128,7 +139,7 @@ TEST_F(SwampRoomsTest, TheRestoredCrocodileShowsExactlyOneSprite) {
     for (const Case& c : {Case{true, true, false, "CrocoSockOpen"}, Case{true, true, true, "CrocoOpen"},
                           Case{false, true, true, "CrocoClose"}, Case{true, false, false, "CrocoOpen"}}) {
         Tools::SetPrefBool("CrocodileOpen", c.open);
-        Tools::SetPrefGlobalString("DudoVevare", c.owned ? "6" : "");
+        SetOwned(c.owned);
         EnterCabin(c.collectables);
         EXPECT_EQ(CrocoShown(), Shown{c.shown}) << c.open << c.collectables << c.owned;
     }
