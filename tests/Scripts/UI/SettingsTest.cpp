@@ -6,12 +6,14 @@
 
 #include "Engine/AudioSource.h"
 #include "Engine/GameObject.h"
+#include "Engine/InputState.h"
 #include "Engine/Slider.h"
 #include "Engine/Time.h"
 #include "Scripts/Constants/General.h"
 #include "Scripts/Singletons/SoundsManager.h"
 #include "Scripts/UI/ConfigurationModal.h"
 #include "Scripts/UI/ConfirmHintModal.h"
+#include "Scripts/UI/PauseModal.h"
 #include "Scripts/UI/WindowStack.h"
 #include "Scripts/Utils/Tools.h"
 #include "tests/Scripts/UI/FrontEndFixture.h"
@@ -141,6 +143,39 @@ TEST_F(SettingsTest, BackFromTheWindowWithNoPauseToReturnToEndsThePause) {
     EXPECT_TRUE(WindowStack::Empty());
     EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f) << "no window left open and the game still stopped";
     EXPECT_TRUE(sounds->FindAudioSource("Crickets")->isPlaying());
+}
+
+TEST_F(SettingsTest, TheCreditsScrollOnGameTimeAndGoBackToTheSettings) {
+    Enter("Credits");
+    GameObject* text = GameObject::FindGlobal("CreditsText");
+    ASSERT_NE(text, nullptr);
+    const float start = text->transform().localPosition.y;
+    RunSeconds(3.0f);
+    EXPECT_NEAR(text->transform().localPosition.y - start, 300.0f, 0.5f);
+    Engine::Time::SetTimeScale(0.0f);
+    RunSeconds(1.0f);
+    EXPECT_NEAR(text->transform().localPosition.y - start, 300.0f, 0.5f) << "stopped time stops the scroll";
+    Engine::Time::SetTimeScale(1.0f);
+
+    world().input().QueueKeyPress(Engine::KeyCode::Escape);
+    Step(3);
+    EXPECT_EQ(SceneName(), "Settings");
+}
+
+TEST_F(SettingsTest, InVietnameseThePauseHidesItsShadowTexts) {
+    Enter("Menu");
+    for (const char* language : {"en", "vi"}) {
+        SCOPED_TRACE(language);
+        Tools::SetPrefGlobalString("CurrentLanguage", language);
+        PauseModal* pause = PauseModal::Create();
+        ASSERT_NE(pause, nullptr);
+        GameObject* shadow = pause->gameObject()->Find("Panel/Content/TitleShadow");
+        ASSERT_NE(shadow, nullptr);
+        EXPECT_EQ(shadow->activeSelf(), std::string(language) != "vi");
+        EXPECT_TRUE(pause->gameObject()->Find("Panel/Content/Title")->activeSelf());
+        Engine::Destroy(pause->gameObject());
+        Step();
+    }
 }
 
 }  // namespace
