@@ -15,6 +15,7 @@
 #include "Scripts/Singletons/AdsManager.h"
 #include "Scripts/Singletons/RemoteConfigManager.h"
 #include "Scripts/Singletons/SoundsManager.h"
+#include "Scripts/UI/BannerLayout.h"
 #include "Scripts/UI/TemplateInstance.h"
 #include "Scripts/Utils/ToUpperCase.h"
 #include "Scripts/Utils/Tools.h"
@@ -155,14 +156,7 @@ void GenericUIModal::ButtonPointerExit(Engine::Text* text) {
     text->color = redcolor;
 }
 
-void GenericUIModal::ConfigureForExit() {
-    if (auto* content = gameObject()->Find("Panel/Content"))
-        content->transform().localPosition.x = static_cast<float>(static_cast<int>(-0.25f * width));
-    else
-        Engine::Debug::LogMiss("window content", gameObject()->name() + "/Panel/Content");
-    AdsManager::Instance()->SetBannerToRight();
-    AdsManager::Instance()->ShowBanner();
-}
+void GenericUIModal::ConfigureForExit() { BannerLayout::MakeRoom(gameObject(), width); }
 
 void GenericUIModal::ClickMoreSeasonsLink() { Engine::Application::OpenURL(General::MoreSeasonsUrl); }
 

@@ -8,6 +8,6 @@ ENGINE_REGISTER_COMPONENT(LocalizedText);
 
 void LocalizedText::Describe(Engine::TypeInfo& t) { t.Field("key", &LocalizedText::key); }
 
-void LocalizedText::Start() {
+void LocalizedText::Refresh() {
     if (auto* text = Widget("LocalizedText")) text->text = Tools::GetString(key);
 }

@@ -9,7 +9,9 @@
 class LocalizedText : public LocalizedWidget {
 public:
     static void Describe(Engine::TypeInfo& t);
-    void Start() override;
+    void Start() override { Refresh(); }
+    // Reads the text again (a language changed in place).
+    void Refresh();
 
     std::string key;
 };

@@ -261,7 +261,7 @@ TEST_F(GameControllerTest, TheCloseButtonEndsThePauseButNotTheSoundsUnderTheSett
         controller->ShowPauseModal();
         Step();
         if (*over) GameObject::Create(over);
-        GameObject* close = GameObject::FindGlobal("PauseModal/Panel/Content/CloseButton");
+        GameObject* close = GameObject::FindGlobal("PauseModal/Panel/Content/Resume");
         ASSERT_NE(close, nullptr);
         ASSERT_TRUE(Engine::PointerInput::Tap(*close));
         Step(3);
