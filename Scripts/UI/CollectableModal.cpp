@@ -1,5 +1,7 @@
 #include "Scripts/UI/CollectableModal.h"
 
+#include "Scripts/UI/PauseModal.h"
+
 #include "Engine/GameObject.h"
 #include "Engine/Time.h"
 #include "Engine/TypeRegistry.h"
@@ -10,6 +12,7 @@
 #include "Scripts/Singletons/HUD.h"
 #include "Scripts/Singletons/SoundsManager.h"
 #include "Scripts/UI/MenuController.h"
+#include "Scripts/UI/PauseModal.h"
 #include "Scripts/UI/TemplateInstance.h"
 #include "Scripts/Utils/SpriteHelper.h"
 #include "Scripts/Utils/Tools.h"
@@ -52,14 +55,7 @@ void CollectableModal::OnClickViewMore() {
     General::SelectedMision = Tools::GetCurrentMission();
     General::BackToGame = true;
     if (MenuController* menu = MenuController::Instance())
-        menu->LoadAsyncScene(Scenes::Dummy, &CollectableModal::CleanGameplay, MenuController::OverlayAlpha);
-}
-
-void CollectableModal::CleanGameplay() {
-    Tools::SaveToCloud();
-    HUD::Destroy();
-    GameController::Destroy();
-    if (SoundsManager* sounds = SoundsManager::Existing()) sounds->DestroyAudioSources();
+        menu->LoadAsyncScene(Scenes::Dummy, &PauseModal::CleanGameplay, MenuController::OverlayAlpha);
 }
 
 void CollectableModal::Close() { Destroy(); }

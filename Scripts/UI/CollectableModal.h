@@ -37,7 +37,4 @@ public:
     void Close();
     void Destroy();
 
-    // After the collectibles scene has come in: the cloud copy, then the mission's HUD, game
-    // controller and sounds go (the menu music stays).
-    static void CleanGameplay();
 };

@@ -112,5 +112,5 @@ void PauseModal::CleanGameplay() {
     Tools::SaveToCloud();
     HUD::Destroy();
     GameController::Destroy();
-    if (SoundsManager* sounds = SoundsManager::Instance()) sounds->DestroyAudioSources();
+    if (SoundsManager* sounds = SoundsManager::Existing()) sounds->DestroyAudioSources();
 }
