@@ -84,6 +84,9 @@ async function newIdentity() {
 
 // ---- routes
 function roomOf(socketRoom) { return 'room:' + socketRoom; }
+const bareOf = (room) => String(room || '').replace(/^_+/, '').split('#')[0];
+const historyKey = (bare) => 'standin:history:' + bare;
+const HISTORY_KEPT = 100;
 
 async function handle(socket, msg) {
   const path = msg[0];
@@ -139,7 +142,23 @@ async function handle(socket, msg) {
     const room = String(args[0] || '').replace(/^_+/, '').split('#')[0];
     return reply(...(await io.in(roomOf(room)).fetchSockets()).map((s) => s.data.id));
   }
-  if (route === 'core/stamp') return reply('');
+  if (route === 'core/stamp') {
+    const last = await redis.lIndex(historyKey(bareOf(args[0])), -1);
+    return reply(last ? JSON.parse(last).stamp : '');
+  }
+  if (route.startsWith('core/history/') || route.startsWith('core/inbox/')) {
+    const bare = route.split('/')[2] || '';
+    // Only members read a room's history.
+    if (!socket.rooms.has(roomOf(bare))) { log('history refused', bare.length); return reply(); }
+    const stored = (await redis.lRange(historyKey(bare), 0, -1)).map((t) => JSON.parse(t));
+    if (route.startsWith('core/inbox/')) return reply(stored.length);
+    const [after, n] = args;
+    const at = typeof after === 'string' && after ? stored.findIndex((e) => e.stamp === after) : -1;
+    const limit = Math.max(0, Math.min(Number.isInteger(n) ? n : 0, 1e8)) * 10;
+    const rest = stored.slice(at + 1);
+    for (const e of rest.slice(Math.max(0, rest.length - limit))) send(socket, 'core/room/' + bare + '#' + e.stamp, [e.msg]);
+    return reply();
+  }
   if (route.startsWith('core/room/')) {
     const parts = path.slice('core/room/'.length).split('/');
     const head = parts[0].replace(/^_+/, '');
@@ -148,11 +167,31 @@ async function handle(socket, msg) {
     const m = args[0];
     if (!socket.rooms.has(roomOf(bare)) || !Array.isArray(m) || m[0] !== me) { log('room message refused', bare.length); return undefined; }
     const out = 'core/room/' + bare + (stamp ? '#' + stamp : '');
+    const history = Number(head.split('#')[1] || 0);
+    if (!parts[0].startsWith('_') && history > 0 && stamp && targets.length === 0) {
+      // Kept once per stamp: a client's retransmission must not store it twice.
+      const key = historyKey(bare);
+      const stored = (await redis.lRange(key, 0, -1)).map((t) => JSON.parse(t).stamp);
+      if (stored.includes(stamp)) return undefined;
+      await redis.rPush(key, JSON.stringify({ stamp, msg: m }));
+      await redis.lTrim(key, -HISTORY_KEPT, -1);
+    }
     for (const other of await io.in(roomOf(bare)).fetchSockets()) {
       if (other.id === socket.id) continue;
       if (targets.length && !targets.includes(other.data.id)) continue;
       send(other, out, [m]);
     }
+    return undefined;
+  }
+  if (route === 'chatbot/msg' || route === 'chatbot/msg/private') {
+    const body = args[0] && typeof args[0].body === 'string' ? args[0].body : '';
+    if (route === 'chatbot/msg/private') return reply('echo: ' + body);
+    // The bot answers a little later, in the order it was spoken to.
+    setImmediate(() => send(socket, 'chatbot/msg', ['echo: ' + body]));
+    return undefined;
+  }
+  if (route === 'chatbot/set') {
+    if (args[0] && typeof args[0] === 'object' && !Array.isArray(args[0])) socket.data.chatbot = { ...(socket.data.chatbot || {}), ...args[0] };
     return undefined;
   }
   log('unknown route', route.length);
