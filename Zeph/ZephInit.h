@@ -41,7 +41,7 @@ public:
 
     static ZephInit* Instance();
     static bool IsMobile() { return mobilePlatform; }
-    bool IsOffline() const { return false; }
+    virtual bool IsOffline() const { return false; }
     static std::string GetHIDKey(int index);
     static std::string GetHID(int index);
     std::string GetHID() const { return GetHID(index); }
