@@ -13,7 +13,7 @@ const { createClient } = require('redis');
 
 function options(argv) {
   const o = {
-    host: '127.0.0.1', port: 0, adminPort: 0, cert: '', key: '', redis: '', portFile: '',
+    host: '127.0.0.1', port: 0, adminPort: 0, tablePort: -1, cert: '', key: '', redis: '', portFile: '',
     wireKey: process.env.PALEHARBOR_WIRE_KEY || '', pingInterval: 25000, pingTimeout: 20000,
     alivePeriod: 5, maxPayload: 1000000, floodPerSecond: 500,
   };
@@ -240,6 +240,44 @@ io.on('connection', (socket) => {
   });
 });
 
+// ---- table service: a socket.io server of its own, over TLS, for signed-on players only
+const tables = new Map();  // db + '/' + table -> rows
+const tableTls = https.createServer({ cert: fs.readFileSync(opt.cert), key: fs.readFileSync(opt.key) });
+const tableIo = new Server(tableTls, { transports: ['websocket'], maxHttpBufferSize: opt.maxPayload });
+tableIo.on('connection', (socket) => {
+  socket.on('message', async (req, ack) => {
+    if (typeof ack !== 'function') return;
+    try {
+      if (!req || typeof req !== 'object' || !(await tokenValid(req.hid, req.token))) return ack({ error: 'unauthorised' });
+      const name = String(req.db) + '/' + String(req.table);
+      if (!/^[A-Za-z0-9_.-]{1,64}\/[A-Za-z0-9_.-]{1,64}$/.test(name)) return ack({ error: 'bad table' });
+      const rows = tables.get(name) || [];
+      tables.set(name, rows);
+      const page = (list, p, size) => ({
+        list,
+        pageInfo: { totalRows: rows.length, page: p, pageSize: size, isFirstPage: p <= 1, isLastPage: p * size >= rows.length },
+      });
+      if (req.action === 'post') {
+        const now = new Date().toISOString();
+        const item = req.item && typeof req.item === 'object' && !Array.isArray(req.item) ? req.item : {};
+        const row = { ...item, Id: rows.length + 1, CreatedAt: now, UpdatedAt: now };
+        rows.push(row);
+        socket.broadcast.emit('/hook/insert/' + String(req.table), row);
+        return ack(page([row], 1, 1));
+      }
+      if (req.action === 'get') {
+        let p = 1, size = 20;
+        try { const q = JSON.parse(req.param || '{}'); p = Math.max(1, q.page | 0 || 1); size = Math.min(100, Math.max(1, q.pageSize | 0 || 20)); } catch (e) { /* defaults */ }
+        return ack(page(rows.slice((p - 1) * size, p * size), p, size));
+      }
+      return ack({ error: 'unknown action' });
+    } catch (e) {
+      log('table request failed', e.name);
+      return ack({ error: 'failed' });
+    }
+  });
+});
+
 // ---- test control, loopback only
 const admin = http.createServer((req, res) => {
   let body = '';
@@ -285,7 +323,8 @@ async function main() {
   await redis.connect();
   await new Promise((r) => tls.listen(opt.port, opt.host, r));
   await new Promise((r) => admin.listen(opt.adminPort, '127.0.0.1', r));
-  const ports = { port: tls.address().port, adminPort: admin.address().port };
+  if (opt.tablePort >= 0) await new Promise((r) => tableTls.listen(opt.tablePort, opt.host, r));
+  const ports = { port: tls.address().port, adminPort: admin.address().port, tablePort: opt.tablePort >= 0 ? tableTls.address().port : 0 };
   if (opt.portFile) fs.writeFileSync(opt.portFile + '.tmp', JSON.stringify(ports)), fs.renameSync(opt.portFile + '.tmp', opt.portFile);
   log('listening');
 }
