@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "Zeph/IDriverPlugin.h"
 #include "Zeph/Log.h"
 #include "Zeph/Prefs.h"
 #include "Zeph/Qline.h"
@@ -115,6 +116,10 @@ void Router::AddTyped(const std::string& action, std::string type, int priority,
     c.target = target;
     msgCallback.push_back(std::move(c));
 }
+
+std::string Router::GetTarget(const std::type_info& owner) { return ZephInit::SimpleName(owner); }
+
+std::string Router::GetTarget(const IDriverPlugin& plugin) { return ZephInit::SimpleName(typeid(plugin)) + plugin.GetTargetId(); }
 
 void Router::Clear(const std::string& target) {
     std::erase_if(msgCallback, [&](const Callback& c) { return c.target == target; });

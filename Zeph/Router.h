@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "Zeph/SimpleCast.h"
@@ -14,6 +15,8 @@
 class ZephInit;
 
 namespace Zeph {
+
+class IDriverPlugin;
 
 // The message bus of one room: joins it, queues every message published there in arrival order and
 // hands each to the handlers of its action, one at a time on the main thread; publishes to the room
@@ -76,6 +79,9 @@ public:
     void OnPosMessage(const std::string& action, std::function<void(const std::string&)> h, const std::string& target = {}) {
         OnMessage(action, std::move(h), 2, target);
     }
+    // The owner's identity as handler target: its type name, a driver plug-in's followed by its target id.
+    static std::string GetTarget(const std::type_info& owner);
+    static std::string GetTarget(const IDriverPlugin& plugin);
     void Clear(const std::string& target);
     void Clear();
 

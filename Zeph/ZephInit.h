@@ -106,8 +106,10 @@ public:
     bool signed_ = false;
     bool signing = false;
 
-private:
+    // The type's name without its namespaces: the identity of modules and driver plug-ins.
     static std::string SimpleName(const std::type_info& type);
+
+private:
     void Initialize(bool isSingle);
     void SendSignOn();
     void SetToken(const std::string& token);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/GameObject.h"
+#include "Zeph/DriverBase.h"
 #include "Zeph/Prefs.h"
 #include "Zeph/Router.h"
 #include "Zeph/SimpleCast.h"
@@ -153,6 +154,38 @@ TEST_F(RouterLocal, HistoryRoomsStampPublishesKeepTwentyAndBoundTheSeenStamps) {
     r.FlushChecksum();
     Router again(z, "lobby#5");
     EXPECT_EQ(again.PrefChecksum().front(), "s0");
+}
+
+struct Greeter : Zeph::IDriverPlugin {
+    explicit Greeter(std::string t, std::vector<std::string>& log) : target(std::move(t)), heard(&log) {}
+    void Setup(Zeph::DriverBase& d) override {
+        d.router->OnMessage("hi", [this](const std::string& from) { heard->push_back(target + "<" + from); }, 1,
+                            Router::GetTarget(*this));
+    }
+    std::string GetTargetId() const override { return target; }
+    std::string target;
+    std::vector<std::string>* heard;
+};
+
+TEST_F(RouterLocal, DriverPlugInsComeAndGoWithTheirOwnHandlers) {
+    Zeph::DriverBase driver(z, "game");
+    std::vector<std::string> heard;
+    auto p7 = std::make_shared<Greeter>("7", heard);
+    driver.Use(p7);
+    EXPECT_THROW(driver.Use(p7), std::invalid_argument);
+    driver.Set(p7).Set(p7);  // replacing: still one set of handlers
+    driver.Use(std::make_shared<Greeter>("8", heard));
+    EXPECT_EQ(driver.Plugin<Greeter>("7"), p7);
+    EXPECT_EQ(driver.Plugin<Greeter>("9"), nullptr);
+    driver.router->Sync("bob", "hi");
+    Step(3);
+    EXPECT_EQ(heard, (std::vector<std::string>{"7<bob", "8<bob"}));
+    driver.UnSet<Greeter>("7");
+    heard.clear();
+    driver.router->Sync("bob", "hi");
+    Step(3);
+    EXPECT_EQ(heard, std::vector<std::string>{"8<bob"});
+    EXPECT_EQ(driver.Plugin<Greeter>("7"), nullptr);
 }
 
 // Two initialisers of one World, each its own identity, in rooms of the stand-in.
