@@ -20,7 +20,8 @@ void BM_RouterMessages(benchmark::State& state) {
     ZephInit::url = "https://127.0.0.1:1";
     Zeph::OfflineZephInit* a = Zeph::OfflineZephInit::Factory("a");
     Zeph::OfflineZephInit* b = Zeph::OfflineZephInit::Factory("b");
-    Zeph::Router ra(a, "bench#5"), rb(b, "bench#5");
+    // A room without history: the loopback keeps the "#N" part in the route, which the server strips.
+    Zeph::Router ra(a, "bench"), rb(b, "bench");
     int64_t handled = 0;
     rb.OnMessage<int>("n", [&](const std::string&, const int&) { ++handled; });
     ra.RoomJoin();
