@@ -61,6 +61,8 @@ void LiveDB::Init(const std::string& endpoint) {
     manager_->OnConnectFailed([](const std::string& why) { Log::Warning(LogTag::NET, "LiveDB connect failed", WireMessage::Printable(why)); });
 }
 
+bool LiveDB::IsConnected() const { return manager_ && manager_->connected(); }
+
 void LiveDB::Flush() {
     auto waiting = std::move(waiting_);
     waiting_.clear();

@@ -42,6 +42,7 @@ public:
     // Rows that others insert into `table` go to `onInsert` (and are counted in the log, never shown).
     void HookInsert(const std::string& table, std::function<void(const Json& row)> onInsert = {});
 
+    bool IsConnected() const;
     void OnApplicationQuit() override { applicationIsQuitting = true; }
 
     std::string db = "service";

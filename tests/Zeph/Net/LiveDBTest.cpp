@@ -34,6 +34,8 @@ TEST_F(LiveDBOnline, WritesAreAcknowledgedPagedAndHookedForTheOthers) {
     LiveDB* other = LiveDB::Factory("Other");
     std::vector<std::string> hooked;
     other->HookInsert("scores", [&](const LiveDB::Json& row) { hooked.push_back(row.value("name", "")); });
+    // The service tells the sockets connected when a row goes in.
+    ASSERT_TRUE(PumpUntil([&] { return other->IsConnected(); }));
     std::vector<int> ids;
     for (const char* name : {"ann", "bob", "cy"})
         db->Insert("scores", {{"name", name}}, [&](const LiveDB::Json& q) { ids.push_back(q["list"][0]["Id"].get<int>()); });
