@@ -26,6 +26,12 @@ bool RefuseRoom(const std::string& room, const char* what) {
 
 Client::Client(const std::string& uri, const std::string& authSeed) {
     SocketSetup(uri, authSeed);
+    Start();
+}
+
+Client::Client(NoSocket) { Start(); }
+
+void Client::Start() {
     const DateTime now = TimeUTC();
     Log::Info(LogTag::NET, "Client Start", now.ToString(),
               static_cast<int>(now.Ticks() / (DateTime::TicksPerSecond / 1000) % 1000));

@@ -51,6 +51,14 @@ public:
     std::set<std::string> rooms;
     std::string token;
     std::function<void()> onSignLost;  // the server no longer knows this identity
+
+protected:
+    // A client that makes no connection (the offline loopback).
+    struct NoSocket {};
+    explicit Client(NoSocket);
+
+private:
+    void Start();
 };
 
 }  // namespace Zeph

@@ -41,7 +41,7 @@ public:
 
     static ZephInit* Instance();
     static bool IsMobile() { return mobilePlatform; }
-    bool IsOffline() const { return false; }
+    virtual bool IsOffline() const { return false; }
     static std::string GetHIDKey(int index);
     static std::string GetHID(int index);
     std::string GetHID() const { return GetHID(index); }
@@ -106,8 +106,10 @@ public:
     bool signed_ = false;
     bool signing = false;
 
-private:
+    // The type's name without its namespaces: the identity of modules and driver plug-ins.
     static std::string SimpleName(const std::type_info& type);
+
+private:
     void Initialize(bool isSingle);
     void SendSignOn();
     void SetToken(const std::string& token);

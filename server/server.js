@@ -13,7 +13,7 @@ const { createClient } = require('redis');
 
 function options(argv) {
   const o = {
-    host: '127.0.0.1', port: 0, adminPort: 0, cert: '', key: '', redis: '', portFile: '',
+    host: '127.0.0.1', port: 0, adminPort: 0, tablePort: -1, cert: '', key: '', redis: '', portFile: '',
     wireKey: process.env.PALEHARBOR_WIRE_KEY || '', pingInterval: 25000, pingTimeout: 20000,
     alivePeriod: 5, maxPayload: 1000000, floodPerSecond: 500,
   };
@@ -84,6 +84,9 @@ async function newIdentity() {
 
 // ---- routes
 function roomOf(socketRoom) { return 'room:' + socketRoom; }
+const bareOf = (room) => String(room || '').replace(/^_+/, '').split('#')[0];
+const historyKey = (bare) => 'standin:history:' + bare;
+const HISTORY_KEPT = 100;
 
 async function handle(socket, msg) {
   const path = msg[0];
@@ -139,7 +142,23 @@ async function handle(socket, msg) {
     const room = String(args[0] || '').replace(/^_+/, '').split('#')[0];
     return reply(...(await io.in(roomOf(room)).fetchSockets()).map((s) => s.data.id));
   }
-  if (route === 'core/stamp') return reply('');
+  if (route === 'core/stamp') {
+    const last = await redis.lIndex(historyKey(bareOf(args[0])), -1);
+    return reply(last ? JSON.parse(last).stamp : '');
+  }
+  if (route.startsWith('core/history/') || route.startsWith('core/inbox/')) {
+    const bare = route.split('/')[2] || '';
+    // Only members read a room's history.
+    if (!socket.rooms.has(roomOf(bare))) { log('history refused', bare.length); return reply(); }
+    const stored = (await redis.lRange(historyKey(bare), 0, -1)).map((t) => JSON.parse(t));
+    if (route.startsWith('core/inbox/')) return reply(stored.length);
+    const [after, n] = args;
+    const at = typeof after === 'string' && after ? stored.findIndex((e) => e.stamp === after) : -1;
+    const limit = Math.max(0, Math.min(Number.isInteger(n) ? n : 0, 1e8)) * 10;
+    const rest = stored.slice(at + 1);
+    for (const e of rest.slice(Math.max(0, rest.length - limit))) send(socket, 'core/room/' + bare + '#' + e.stamp, [e.msg]);
+    return reply();
+  }
   if (route.startsWith('core/room/')) {
     const parts = path.slice('core/room/'.length).split('/');
     const head = parts[0].replace(/^_+/, '');
@@ -148,11 +167,31 @@ async function handle(socket, msg) {
     const m = args[0];
     if (!socket.rooms.has(roomOf(bare)) || !Array.isArray(m) || m[0] !== me) { log('room message refused', bare.length); return undefined; }
     const out = 'core/room/' + bare + (stamp ? '#' + stamp : '');
+    const history = Number(head.split('#')[1] || 0);
+    if (!parts[0].startsWith('_') && history > 0 && stamp && targets.length === 0) {
+      // Kept once per stamp: a client's retransmission must not store it twice.
+      const key = historyKey(bare);
+      const stored = (await redis.lRange(key, 0, -1)).map((t) => JSON.parse(t).stamp);
+      if (stored.includes(stamp)) return undefined;
+      await redis.rPush(key, JSON.stringify({ stamp, msg: m }));
+      await redis.lTrim(key, -HISTORY_KEPT, -1);
+    }
     for (const other of await io.in(roomOf(bare)).fetchSockets()) {
       if (other.id === socket.id) continue;
       if (targets.length && !targets.includes(other.data.id)) continue;
       send(other, out, [m]);
     }
+    return undefined;
+  }
+  if (route === 'chatbot/msg' || route === 'chatbot/msg/private') {
+    const body = args[0] && typeof args[0].body === 'string' ? args[0].body : '';
+    if (route === 'chatbot/msg/private') return reply('echo: ' + body);
+    // The bot answers a little later, in the order it was spoken to.
+    setImmediate(() => send(socket, 'chatbot/msg', ['echo: ' + body]));
+    return undefined;
+  }
+  if (route === 'chatbot/set') {
+    if (args[0] && typeof args[0] === 'object' && !Array.isArray(args[0])) socket.data.chatbot = { ...(socket.data.chatbot || {}), ...args[0] };
     return undefined;
   }
   log('unknown route', route.length);
@@ -201,6 +240,44 @@ io.on('connection', (socket) => {
   });
 });
 
+// ---- table service: a socket.io server of its own, over TLS, for signed-on players only
+const tables = new Map();  // db + '/' + table -> rows
+const tableTls = https.createServer({ cert: fs.readFileSync(opt.cert), key: fs.readFileSync(opt.key) });
+const tableIo = new Server(tableTls, { transports: ['websocket'], maxHttpBufferSize: opt.maxPayload });
+tableIo.on('connection', (socket) => {
+  socket.on('message', async (req, ack) => {
+    if (typeof ack !== 'function') return;
+    try {
+      if (!req || typeof req !== 'object' || !(await tokenValid(req.hid, req.token))) return ack({ error: 'unauthorised' });
+      const name = String(req.db) + '/' + String(req.table);
+      if (!/^[A-Za-z0-9_.-]{1,64}\/[A-Za-z0-9_.-]{1,64}$/.test(name)) return ack({ error: 'bad table' });
+      const rows = tables.get(name) || [];
+      tables.set(name, rows);
+      const page = (list, p, size) => ({
+        list,
+        pageInfo: { totalRows: rows.length, page: p, pageSize: size, isFirstPage: p <= 1, isLastPage: p * size >= rows.length },
+      });
+      if (req.action === 'post') {
+        const now = new Date().toISOString();
+        const item = req.item && typeof req.item === 'object' && !Array.isArray(req.item) ? req.item : {};
+        const row = { ...item, Id: rows.length + 1, CreatedAt: now, UpdatedAt: now };
+        rows.push(row);
+        socket.broadcast.emit('/hook/insert/' + String(req.table), row);
+        return ack(page([row], 1, 1));
+      }
+      if (req.action === 'get') {
+        let p = 1, size = 20;
+        try { const q = JSON.parse(req.param || '{}'); p = Math.max(1, q.page | 0 || 1); size = Math.min(100, Math.max(1, q.pageSize | 0 || 20)); } catch (e) { /* defaults */ }
+        return ack(page(rows.slice((p - 1) * size, p * size), p, size));
+      }
+      return ack({ error: 'unknown action' });
+    } catch (e) {
+      log('table request failed', e.name);
+      return ack({ error: 'failed' });
+    }
+  });
+});
+
 // ---- test control, loopback only
 const admin = http.createServer((req, res) => {
   let body = '';
@@ -246,7 +323,8 @@ async function main() {
   await redis.connect();
   await new Promise((r) => tls.listen(opt.port, opt.host, r));
   await new Promise((r) => admin.listen(opt.adminPort, '127.0.0.1', r));
-  const ports = { port: tls.address().port, adminPort: admin.address().port };
+  if (opt.tablePort >= 0) await new Promise((r) => tableTls.listen(opt.tablePort, opt.host, r));
+  const ports = { port: tls.address().port, adminPort: admin.address().port, tablePort: opt.tablePort >= 0 ? tableTls.address().port : 0 };
   if (opt.portFile) fs.writeFileSync(opt.portFile + '.tmp', JSON.stringify(ports)), fs.renameSync(opt.portFile + '.tmp', opt.portFile);
   log('listening');
 }

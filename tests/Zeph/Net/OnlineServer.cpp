@@ -137,7 +137,8 @@ bool OnlineServer::Start() {
                       dir_ + "/" + cert + ".key", "--redis", dir_ + "/r.sock", "--wire-key", kWireKey, "--port-file",
                       portFile, "--ping-interval", std::to_string(options_.pingIntervalMs), "--ping-timeout",
                       std::to_string(options_.pingTimeoutMs), "--alive-period", std::to_string(options_.alivePeriod),
-                      "--flood-per-second", std::to_string(options_.floodPerSecond)},
+                      "--flood-per-second", std::to_string(options_.floodPerSecond), "--table-port",
+                      std::to_string(options_.tableService ? tablePort_ : -1)},
                      dir_ + "/server.log");
     if (!WaitFor([&] { return std::filesystem::exists(portFile); }, 20)) return false;
     std::ifstream in(portFile);
@@ -145,7 +146,8 @@ bool OnlineServer::Start() {
     if (!ports.is_object()) return false;
     port_ = ports.value("port", 0);
     adminPort_ = ports.value("adminPort", 0);
-    return port_ > 0 && adminPort_ > 0;
+    tablePort_ = ports.value("tablePort", 0);
+    return port_ > 0 && adminPort_ > 0 && (!options_.tableService || tablePort_ > 0);
 }
 
 void OnlineServer::Kill() { Stop(nodePid_, SIGKILL); }

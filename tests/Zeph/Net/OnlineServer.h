@@ -15,6 +15,7 @@ public:
         int alivePeriod = 1;
         bool rogueCertificate = false;  // serve a certificate the test CA did not sign
         int floodPerSecond = 500;       // messages a second past which the server closes the socket
+        bool tableService = false;      // also serve the table service, on a port of its own
     };
     static constexpr const char* kWireKey = "T3stWireKey!0123";
 
@@ -28,6 +29,7 @@ public:
     std::string Url() const { return "https://localhost:" + std::to_string(port_); }
     const std::string& CaFile() const { return caFile_; }
     int port() const { return port_; }
+    std::string TableUrl() const { return "https://localhost:" + std::to_string(tablePort_); }
 
     // Kills the server process at once (SIGKILL), Redis staying up; `Start` brings it back on the same port.
     void Kill();
@@ -46,6 +48,7 @@ private:
     int nodePid_ = 0;
     int port_ = 0;
     int adminPort_ = 0;
+    int tablePort_ = 0;
 };
 
 }  // namespace ZephTest
