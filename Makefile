@@ -21,7 +21,7 @@ build-tsan: deps
 	@cmake --build --preset tsan
 
 test: build-asan build-tsan
-	@ctest --preset asan
+	@ctest --preset asan -j $$(nproc)
 	@ctest --preset tsan
 	@./scripts/run-fuzz 20
 
