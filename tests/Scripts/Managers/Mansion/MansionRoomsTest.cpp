@@ -92,7 +92,7 @@ TEST_F(MansionRoomsTest, AFullBriefcaseLeavesTheDiplomaAndTheKeyUnderTheDoor) {
     Tools::SetPrefBool(Keys::DiplomaUsed, true);
     Tools::SetPrefBool(Keys::RoomKeyOn, false);
     FillBriefcase({});
-    HUD::Instance()->RemoveItem("RoomKey");
+    HUD::Instance()->RemoveItem("Shovel");
     ASSERT_EQ(static_cast<int>(ItemsManager::GetItems().size()), ItemsManager::MAX - 1);
     EnterRoom("MansionHallway");
     auto* hallway = Manager<MansionHallwayManager>();
@@ -220,12 +220,12 @@ TEST_F(MansionRoomsTest, TheHallsDoorsApplyTheCarryingRules) {
     };
     for (const Case& c : cases) {
         Tools::DeleteAllMissionPrefs("Mansion");
-        ItemsManager::DeleteItems();
+        Hud()->RemoveItem("DeadBody");
         Tools::SetPrefBool(Keys::CakeMelted, c.melted);
         Tools::SetPrefBool(Keys::ChloroformUsed, c.chloroform);
         Tools::SetPrefBool(Keys::ThrowSmoke, c.midnight);
         EnterRoom("MansionStairs");
-        if (c.body) Held("DeadBody");
+        if (c.body) Hud()->AddItem("DeadBody", false, false, false);
         auto* hall = Manager<MansionStairsManager>();
         ASSERT_NE(hall, nullptr);
         if (std::string(c.door) == "kitchen")
