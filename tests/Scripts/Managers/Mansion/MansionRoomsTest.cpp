@@ -35,14 +35,6 @@ protected:
         Tools::SetPrefGlobalString("CurrentMission", "Mansion");
         LocalizationManager::Reload("Mansion");
     }
-    template <class T>
-    T* Manager() {
-        return Engine::GameObject::FindObjectOfType<T>();
-    }
-    bool Shown(const std::string& name) {
-        Engine::GameObject* o = Object(name);
-        return o && o->activeInHierarchy();
-    }
     // The briefcase filled to its 15 places, `keep` among them.
     void FillBriefcase(const std::vector<std::string>& keep) {
         for (const std::string& item : keep) Held(item);
