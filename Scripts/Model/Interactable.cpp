@@ -32,6 +32,7 @@ void Interactable::Describe(Engine::TypeInfo& t) {
     t.Field("isArrow", &Interactable::isArrow);
     t.Field("grabable", &Interactable::grabable);
     t.Field("key", &Interactable::key);
+    t.Field("answersWhileInactive", &Interactable::answersWhileInactive);
     t.Operation("ShowCornerText", &Interactable::ShowCornerText);
     t.Operation("CleanCornerText", &Interactable::CleanCornerText);
     t.Operation("DoCombination", &Interactable::DoCombination);
@@ -40,11 +41,15 @@ void Interactable::Describe(Engine::TypeInfo& t) {
 void Interactable::Start() { gridManager = HUD::Instance()->gridManager; }
 
 void Interactable::OnPointerClick(Engine::PointerEventData& data) {
-    if (multitouch || HUD::FadingOut || General::ActionsInactive) return;
+    if (multitouch || HUD::FadingOut || (General::ActionsInactive && !answersWhileInactive)) return;
     if (Tools::showingSpotlights) Tools::HideSpotlights();
     if (Engine::EventSystem::Current().RaycastAll(data.position).empty()) return;
     click = true;
     HUD* hud = HUD::Instance();
+    if (General::ActionsInactive) {
+        callback.Invoke();
+        return;
+    }
     if (hud->IsDialogShowing()) {
         AdvanceDialog(*hud);
         return;

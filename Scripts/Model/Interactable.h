@@ -29,6 +29,9 @@ public:
     bool disabled = false;
     bool isArrow = false;
     bool grabable = false;  // cleared by Tools::DisableGrabable
+    // While actions are off the tap (with or without an item) still reaches `callback`, which
+    // answers for the room (the Mansion hall's bells).
+    bool answersWhileInactive = false;
     std::string key;        // localization key of the display name; the scene name when empty
     float time = 0.0f;      // game time of the last press
 

@@ -227,6 +227,8 @@ public:
     void FadeInTimePassedComplete(const std::string& value, const std::function<void()>& middleCallback,
                                   std::function<void()> finalCallback, int time);
     void SetTimePassedText(const std::string& t);
+    // A room that dies under its panel takes the panel down with it.
+    void CloseTimePassed();
     void FadeOutTimePassedComplete(const std::function<void()>& finalCallback);
     // A red-panel click is being answered; further clicks wait for the next loss.
     bool restartingMission = false;

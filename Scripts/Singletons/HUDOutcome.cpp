@@ -386,8 +386,9 @@ void HUD::RestartMansionMission() {
     ClearFlags({P::ChefKilledNeedle, P::ChefKilled});
     Briefcase(*this).Take(Common::DeadBody);
     ClearFlags({P::ThrowSmoke, P::ClockAnimation});
-    Tools::UpdateClock();
+    // The smoke's step out first: the clock shows the progress without it.
     Tools::RemoveMissionProgressPref(P::ThrowSmoke);
+    Tools::UpdateClock();
     ShowInterstitialAndLoadScene(Scenes::MansionStairs);
 }
 
@@ -593,6 +594,13 @@ void HUD::SetTimePassedText(const std::string& t) {
         text->SetText(t);
     else if (timePassedPanel)
         Engine::Debug::LogMiss("object", "HUD/TimePassedPanel/Message");
+}
+
+void HUD::CloseTimePassed() {
+    // Its fades died with the room that started them.
+    if (!showingTimePassed) return;
+    SetTimePassedText("");
+    FadeOutTimePassedComplete({});
 }
 
 void HUD::FadeOutTimePassedComplete(const std::function<void()>& finalCallback) {

@@ -81,6 +81,14 @@ protected:
     HUD* Hud() { return HUD::Instance(); }
     GridManager* Grid() { return Hud()->gridManager.Get(); }
     Engine::GameObject* Object(const std::string& name) { return Engine::GameObject::FindGlobal(name); }
+    template <class T>
+    T* Manager() {
+        return Engine::GameObject::FindObjectOfType<T>();
+    }
+    bool Shown(const std::string& name) {
+        Engine::GameObject* o = Object(name);
+        return o && o->activeInHierarchy();
+    }
     Interactable* ObjectNamed(const std::string& name) {
         Engine::GameObject* o = Object(name);
         return o ? o->GetComponent<Interactable>() : nullptr;

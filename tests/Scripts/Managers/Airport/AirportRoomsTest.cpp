@@ -33,14 +33,6 @@ protected:
         Tools::SetPrefGlobalString("CurrentMission", "Airport");
         LocalizationManager::Reload("Airport");
     }
-    template <class T>
-    T* Manager() {
-        return Engine::GameObject::FindObjectOfType<T>();
-    }
-    bool Shown(const std::string& name) {
-        Engine::GameObject* o = Object(name);
-        return o && o->activeInHierarchy();
-    }
     std::string FlightText() { return Manager<AirportComputerManager>()->flightText->text; }
     void Type(AirportComputerManager& computer, const std::string& digits) {
         for (char c : digits) computer.ClickPad(c - '0');
