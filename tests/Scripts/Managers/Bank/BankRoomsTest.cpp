@@ -175,7 +175,7 @@ TEST_F(BankRoomsTest, TheVaultKeypadIsDeadUntilThePapersAreSolved) {
     ASSERT_NE(pad, nullptr);
     for (char c : std::string("752522")) pad->ClickNum(c - '0');
     EXPECT_TRUE(pad->code.empty());
-    EXPECT_EQ(ShoutText(), Tools::GetString("need.to.figure.out.some.clue"));
+    EXPECT_EQ(Dialog().lastShoutKey, "need.to.figure.out.some.clue");
     EXPECT_FALSE(Tools::GetPrefBool(PrefsKeysBank::VaultDoorSolved));
 }
 
@@ -279,7 +279,7 @@ TEST_F(BankRoomsTest, ThePapersStartInTheirFirstOrderAndFiveSwapsSolveThem) {
         papers->ClickStrip(*strip(b));
     }
     EXPECT_TRUE(Tools::GetPrefBool(PrefsKeysBank::PaperPuzzleDone));
-    EXPECT_EQ(ShoutText(), Tools::GetString("paper.puzzle.done"));
+    EXPECT_EQ(Dialog().lastShoutKey, "paper.puzzle.done");
     for (int n = 1; n <= 7; ++n) EXPECT_EQ(Tools::GetPrefInt("Paper" + std::to_string(n), -1), n - 1);
     EXPECT_TRUE(PaperModal::Solved(PaperModal::StoredSlots()));
 }
@@ -319,12 +319,29 @@ TEST_F(BankRoomsTest, AFullBriefcaseLeavesThePendingLossAndTheCofferAsTheyAre) {
     auto* vault = Engine::GameObject::FindObjectOfType<BankVaultManager>();
     ASSERT_NE(vault, nullptr);
     vault->PickUpCoffer();
-    EXPECT_EQ(ShoutText(), Tools::GetString("briefcase.full"));
+    EXPECT_EQ(Dialog().lastShoutKey, "briefcase.full");
     EXPECT_TRUE(Tools::GetPrefBool(PrefsKeys::Lost));
     EXPECT_TRUE(Tools::GetPrefBool(PrefsKeysBank::BodyInSecurityBox));
     EXPECT_FALSE(ItemsManager::ContainsItem("CofferBody"));
     Step(20);
     EXPECT_TRUE(Shown("Items/Coffer"));
+}
+
+// The unlocked door leads on after 0.5 s; until then no tap is taken, so a tool on the pad cannot
+// break it behind the player's back.
+TEST_F(BankRoomsTest, TheCashierDoorHoldsEveryTapUntilTheNextRoom) {
+    CopyRepoAsset("Scenes/BankLaser");
+    EnterRoom("BankCashier");
+    Select("FingerprintOnTape");
+    Interactable* pad = ObjectNamed("SecurityPad");
+    ASSERT_NE(pad, nullptr);
+    Manager<BankCashierManager>()->CombineItems(Held("FingerprintOnTape"), pad);
+    EXPECT_TRUE(Tools::GetPrefBool(PrefsKeysBank::CashierDoorUnlocked));
+    EXPECT_TRUE(General::ActionsInactive);
+    RunSeconds(2.0f);
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "BankLaser");
+    EXPECT_FALSE(General::ActionsInactive);
+    EXPECT_FALSE(Tools::GetPrefBool(PrefsKeysBank::SecurityPadBroken));
 }
 
 }  // namespace
