@@ -14,6 +14,7 @@
 #include "Scripts/Help/Help.h"
 #include "Scripts/Managers/Bank/BankCashierManager.h"
 #include "Scripts/Managers/Bank/BankComputerManager.h"
+#include "Scripts/Managers/Bank/BankLaserManager.h"
 #include "Scripts/Managers/Bank/BankVaultManager.h"
 #include "Scripts/Managers/Bank/BankVaultPadManager.h"
 #include "Scripts/Managers/Bank/Paper.h"
@@ -342,6 +343,44 @@ TEST_F(BankRoomsTest, TheCashierDoorHoldsEveryTapUntilTheNextRoom) {
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "BankLaser");
     EXPECT_FALSE(General::ActionsInactive);
     EXPECT_FALSE(Tools::GetPrefBool(PrefsKeysBank::SecurityPadBroken));
+}
+
+// Rings and angles are stored at every turn: a puzzle left unsolved reopens as it was.
+TEST_F(BankRoomsTest, TheRingPuzzleReopensAsItWasLeft) {
+    EnterRoom("BankSafe");
+    auto* puzzle = InstantiateTemplate<SafePuzzleModal>("Prefabs/Bank/SafePuzzle");
+    ASSERT_NE(puzzle, nullptr);
+    puzzle->Show([] {});
+    Engine::PointerInput::Tap(*Object("SafePuzzleModal/Panel/Ring1/Right"));
+    Step(3);
+    Ring expected = SafePuzzleModal::DefaultRings()[0];
+    SafePuzzleModal::MoveRight(expected);
+    EXPECT_EQ(puzzle->lists[0], expected);
+    EXPECT_FLOAT_EQ(puzzle->angles[0], 30.0f);
+    puzzle->Close();
+    Step(3);
+    auto* again = InstantiateTemplate<SafePuzzleModal>("Prefabs/Bank/SafePuzzle");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->lists[0], expected);
+    EXPECT_FLOAT_EQ(again->angles[0], 30.0f);
+    EXPECT_EQ(again->lists[1], SafePuzzleModal::DefaultRings()[1]);
+}
+
+// After the win the lasers lead on whatever became of the mirror, so the tidy-up never shuts the
+// player out of the inner rooms.
+TEST_F(BankRoomsTest, AfterTheWinTheLasersLeadOnWithoutTheMirror) {
+    CopyRepoAsset("Scenes/BankLaser");
+    EnterRoom("BankLaser");
+    auto* lasers = Manager<BankLaserManager>();
+    ASSERT_NE(lasers, nullptr);
+    lasers->ClickLasers();
+    RunSeconds(1.0f);
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "BankLaser");
+    EXPECT_EQ(Dialog().lastShoutKey, "hit.lasers.hidden");
+    Tools::SetPrefBool(PrefsKeys::Success, true);
+    lasers->ClickLasers();
+    RunSeconds(1.0f);
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "BankAnteroom");
 }
 
 }  // namespace
