@@ -121,6 +121,8 @@ public:
     static void UndoLoss();
     // The mission is won: thriller off, loss cleared, success music, the finish button, the shout.
     static void Win();
+    // The same, with the completion line shown only while the bool `shownOncePref` is unset.
+    static void Win(const std::string& shownOncePref);
     // The finish room's police scene: the sprites hidden at once, and with a loss pending the
     // police line and the routine. `extraClips` are stopped besides the thrillers. A loss pending
     // that the finish never took up (the room left, or the game quit, first) goes through

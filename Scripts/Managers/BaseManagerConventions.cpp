@@ -61,7 +61,9 @@ void BaseManager::UndoLoss() {
     Tools::DeletePrefsKey(PrefsKeys::LostKey);
 }
 
-void BaseManager::Win() {
+void BaseManager::Win() { Win(""); }
+
+void BaseManager::Win(const std::string& shownOncePref) {
     if (SoundsManager* sounds = SoundsManager::Instance()) {
         sounds->DestroyAudioSource(MusicFx::Thriller2);
         sounds->DestroyAudioSource(MusicFx::Thriller1);
@@ -71,7 +73,10 @@ void BaseManager::Win() {
     if (SoundsManager* sounds = SoundsManager::Instance())
         sounds->PlayMusic(std::vector<MusicFx>{MusicFx::Success, MusicFx::Success_2});
     HUD::Instance()->ShowFinishMission();
-    GameController::Instance()->Shout("completion.description");
+    if (shownOncePref.empty())
+        GameController::Instance()->Shout("completion.description");
+    else
+        Tools::ShoutOnlyOnce(shownOncePref, "completion.description");
 }
 
 void BaseManager::CheckLost(const std::vector<PoliceStep>& steps, const std::vector<MusicFx>& extraClips) {

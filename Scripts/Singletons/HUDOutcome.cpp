@@ -462,24 +462,21 @@ void HUD::RestartRocketryMission() {
 
 void HUD::RestartBankMission() {
     using P = PrefsKeysBank;
-    std::string k = TakeLostKey();
+    const std::string k = TakeLostKey();
     std::string scene = Scenes::BankCashier;
     Briefcase briefcase(*this);
-    // The limed body left in the open box is found: the mission is lost again, in the cashier,
-    // as any loss is, with the body back in the briefcase. It counts as that loss from here
-    // on, so the body is returned once.
-    if (Tools::GetPrefBool(P::BodyInSecurityBoxLime) && Tools::GetPrefBool(P::SecurityBoxOpened)) {
-        k = kLost3;
-        Tools::SetPrefString(PrefsKeys::LostKey, kLost3);
-        Tools::SetPrefBool(PrefsKeys::Lost, true);
-        Tools::SetPrefBool(PrefsKeys::ProcessingPolice, true);
+    // The limed body left in the open box comes back to the briefcase, so the restart never
+    // finds the mission lost again; the loss read above still chooses the room.
+    const bool limedBodyBack = Tools::GetPrefBool(P::BodyInSecurityBoxLime) && Tools::GetPrefBool(P::SecurityBoxOpened);
+    if (limedBodyBack) {
         ClearFlags({P::BodyInSecurityBoxLime, P::BodyInSecurityBox});
         briefcase.GiveBack(Bank::CofferLimeBody);
     }
     Tools::SetPrefBool(P::SecurityPadBroken, false);
     if (k == kLost1) {
         Tools::SetPrefBool(P::BodyInSecurityBox, false);
-        briefcase.GiveBack(Bank::CofferBody);
+        // One body: the coffer without lime only when the limed one did not come back.
+        if (!limedBodyBack) briefcase.GiveBack(Bank::CofferBody);
         scene = Scenes::BankVault;
     }
     briefcase.Return();

@@ -15,8 +15,9 @@
 
 class PrefsKeysBank {
 public:
-    // Sums of the progress weights of the main tasks and of the extra tasks.
-    static constexpr float TotalPrefs = 37.0f;
+    // Sums of the progress weights of the main tasks and of the extra tasks. The main total is all
+    // the mission can record (the passport and the tape count too), so no road passes 100 %.
+    static constexpr float TotalPrefs = 38.0f;
     static constexpr float TotalPrefsExtras = 9.5f;
 
     CONSTANT_TEXTS(PREFS_KEYS_BANK)

@@ -202,37 +202,33 @@ TEST_F(HUDOutcomeTest, AGiveBackIsNeverLostToAFullBriefcase) {
     EXPECT_FALSE(HUD::Instance()->AddItem("Stick")) << "new pick-ups wait for room";
 }
 
-// The limed body left in the opened box is found: the restart loses again, in the cashier, where
-// the police scene brings the red panel up as after any loss; the restart after that one is the
-// ordinary one, and the body comes back once.
-TEST_F(HUDOutcomeTest, TheBankLosesAgainWithTheLimedBodyInTheOpenBoxAndThenRestartsPlainly) {
+// The limed body left in the opened box comes back to the briefcase at the restart, which never
+// loses again: no second loss, no second police scene; the loss read first chooses the room, and
+// the body comes back once, whichever loss it was.
+class BankLimedBodyRestartTest : public HUDOutcomeTest,
+                                 public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(BankLimedBodyRestartTest, TakesTheBodyBackWithoutLosingAgain) {
+    const auto [lostKey, scene] = GetParam();
     Mission("Bank");
     Tools::SetPrefBool(PrefsKeysBank::BodyInSecurityBoxLime, true);
     Tools::SetPrefBool(PrefsKeysBank::BodyInSecurityBox, true);
     Tools::SetPrefBool(PrefsKeysBank::SecurityBoxOpened, true);
-    HUD* hud = LoseWithPoliceScene("mission.lost.1");
-    hud->ClickRedPanel();
+    LoseWithPoliceScene(lostKey)->ClickRedPanel();
     ASSERT_TRUE(RunUntilIdle());
-    EXPECT_EQ(Scene(), "BankCashier") << "the loss plays where the police come";
+    EXPECT_EQ(Scene(), scene);
     EXPECT_EQ(Held(), Strings{"CofferLimeBody"}) << "one body, not the plain coffer as well";
-    EXPECT_TRUE(Tools::GetPrefBool(PrefsKeys::Lost));
-    EXPECT_EQ(Tools::GetPrefString(PrefsKeys::LostKey, ""), "mission.lost.3");
+    EXPECT_FALSE(Tools::GetPrefBool(PrefsKeys::Lost));
+    EXPECT_FALSE(Tools::GetPrefBool(PrefsKeys::ProcessingPolice));
+    EXPECT_EQ(Tools::GetPrefString(PrefsKeys::LostKey, "?"), "");
     EXPECT_FALSE(Tools::GetPrefBool(PrefsKeysBank::BodyInSecurityBoxLime));
     EXPECT_FALSE(Tools::GetPrefBool(PrefsKeysBank::BodyInSecurityBox));
-
-    // The cashier's police scene.
-    hud->ActivateRedPanel();
-    hud->ShowRedPanel();
-    RunSeconds(3.6f);
-    EXPECT_TRUE(ContinueShown()) << "a repeated loss prompts as any loss";
-    EXPECT_FLOAT_EQ(RedAlpha(), 1.0f);
-    hud->ClickRedPanel();
-    ASSERT_TRUE(RunUntilIdle());
-    EXPECT_EQ(Scene(), "BankCashier");
-    EXPECT_EQ(Held(), Strings{"CofferLimeBody"});
-    EXPECT_FALSE(Tools::GetPrefBool(PrefsKeys::Lost));
-    EXPECT_EQ(Tools::GetPrefString(PrefsKeys::LostKey, "?"), "");
+    EXPECT_TRUE(Tools::GetPrefBool(PrefsKeysBank::SecurityBoxOpened)) << "the box stays as it was";
 }
+
+INSTANTIATE_TEST_SUITE_P(Losses, BankLimedBodyRestartTest,
+                         ::testing::Values(std::pair{"mission.lost.3", "BankCashier"},
+                                           std::pair{"mission.lost.1", "BankVault"}));
 
 TEST_F(HUDOutcomeTest, AMissionOutsideTheCatalogueOnlyHidesThePanelAndStopsTheSounds) {
     Mission("Atlantis");
