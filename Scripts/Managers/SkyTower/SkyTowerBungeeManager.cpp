@@ -19,10 +19,6 @@ namespace {
 
 using P = PrefsKeysSkyTower;
 
-void Deactivate(const char* name) {
-    if (Engine::GameObject* object = Engine::GameObject::FindGlobal(name)) object->SetActive(false);
-}
-
 }  // namespace
 
 void SkyTowerBungeeManager::Describe(Engine::TypeInfo& t) {

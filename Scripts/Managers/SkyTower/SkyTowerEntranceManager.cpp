@@ -26,10 +26,6 @@ constexpr const char* kDeadGuardSpot = "DeadGuardSpot";
 std::string LockerKey(int num) { return "Locker" + std::to_string(num) + "Open"; }
 std::string LockerSprite(int num) { return "LockerOpen" + std::to_string(num); }
 
-void SetActive(const char* name, bool active) {
-    if (Engine::GameObject* object = Engine::GameObject::FindGlobal(name)) object->SetActive(active);
-}
-
 }  // namespace
 
 void SkyTowerEntranceManager::Describe(Engine::TypeInfo& t) {
@@ -62,12 +58,12 @@ void SkyTowerEntranceManager::RestoreSceneState() {
         if (!Flag(LockerKey(num))) Tools::InitSpriteFadedOut(LockerSprite(num));
     if (Flag(P::WaterUsed) || HeldAny({SkyTower::Water, SkyTower::DoctoredWater})) Tools::InitSpriteFadedOut(SkyTower::Water);
     if (Flag(P::GuardKilled)) {
-        SetActive(kGuardSpot, false);
+        Deactivate(kGuardSpot);
         if (guard) guard->gameObject()->SetActive(false);
         Tools::InitSpriteFadedOut(kGuardShadow);
     } else {
         Tools::InitSpriteFadedOut(kDeadGuard);
-        SetActive(kDeadGuardSpot, false);
+        Deactivate(kDeadGuardSpot);
     }
     guard_.skeleton = guard;
     guard_.idles = 4;
@@ -186,7 +182,7 @@ void SkyTowerEntranceManager::Back() {
 void SkyTowerEntranceManager::KillGuard() {
     Tools::FadeInSprite(kDeadGuard, PrefsKeys::People);
     if (guard) Tools::FadeOutSkeleton(guard.Get(), SkyTower::Guard);
-    SetActive(kGuardSpot, false);
+    Deactivate(kGuardSpot);
     SetFlag(P::GuardKilled, true);
     RecordLoss(11, true);
     Tools::SetObjectActive(kDeadGuardSpot, PrefsKeys::Spotlights);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/GameObject.h"
 #include "Engine/TypeRegistry.h"
 #include "Scripts/Constants/Items/Common.h"
 #include "Scripts/Constants/Items/SkyTower.h"
@@ -55,6 +56,10 @@ void SkyTowerRoom::StartLoop(MusicFx clip, bool loop) {
 
 void SkyTowerRoom::StopLoop(MusicFx clip) {
     if (SoundsManager* sounds = SoundsManager::Instance()) sounds->DestroyAudioSource(clip);
+}
+
+void SkyTowerRoom::Deactivate(const char* name) {
+    if (Engine::GameObject* object = Engine::GameObject::FindGlobal(name)) object->SetActive(false);
 }
 
 void SkyTowerRoom::FadeInOut(const std::string& in, const std::string& out, const std::string& parent) {

@@ -33,6 +33,8 @@ public:
     // A room's own loop, started when it is silent; no level is stored.
     static void StartLoop(MusicFx clip, bool loop = true);
     static void StopLoop(MusicFx clip);
+    // An active object of that name or path, switched off; none is no fault.
+    static void Deactivate(const char* name);
     static void FadeInOut(const std::string& in, const std::string& out, const std::string& parent);
 
     // The origin is stored before the lift loads, so its back button returns there.

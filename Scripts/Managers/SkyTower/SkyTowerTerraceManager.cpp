@@ -21,10 +21,6 @@ constexpr const char* kShadowWrench = "BalloonsShadowWrench";
 constexpr const char* kBalloonsSpot = "BalloonsSpot";
 constexpr const char* kWrenchSpot = "WrenchSpot";
 
-void Deactivate(const char* name) {
-    if (Engine::GameObject* object = Engine::GameObject::FindGlobal(name)) object->SetActive(false);
-}
-
 }  // namespace
 
 void SkyTowerTerraceManager::Describe(Engine::TypeInfo& t) {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "Engine/GameObject.h"
+#include "Engine/Scene.h"
+#include "Engine/SceneManager.h"
 #include "Engine/Text.h"
 #include "Scripts/Constants/Missions.h"
 #include "Scripts/Constants/Prefs/PrefsKeys.h"
@@ -121,11 +123,21 @@ TEST_F(SkyTowerRoomsTest, TheFirstKeyCancelsADialToneStillToCome) {
     Step(1);
     auto* phone = Manager<SkyTowerPublicPhoneModal>();
     ASSERT_NE(phone, nullptr);
-    phone->ClickPhoneTube();
-    phone->ClickButton(5);
-    Cues();
-    RunSeconds(1.5f);
-    for (const std::string& clip : Cues()) EXPECT_NE(clip, "PhoneToneLoop");
+    auto toneHeard = [this] {
+        for (const std::string& clip : Cues())
+            if (clip.find("PhoneToneLoop") != std::string::npos) return true;
+        return false;
+    };
+    for (bool dialFast : {false, true}) {
+        SCOPED_TRACE(dialFast ? "a key within the first second" : "no key");
+        Cues();
+        phone->ClickPhoneTube();
+        if (dialFast) phone->ClickButton(5);
+        RunSeconds(1.5f);
+        EXPECT_EQ(toneHeard(), !dialFast);
+        phone->EndCall();
+        RunSeconds(0.6f);
+    }
 }
 
 TEST_F(SkyTowerRoomsTest, TheServiceCountsLaterCallsUpToFourAndTheLossResetsTheCount) {
@@ -185,7 +197,9 @@ TEST_F(SkyTowerRoomsTest, TheGuardChecksTicketsThenTheWrenchThenTheBodyAndLooksA
         auto* hall = Manager<SkyTowerEntranceManager>();
         ASSERT_NE(hall, nullptr);
         EXPECT_EQ(hall->InvalidGuard(), c.refused);
-        if (c.flagAfter) EXPECT_TRUE(Flag(c.flagAfter));
+        if (c.flagAfter) {
+            EXPECT_TRUE(Flag(c.flagAfter));
+        }
         for (const char* h : c.held) Hud()->RemoveItem(h);
         RunSeconds(8.0f);
     }
@@ -217,6 +231,45 @@ TEST_F(SkyTowerRoomsTest, AFullBriefcaseKeepsTheBodyInTheChairAndTheLoadOnTheBal
     EXPECT_TRUE(Flag("StringBalloons"));
     EXPECT_TRUE(Flag("WrenchBalloons"));
     EXPECT_FALSE(ItemsManager::ContainsItem("String"));
+}
+
+}  // namespace
+
+namespace {
+
+// The lift's floors with the Mameluke: the hall refuses it, the platform before the laxative is loss 4.
+TEST_F(SkyTowerRoomsTest, TheMamelukeIsRefusedTheHallAndLosesOnThePlatformBeforeTheLaxative) {
+    struct Case {
+        const char* what;
+        int floor;
+        bool waterGiven;
+        const char* lostKey;
+    };
+    const std::vector<Case> cases{
+        {"the hall", 1, false, ""},
+        {"the platform before the water", 5, false, "mission.lost.4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tools::DeleteAllPrefs(Missions::SkyTower);
+        if (c.waterGiven) Set("DoctoredWaterUsed");
+        Hud()->AddItem("Mameluke", false, false, false);
+        EnterRoom("SkyTowerElevator");
+        auto* lift = Manager<SkyTowerElevatorManager>();
+        ASSERT_NE(lift, nullptr);
+        lift->ClickFloor(c.floor);
+        EXPECT_EQ(Tools::GetPrefString("LostKey", ""), c.lostKey);
+        EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "SkyTowerElevator");
+        Hud()->RemoveItem("Mameluke");
+    }
+}
+
+// Only a crafted save carries the bare body this far: the hall's door is loss 7.
+TEST_F(SkyTowerRoomsTest, TheBareBodyCarriedIntoTheHallIsLossSeven) {
+    Hud()->AddItem("DeadBody", false, false, false);
+    EnterRoom("SkyTowerStreetEntrance");
+    Manager<SkyTowerStreetEntranceManager>()->GoToEntrance();
+    EXPECT_EQ(Tools::GetPrefString("LostKey", ""), "mission.lost.7");
 }
 
 }  // namespace
