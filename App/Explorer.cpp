@@ -380,7 +380,10 @@ private:
         for (auto* list : {&after.held, &after.slots})
             for (const std::string& item : Repeated(*list))
                 AddFault("item held twice", "\"" + item + "\" is held twice after \"" + o.action + "\"", script);
+        // A restart puts items back where its mission's table says, often in another room.
+        const bool restart = before.restartOffered && o.action.rfind("press RedPanel", 0) == 0;
         for (const std::string& item : before.held) {
+            if (restart) break;
             if (std::find(after.held.begin(), after.held.end(), item) != after.held.end() || Uses(o.action, item, before.selected)) continue;
             if (std::find(after.inRoom.begin(), after.inRoom.end(), item) != after.inRoom.end()) continue;
             AddFault("item lost", "\"" + item + "\" is no longer held after \"" + o.action +

@@ -75,7 +75,7 @@ public:
 
     // A sprite of the police scene and the wait before it fades in.
     struct PoliceStep {
-        std::string sprite;
+        std::string sprite;  // empty: only the wait (and the radio)
         float waitBefore = 1.0f;  // 0: together with the sprite before
         bool radio = false;  // the police radio comes with this sprite
     };

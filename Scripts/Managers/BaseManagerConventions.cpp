@@ -82,6 +82,7 @@ void BaseManager::Win(const std::string& shownOncePref) {
 void BaseManager::CheckLost(const std::vector<PoliceStep>& steps, const std::vector<MusicFx>& extraClips) {
     Engine::GameObject* police = Engine::GameObject::FindGlobal(PrefsKeys::Police);
     for (const PoliceStep& step : steps) {
+        if (step.sprite.empty()) continue;  // a wait (and the radio) without a sprite
         Engine::GameObject* sprite = police ? police->Find(step.sprite) : nullptr;
         if (sprite)
             Tools::InitSpriteFadedOut(sprite);
@@ -115,7 +116,7 @@ Engine::Routine BaseManager::PoliceRoutine(std::vector<PoliceStep> steps) {
     for (const PoliceStep& step : steps) {
         // A sprite without a wait comes together with the one before it.
         if (step.waitBefore > 0.0f) co_await Engine::WaitForSeconds(step.waitBefore);
-        Tools::FadeInSprite(step.sprite, PrefsKeys::Police);
+        if (!step.sprite.empty()) Tools::FadeInSprite(step.sprite, PrefsKeys::Police);
         if (step.radio)
             if (SoundsManager* sounds = SoundsManager::Instance())
                 sounds->PlaySound(std::vector<SoundFx>{SoundFx::PoliceRadio1, SoundFx::PoliceRadio2});
