@@ -452,6 +452,8 @@ private:
         if (report_.exhaustive && !report_.won)
             AddFault("no win", "every state was tried and none is won", {});
         for (auto& b : bounds_) report_.bounds += (report_.bounds.empty() ? "" : ", ") + b;
+        if (options_.complete && !report_.exhaustive)
+            AddFault("not complete", "the search was to try every state, but " + report_.bounds + " ended it first", {});
         return report_;
     }
 
@@ -528,7 +530,7 @@ std::string Explorer::Report::Text() const {
     std::string kinds;
     for (auto& [command, n] : actionsByCommand) kinds += (kinds.empty() ? "" : ", ") + command + " " + std::to_string(n);
     out += "actions: " + (kinds.empty() ? std::string("none") : kinds) + "\n";
-    out += exhaustive ? "search: exhaustive\n"
+    out += exhaustive ? "search: exhaustive, complete: no new state is left\n"
                       : "search: bounded by " + bounds + "; " + std::to_string(undecided) + " states undecided\n";
     if (won) {
         out += "win: reached in " + std::to_string(winScript.size()) + " actions\n";
@@ -562,6 +564,7 @@ int Explorer::Main(const RunnerOptions& options, std::ostream& out) {
     o.maxStates = options.exploreMaxStates;
     o.seconds = options.exploreSeconds;
     o.jobs = options.exploreJobs;
+    o.complete = options.exploreComplete;
     const Report report = Run(o);
     out << report.Text();
     if (!options.exploreOut.empty()) {
