@@ -380,6 +380,8 @@ private:
         for (auto* list : {&after.held, &after.slots})
             for (const std::string& item : Repeated(*list))
                 AddFault("item held twice", "\"" + item + "\" is held twice after \"" + o.action + "\"", script);
+        // A restart starts the mission over: what was held is given up with it.
+        if (ExplorerProbe::Restarts(o.action)) return;
         for (const std::string& item : before.held) {
             if (std::find(after.held.begin(), after.held.end(), item) != after.held.end() || Uses(o.action, item, before.selected)) continue;
             if (std::find(after.inRoom.begin(), after.inRoom.end(), item) != after.inRoom.end()) continue;

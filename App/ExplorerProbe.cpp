@@ -292,6 +292,14 @@ std::string ExplorerProbe::CommandName(Engine::GameObject& object) {
     return "/" + name;
 }
 
+bool ExplorerProbe::Restarts(const std::string& action) {
+    const std::string command = action.substr(0, action.find('\n'));
+    const std::string press = "press ";
+    if (command.rfind(press, 0) != 0) return false;
+    const std::string name = command.substr(press.size());
+    return name.substr(name.rfind('/') == std::string::npos ? 0 : name.rfind('/') + 1) == kRestartControl;
+}
+
 ExplorerProbe::Snapshot ExplorerProbe::Capture(CommandInterpreter& interpreter, const std::string& mission) {
     Engine::World& world = interpreter.world();
     Snapshot s;

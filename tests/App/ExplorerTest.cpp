@@ -185,6 +185,17 @@ TEST_F(ExplorerLossTest, ALostMissionOffersOnlyItsWayOut) {
 
 }  // namespace
 
+// The restart gives up what was held (the mission starts over): no item counts as lost by it.
+TEST(ExplorerProbe, OnlyThePressOnThePolicePanelIsARestart) {
+    const std::pair<const char*, bool> cases[] = {
+        {"press RedPanel", true},  {"press HUD/RedPanel\nwait 1", true}, {"tap RedPanel", false},
+        {"press RedPanels", false}, {"press Panel", false},             {"use RedPanel on Ocean", false},
+    };
+    for (const auto& [action, restarts] : cases) EXPECT_EQ(App::ExplorerProbe::Restarts(action), restarts) << action;
+}
+
+}  // namespace
+
 namespace {
 
 TEST(ExplorerCommandLine, FlagsAreParsedAndBadOnesRefused) {
