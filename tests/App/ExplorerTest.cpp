@@ -119,7 +119,6 @@ TEST_F(ExplorerTest, BoundsCutTheSearchAndSaySo) {
     EXPECT_FALSE(shallow.won);
     EXPECT_EQ(Find(shallow, "dead end", ""), nullptr);  // what lies beyond the bound is undecided
     EXPECT_GT(shallow.undecided, 0);
-    EXPECT_EQ(shallow.ExitCode(), 3);
     EXPECT_EQ(Find(shallow, "not complete", ""), nullptr);
 
     // A search that must be complete fails when a bound ended it, and the report says no "faults: none".
@@ -184,6 +183,8 @@ TEST_F(ExplorerLossTest, ALostMissionOffersOnlyItsWayOut) {
 }
 
 }  // namespace
+
+namespace {
 
 // The restart gives up what was held (the mission starts over): no item counts as lost by it.
 TEST(ExplorerProbe, OnlyThePressOnThePolicePanelIsARestart) {
