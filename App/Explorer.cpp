@@ -380,10 +380,9 @@ private:
         for (auto* list : {&after.held, &after.slots})
             for (const std::string& item : Repeated(*list))
                 AddFault("item held twice", "\"" + item + "\" is held twice after \"" + o.action + "\"", script);
-        // A restart puts items back where its mission's table says, often in another room.
-        const bool restart = before.restartOffered && o.action.rfind("press RedPanel", 0) == 0;
+        // A restart starts the mission over: what was held is given up with it.
+        if (ExplorerProbe::Restarts(o.action)) return;
         for (const std::string& item : before.held) {
-            if (restart) break;
             if (std::find(after.held.begin(), after.held.end(), item) != after.held.end() || Uses(o.action, item, before.selected)) continue;
             if (std::find(after.inRoom.begin(), after.inRoom.end(), item) != after.inRoom.end()) continue;
             AddFault("item lost", "\"" + item + "\" is no longer held after \"" + o.action +
@@ -455,6 +454,8 @@ private:
         if (report_.exhaustive && !report_.won)
             AddFault("no win", "every state was tried and none is won", {});
         for (auto& b : bounds_) report_.bounds += (report_.bounds.empty() ? "" : ", ") + b;
+        if (options_.complete && !report_.exhaustive)
+            AddFault("not complete", "the search was to try every state, but " + report_.bounds + " ended it first", {});
         return report_;
     }
 
@@ -531,7 +532,7 @@ std::string Explorer::Report::Text() const {
     std::string kinds;
     for (auto& [command, n] : actionsByCommand) kinds += (kinds.empty() ? "" : ", ") + command + " " + std::to_string(n);
     out += "actions: " + (kinds.empty() ? std::string("none") : kinds) + "\n";
-    out += exhaustive ? "search: exhaustive\n"
+    out += exhaustive ? "search: exhaustive, complete: no new state is left\n"
                       : "search: bounded by " + bounds + "; " + std::to_string(undecided) + " states undecided\n";
     if (won) {
         out += "win: reached in " + std::to_string(winScript.size()) + " actions\n";
@@ -565,6 +566,7 @@ int Explorer::Main(const RunnerOptions& options, std::ostream& out) {
     o.maxStates = options.exploreMaxStates;
     o.seconds = options.exploreSeconds;
     o.jobs = options.exploreJobs;
+    o.complete = options.exploreComplete;
     const Report report = Run(o);
     out << report.Text();
     if (!options.exploreOut.empty()) {

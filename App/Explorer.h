@@ -25,11 +25,12 @@ public:
         double seconds = 600;
         int jobs = 2;            // searches running side by side, each in its own processes
         int timeoutSeconds = 60;  // an action or restore running longer is a hang
+        bool complete = false;    // the search must end with no state left: a bound that cut it is a fault
     };
     // A runner script: commands, with "quit" where the player quits and plays on in a new run.
     using Script = std::vector<std::string>;
     struct Fault {
-        std::string kind;  // "no win", "dead end", "restore difference", "progress", "item lost",
+        std::string kind;  // "no win", "not complete", "dead end", "restore difference", "progress", "item lost",
                            // "item held twice", "error", "strict miss", "crash", "replay difference"
         std::string detail;
         Script script;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <set>
+#include <unordered_map>
 
 #include "App/CommandInterpreter.h"
 #include "Engine/Button.h"
@@ -42,6 +43,8 @@ const std::set<std::string> kLeftAlone = {"MoreHints"};
 constexpr const char* kRestartControl = "RedPanel";
 constexpr const char* kFinishControl = "ExitMission";
 constexpr const char* kTutorial = "Tutorial";
+// A mission dictionary's held items: the order they were picked up in is no state of the game.
+constexpr const char* kHeldEntry = "items";
 
 bool Within(const Engine::GameObject* o, const Engine::GameObject& ancestor) {
     for (; o; o = o->parent())
@@ -99,8 +102,12 @@ std::vector<std::string> SlotIds() {
 }
 
 // Readable names of the entries the store may hold: the global keys, each mission's dictionaries.
-std::map<std::string, std::string> EntryNames(const std::string& mission) {
-    std::map<std::string, std::string> names;
+// Every capture reads them: they are hashed once per mission and store key.
+const std::map<std::string, std::string>& EntryNames(const std::string& mission) {
+    static std::map<std::string, std::map<std::string, std::string>> cache;
+    auto [it, fresh] = cache.try_emplace(mission + "\n" + Zeph::Prefs::skey());
+    std::map<std::string, std::string>& names = it->second;
+    if (!fresh) return names;
     auto add = [&names](const std::string& key) { names[Zeph::Prefs::Hash(key)] = key; };
     for (const char* key : PrefsKeys::All) add(key);
     std::vector<std::string> missions(Missions::All.begin(), Missions::All.end());
@@ -110,23 +117,35 @@ std::map<std::string, std::string> EntryNames(const std::string& mission) {
     return names;
 }
 
+// The decoded value of a stored entry; an entry that did not change since the last capture is
+// not decrypted again.
+std::string DecodeValue(const std::string& stored) {
+    static std::unordered_map<std::string, std::string> seen;
+    const std::string key = Zeph::Prefs::skey();
+    const std::string cacheKey = key + "\n" + stored;
+    if (auto it = seen.find(cacheKey); it != seen.end()) return it->second;
+    std::string value;
+    try {
+        value = Zeph::AES::Decrypt(stored.substr(0, stored.find('.')), key);
+        // A dictionary's names in order: the same content written in another order is the same save.
+        nlohmann::json parsed = nlohmann::json::parse(value);
+        if (parsed.is_object())
+            if (auto held = parsed.find(kHeldEntry); held != parsed.end() && held->is_array())
+                std::sort(held->begin(), held->end());
+        value = parsed.dump();
+    } catch (const std::exception&) {
+        value = "(unreadable)";
+    }
+    return seen.emplace(cacheKey, std::move(value)).first->second;
+}
+
 std::map<std::string, std::string> Decode(const std::string& exported, const std::string& mission) {
     std::map<std::string, std::string> out;
-    const auto names = EntryNames(mission);
+    const auto& names = EntryNames(mission);
     const auto j = nlohmann::json::parse(exported);
     for (auto it = j.begin(); it != j.end(); ++it) {
-        const std::string stored = it.value().get<std::string>();
-        const auto dot = stored.find('.');
-        std::string value;
-        try {
-            value = Zeph::AES::Decrypt(stored.substr(0, dot), Zeph::Prefs::skey());
-            // A dictionary's names in order: the same content written in another order is the same save.
-            value = nlohmann::json::parse(value).dump();
-        } catch (const std::exception&) {
-            value = "(unreadable)";
-        }
         auto name = names.find(it.key());
-        out[name == names.end() ? it.key() : name->second] = value;
+        out[name == names.end() ? it.key() : name->second] = DecodeValue(it.value().get<std::string>());
     }
     return out;
 }
@@ -184,10 +203,10 @@ void AddLasting(Engine::World& world, Snapshot& s) {
             true);
 }
 
-// The HUD's part of the state: the slots in their order, the selection and the conversation on
+// The HUD's part of the state: the slots as a set, the selection and the conversation on
 // screen (a restore rebuilds none of the last two).
 void AddHud(Snapshot& s) {
-    s.hud.push_back("slots: " + Joined(s.slots, false));
+    s.hud.push_back("slots: " + Joined(s.slots, true));
     if (!HUD::Exists()) return;
     HUD* hud = HUD::Instance();
     if (GridManager* grid = hud->gridManager.Get(); grid && grid->selectedItem) {
@@ -203,20 +222,28 @@ void AddHud(Snapshot& s) {
                         (d->dialogText ? d->dialogText->text : std::string()));
 }
 
+// Once the mission is lost only its way out is played: the finish and the restart (and a
+// conversation on screen). The room's play after a loss decides nothing, and it would multiply
+// the search by everything still reachable in the room.
+bool PlayedAfterLoss(const Engine::GameObject& o) {
+    return o.name() == kFinishControl || o.name() == kRestartControl;
+}
+
 void AddActions(Engine::World& world, Snapshot& s) {
     std::vector<std::string> targets;  // room objects an item can be used on
     for (Engine::GameObject* o : ExplorerProbe::Reachable(world)) {
         const bool hud = InHud(*o);
         if ((hud && !kHudControls.count(o->name())) || kLeftAlone.count(o->name())) continue;
+        if (s.lost && !PlayedAfterLoss(*o)) continue;
         const std::string name = ExplorerProbe::CommandName(*o);
         const bool control = o->GetComponent<Engine::Button>() || o->GetComponent<Engine::Toggle>();
         s.actions.push_back((control ? "press " : "tap ") + name);
         if (o->name() == kRestartControl) s.restartOffered = true;
         if (!hud && o->GetComponent<Interactable>()) targets.push_back(name);
     }
-    for (const std::string& item : s.held)
+    for (const std::string& item : s.lost ? std::vector<std::string>{} : s.held)
         for (const std::string& target : targets) s.actions.push_back("use " + item + " on " + target);
-    for (const std::string& a : s.held)
+    for (const std::string& a : s.lost ? std::vector<std::string>{} : s.held)
         for (const std::string& b : s.held)
             if (a != b) s.actions.push_back("combine " + a + " " + b);
     DialogController* d = HUD::Exists() ? HUD::Instance()->dialogController.Get() : nullptr;
@@ -265,6 +292,14 @@ std::string ExplorerProbe::CommandName(Engine::GameObject& object) {
     return "/" + name;
 }
 
+bool ExplorerProbe::Restarts(const std::string& action) {
+    const std::string command = action.substr(0, action.find('\n'));
+    const std::string press = "press ";
+    if (command.rfind(press, 0) != 0) return false;
+    const std::string name = command.substr(press.size());
+    return name.substr(name.rfind('/') == std::string::npos ? 0 : name.rfind('/') + 1) == kRestartControl;
+}
+
 ExplorerProbe::Snapshot ExplorerProbe::Capture(CommandInterpreter& interpreter, const std::string& mission) {
     Engine::World& world = interpreter.world();
     Snapshot s;
@@ -291,7 +326,10 @@ std::string ExplorerProbe::Snapshot::Key() const {
     std::string key = scene + "\n";
     for (auto& [name, value] : decoded) key += name + "=" + value + "\n";
     for (auto& line : hud) key += line + "\n";
-    for (auto& action : actions) key += action + "\n";
+    // What can be done, not the order it is offered in (which follows the order items were held in).
+    std::vector<std::string> offered = actions;
+    std::sort(offered.begin(), offered.end());
+    for (auto& action : offered) key += action + "\n";
     return key;
 }
 

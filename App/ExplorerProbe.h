@@ -56,6 +56,9 @@ public:
 
     // A name the runner's commands find `object` by: its own, or the shortest path that does.
     static std::string CommandName(Engine::GameObject& object);
+
+    // Whether `action` is the press on the police panel that starts the lost mission over.
+    static bool Restarts(const std::string& action);
 };
 
 }  // namespace App

@@ -24,7 +24,7 @@ std::string RunnerOptions::DefaultDataDir() {
 std::string RunnerOptions::Usage() {
     return "usage: paleharbor play [--data-dir DIR] [--assets DIR] [--scene NAME] [--mission NAME] [--strict] [--verbose]\n"
            "       paleharbor run FILE [--data-dir DIR] [--assets DIR] [--scene NAME] [--mission NAME] [--strict] [--verbose]\n"
-           "       paleharbor explore --mission NAME [--depth N] [--max-states N] [--seconds N] [--jobs N] [--out DIR] [--assets DIR] [--scene NAME]\n";
+           "       paleharbor explore --mission NAME [--depth N] [--max-states N] [--seconds N] [--jobs N] [--complete] [--out DIR] [--assets DIR] [--scene NAME]\n";
 }
 
 std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -86,6 +86,8 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
             if (a == "--max-states") o.exploreMaxStates = static_cast<int>(v);
             if (a == "--seconds") o.exploreSeconds = v;
             if (a == "--jobs") o.exploreJobs = static_cast<int>(std::min(v, 64.0));
+        } else if (a == "--complete") {
+            o.exploreComplete = true;
         } else if (a == "--strict") {
             o.strict = true;
         } else if (a == "--verbose") {

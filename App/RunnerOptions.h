@@ -23,6 +23,7 @@ struct RunnerOptions {
     double exploreSeconds = 600;
     int exploreJobs = 2;
     std::string exploreOut;  // --out: the folder the found scripts are written to
+    bool exploreComplete = false;  // --complete: a search that a bound ended is a fault
     bool memoryStore = false;  // the save store in memory only (the explorer's short-lived runs)
 
     // Parses argv; an error message instead when the words are off.

@@ -6,7 +6,9 @@
 #include <sstream>
 
 #include "App/Explorer.h"
+#include "App/ExplorerProbe.h"
 #include "App/Runner.h"
+#include "tests/App/GameRunnerFixture.h"
 #include "tests/App/TestRoomRunnerFixture.h"
 
 namespace {
@@ -53,9 +55,13 @@ protected:
 
 // One search of the rigged room (the slow part) serves all its checks.
 TEST_F(ExplorerTest, FindsEachPlantedFaultWithAScriptThatReplaysThroughTheRunner) {
-    const Explorer::Report report = Explorer::Run(Rigged());
+    Explorer::Options options = Rigged();
+    options.complete = true;  // no bound is met: nothing to report for it
+    const Explorer::Report report = Explorer::Run(options);
     SCOPED_TRACE(report.Text());
     EXPECT_TRUE(report.exhaustive);
+    EXPECT_NE(report.Text().find("search: exhaustive, complete"), std::string::npos);
+    EXPECT_EQ(Find(report, "not complete", ""), nullptr);
     EXPECT_EQ(report.ExitCode(), 1);
 
     ASSERT_TRUE(report.won);
@@ -113,12 +119,80 @@ TEST_F(ExplorerTest, BoundsCutTheSearchAndSaySo) {
     EXPECT_FALSE(shallow.won);
     EXPECT_EQ(Find(shallow, "dead end", ""), nullptr);  // what lies beyond the bound is undecided
     EXPECT_GT(shallow.undecided, 0);
+    EXPECT_EQ(Find(shallow, "not complete", ""), nullptr);
+
+    // A search that must be complete fails when a bound ended it, and the report says no "faults: none".
+    o.complete = true;
+    const Explorer::Report required = Explorer::Run(o);
+    EXPECT_NE(Find(required, "not complete", "depth 1"), nullptr) << required.Text();
+    EXPECT_EQ(required.ExitCode(), 1);
+    EXPECT_EQ(required.Text().find("faults: none"), std::string::npos);
 
     o = Rigged();
     o.maxStates = 3;
     const Explorer::Report few = Explorer::Run(o);
     EXPECT_EQ(few.states, 3);
     EXPECT_NE(few.bounds.find("3 states"), std::string::npos);
+}
+
+// What is held is a set: the same items picked up in another order are the same state.
+TEST_F(ExplorerTest, TheOrderItemsWerePickedUpInIsNoState) {
+    auto captured = [this](const std::vector<std::string>& commands) {
+        App::RunnerOptions o = Options();
+        o.mission = "OilStation";
+        o.firstScene = "ExplorerRoom";
+        o.memoryStore = true;
+        App::Runner runner(o);
+        std::ostringstream out;
+        EXPECT_TRUE(runner.Start(out)) << out.str();
+        for (const std::string& c : commands) EXPECT_TRUE(runner.interpreter().Execute(c).ok) << c;
+        return App::ExplorerProbe::Capture(runner.interpreter(), "OilStation");
+    };
+    const auto a = captured({"tap DeadBody", "tap ConcreteBlock"});
+    const auto b = captured({"tap ConcreteBlock", "tap DeadBody"});
+    ASSERT_EQ(a.held.size(), 2u);
+    EXPECT_NE(a.held, b.held);  // the save keeps them in the order they came
+    EXPECT_EQ(a.Key(), b.Key());
+    EXPECT_NE(captured({"tap DeadBody"}).Key(), a.Key());
+}
+
+}  // namespace
+
+namespace {
+
+// Once OilStation is lost (the body thrown into the ocean without the barrel) only the finish and
+// the restart are played; the room's objects and the held items are left alone.
+class ExplorerLossTest : public AppTest::GameRunnerFixture {};
+
+TEST_F(ExplorerLossTest, ALostMissionOffersOnlyItsWayOut) {
+    App::RunnerOptions o = Options();
+    o.memoryStore = true;
+    App::Runner runner(o);
+    std::ostringstream out;
+    ASSERT_TRUE(runner.Start(out)) << out.str();
+    const auto before = App::ExplorerProbe::Capture(runner.interpreter(), "OilStation");
+    EXPECT_FALSE(before.lost);
+    EXPECT_NE(std::find(before.actions.begin(), before.actions.end(), "press Panel"), before.actions.end());
+    for (const char* c : {"press Panel", "tap DeadBody", "use DeadBody on Ocean"})
+        ASSERT_TRUE(runner.interpreter().Execute(c).ok) << c;
+    const auto lost = App::ExplorerProbe::Capture(runner.interpreter(), "OilStation");
+    ASSERT_TRUE(lost.lost);
+    ASSERT_FALSE(lost.actions.empty());
+    for (const std::string& a : lost.actions)
+        EXPECT_TRUE(a == "press ExitMission" || a == "press RedPanel" || a == "next" || a.rfind("choose ", 0) == 0) << a;
+}
+
+}  // namespace
+
+namespace {
+
+// The restart gives up what was held (the mission starts over): no item counts as lost by it.
+TEST(ExplorerProbe, OnlyThePressOnThePolicePanelIsARestart) {
+    const std::pair<const char*, bool> cases[] = {
+        {"press RedPanel", true},  {"press HUD/RedPanel\nwait 1", true}, {"tap RedPanel", false},
+        {"press RedPanels", false}, {"press Panel", false},             {"use RedPanel on Ocean", false},
+    };
+    for (const auto& [action, restarts] : cases) EXPECT_EQ(App::ExplorerProbe::Restarts(action), restarts) << action;
 }
 
 }  // namespace
@@ -131,7 +205,7 @@ TEST(ExplorerCommandLine, FlagsAreParsedAndBadOnesRefused) {
         const char* error;  // "" when the words are right
     };
     const Case cases[] = {
-        {{"explore", "--mission", "OilStation", "--depth", "7", "--max-states", "90", "--seconds", "2.5", "--jobs", "3"}, ""},
+        {{"explore", "--mission", "OilStation", "--depth", "7", "--max-states", "90", "--seconds", "2.5", "--jobs", "3", "--complete"}, ""},
         {{"explore", "--depth", "7"}, "explore needs --mission NAME"},
         {{"explore", "--mission", "OilStation", "--depth", "seven"}, "--depth takes a positive number"},
         {{"explore", "--mission", "OilStation", "--seconds", "0"}, "--seconds takes a positive number"},
@@ -151,6 +225,8 @@ TEST(ExplorerCommandLine, FlagsAreParsedAndBadOnesRefused) {
     EXPECT_EQ(o->exploreMaxStates, 90);
     EXPECT_DOUBLE_EQ(o->exploreSeconds, 2.5);
     EXPECT_EQ(o->exploreJobs, 3);
+    EXPECT_TRUE(o->exploreComplete);
+    EXPECT_FALSE(App::RunnerOptions::Parse({"explore", "--mission", "OilStation"}, error)->exploreComplete);
 }
 
 TEST(ExplorerCommandLine, AMissionThatIsNoneIsRefusedUnlessARoomIsGiven) {
