@@ -21,6 +21,7 @@
 #include "App/RunnerOptions.h"
 #include "Scripts/Constants/Missions.h"
 #include "Scripts/Constants/Scenes.h"
+#include "Scripts/Utils/Tools.h"
 
 namespace App {
 
@@ -479,7 +480,8 @@ void Indented(std::string& out, const Script& script) {
 
 Explorer::Report Explorer::Run(const Options& options) {
     Options o = options;
-    if (o.firstScene.empty() && ExplorerJob::InCatalogue(o.mission)) o.firstScene = Scenes::RoomsOf(o.mission).front();
+    // Where the briefing's Play starts a new save, not the first of the mission's rooms by name.
+    if (o.firstScene.empty() && ExplorerJob::InCatalogue(o.mission)) o.firstScene = Tools::GetStartingMission(o.mission);
     return Search(o).Run();
 }
 
