@@ -118,14 +118,15 @@ private:
 // The device's online identity (id and token) and any e-mail code stay on the device: a restored
 // device signs on as a new one and gets its account back by signing in by e-mail.
 std::string Tools::ExportPrefs() {
-    nlohmann::json entries = nlohmann::json::parse(Zeph::Prefs::Export(), nullptr, false);
+    const std::string all = Zeph::Prefs::Export();
+    nlohmann::json entries = nlohmann::json::parse(all, nullptr, false);
+    size_t left = 0;
     if (entries.is_object()) {
         std::vector<std::string> private_{Zeph::Prefs::Hash("EmailCode")};
         for (int i = 0; i <= std::max(ZephInit::instcount, 1); ++i) private_.push_back(Zeph::Prefs::Hash(ZephInit::GetHIDKey(i)));
-        for (const std::string& key : private_) entries.erase(key);
-        return CompressString(entries.dump());
+        for (const std::string& key : private_) left += entries.erase(key);
     }
-    return CompressString(Zeph::Prefs::Export());
+    return CompressString(left ? entries.dump() : all);
 }
 
 void Tools::SaveToCloud() {
