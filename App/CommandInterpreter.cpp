@@ -8,6 +8,7 @@
 #include "App/DialogCommands.h"
 #include "App/InventoryCommands.h"
 #include "App/ItemCommands.h"
+#include "App/OnlineCommands.h"
 #include "App/PrefCommands.h"
 #include "App/ScreenCommands.h"
 #include "App/SceneView.h"
@@ -18,6 +19,7 @@
 #include "Engine/Services/IAdvertising.h"
 #include "Engine/Debug.h"
 #include "Engine/Dropdown.h"
+#include "Engine/InputField.h"
 #include "Engine/GameObject.h"
 #include "Engine/InputState.h"
 #include "Engine/KeyCode.h"
@@ -137,7 +139,8 @@ struct Snapshot {
 Engine::Selectable* ValueControl(Engine::GameObject& o) {
     if (auto* s = o.GetComponent<Engine::Slider>()) return s;
     if (auto* t = o.GetComponent<Engine::Toggle>()) return t;
-    return o.GetComponent<Engine::Dropdown>();
+    if (auto* d = o.GetComponent<Engine::Dropdown>()) return d;
+    return o.GetComponent<Engine::InputField>();
 }
 
 // Sets a slider, toggle or drop-down as the player would; an error text when `value` does not fit.
@@ -159,6 +162,8 @@ std::string SetControl(Engine::GameObject& o, const std::string& value) {
         if (!v || *v != std::floor(*v) || *v < 0 || *v >= static_cast<float>(d->options.size()))
             return "a drop-down takes one of its options or its number, from 0";
         d->SetValue(static_cast<int>(*v));
+    } else if (auto* f = o.GetComponent<Engine::InputField>()) {
+        f->SetText(value);  // as typed
     }
     return {};
 }
@@ -443,6 +448,7 @@ void CommandInterpreter::AddBuiltins() {
     });
     AddCommand("expect", "expect WHAT ...", [this](const auto& args) { return Expect(args); });
     PrefCommands::Register(*this);
+    OnlineCommands::Register(*this);
     InventoryCommands::Register(*this);
     DialogCommands::Register(*this);
     ItemCommands::Register(*this);

@@ -20,6 +20,7 @@
 #include "Engine/PointerInput.h"
 #include "Engine/Screen.h"
 #include "Engine/SkeletonAnimation.h"
+#include "Engine/InputField.h"
 #include "Engine/Slider.h"
 #include "Engine/SpriteRenderer.h"
 #include "Engine/Text.h"
@@ -168,6 +169,7 @@ std::string ControlState(const Engine::GameObject& o, Kind kind) {
             for (auto& option : d->options) options += (options.empty() ? "" : ", ") + Quoted(option);
             return std::to_string(d->value) + " " + Quoted(d->captionText()) + " (options " + options + ")";
         }
+        case Kind::Field: return Quoted(o.GetComponent<Engine::InputField>()->text);
         default: return {};
     }
 }
@@ -180,6 +182,7 @@ std::optional<Kind> KindOf(const Engine::GameObject& o, bool ui) {
         if (o.GetComponent<Engine::Toggle>()) return Kind::Toggle;
         if (o.GetComponent<Engine::Slider>()) return Kind::Slider;
         if (o.GetComponent<Engine::Dropdown>()) return Kind::Dropdown;
+        if (o.GetComponent<Engine::InputField>()) return Kind::Field;
     }
     if (Engine::PointerInput::TakesPointer(o) && (!selectable || selectable->isActiveAndEnabled())) return Kind::Tap;
     // A control's label shows as the control's display text, not once more on its own.
@@ -264,6 +267,7 @@ const char* KindWord(Kind kind) {
         case Kind::Toggle: return "toggle";
         case Kind::Slider: return "slider";
         case Kind::Dropdown: return "dropdown";
+        case Kind::Field: return "field";
         case Kind::Sprite: return "see";
         case Kind::Text: return "text";
     }
@@ -353,7 +357,7 @@ SceneView SceneView::Of(Engine::World& world) {
         if (!GraphicShows(o) && !labelled) continue;
         if (*kind == Kind::Text && Shadowed(o)) continue;
         if (!StandsOnScreen(o, p.ui)) continue;
-        const bool reachable = *kind <= Kind::Dropdown;
+        const bool reachable = *kind <= Kind::Field;
         if (reachable && o.area && !TapPoint::Of(o).point) continue;
         if (reachable && !o.area && !Engine::EventSystem::Reachable(o)) continue;
         Entry e;

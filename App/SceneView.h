@@ -20,7 +20,7 @@ namespace App {
 // the view shows.
 class SceneView {
 public:
-    enum class Kind { Tap, Button, Toggle, Slider, Dropdown, Sprite, Text };
+    enum class Kind { Tap, Button, Toggle, Slider, Dropdown, Field, Sprite, Text };
     struct Entry {
         Kind kind = Kind::Tap;
         Engine::Ref<Engine::GameObject> object;
@@ -32,7 +32,7 @@ public:
         bool inWindow = false;  // part of the open window
         bool conversation = false;  // part of the conversation on screen, which the dialog lines show
 
-        bool Reachable() const { return kind <= Kind::Dropdown; }
+        bool Reachable() const { return kind <= Kind::Field; }
         // "Iron rod [IronRod]", or the name alone when it has no display text of its own.
         std::string Label() const;
     };

@@ -67,7 +67,7 @@ bool Base::Send(const Args& args) {
     // Route, argument count and size only: payloads, ids and tokens stay out of the log.
     const std::string json = SimpleCast::Json(Value(args));
     const std::string route = !args.empty() && args[0].IsString() ? *args[0].If<std::string>() : "";
-    Log::Info(LogTag::MSG, "--->", WireMessage::Printable(WireMessage::RouteOf(route)), static_cast<int>(args.size()) - 1,
+    Log::Info(LogTag::MSG, "--->", WireMessage::LoggedRoute(WireMessage::RouteOf(route)), static_cast<int>(args.size()) - 1,
               static_cast<int>(json.size()));
     return SendEncrypted(json);
 }
@@ -133,7 +133,7 @@ void Base::CheckDual(const std::string& route) {
     std::lock_guard<std::recursive_mutex> lock(actionLock_);
     for (auto& a : action_)
         if (a.route == route) {
-            Log::Warning(LogTag::NET, "Route Action Exists", WireMessage::Printable(route));
+            Log::Warning(LogTag::NET, "Route Action Exists", WireMessage::LoggedRoute(route));
             Off(route);
             return;
         }
@@ -152,14 +152,14 @@ void Base::Route(const std::string& data) {
     Args message = WireMessage::Decode(data, skey, s.maxFrameBytes, s.maxJsonDepth);
     const std::string path = *message[0].If<std::string>();
     const std::string route = WireMessage::RouteOf(path);
-    Log::Info(LogTag::MSG, "<---", WireMessage::Printable(route), static_cast<int>(message.size()) - 1,
+    Log::Info(LogTag::MSG, "<---", WireMessage::LoggedRoute(route), static_cast<int>(message.size()) - 1,
               static_cast<int>(data.size()));
     PathHandler handler;
     {
         std::lock_guard<std::recursive_mutex> lock(actionLock_);
         auto it = std::find_if(action_.begin(), action_.end(), [&](const ZephAction& a) { return a.Matches(route); });
         if (it == action_.end()) {
-            Log::Warning(LogTag::MSG, "action not found", WireMessage::Printable(route));
+            Log::Warning(LogTag::MSG, "action not found", WireMessage::LoggedRoute(route));
             return;
         }
         handler = it->callback;
@@ -216,7 +216,7 @@ void Base::ArmDeadline(const std::string& route, Request& r) {
             // The route stays busy until the late reply or the close, so that reply never
             // answers the next request on it.
             front.expired = true;
-            Log::Warning(LogTag::NET, "request timed out", WireMessage::Printable(route));
+            Log::Warning(LogTag::NET, "request timed out", WireMessage::LoggedRoute(route));
             invokense_.Pop(key, Reply{false, {}, "timed out"});
         },
         NetSettings::Current().requestTimeoutSeconds);

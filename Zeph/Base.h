@@ -60,6 +60,8 @@ public:
     void MsgEnqueue(const std::string& item);
     void PurgeQueue();
     size_t QueuedCount();
+    // Routes with a request waiting for its reply.
+    size_t InFlight() const { return requests_.size(); }
 
     void On(const std::string& route, Handler cbk);
     void On(const std::string& route, PathHandler cbk);

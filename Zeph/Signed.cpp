@@ -30,9 +30,12 @@ Signed::~Signed() {
     AliveStoOutStop();
 }
 
-void Signed::Auth(const std::string& provider, const std::string& user, std::function<void()> ready, Failure fail) {
+void Signed::Auth(const std::string& provider, const std::string& user, const std::string& code,
+                  std::function<void()> ready, Failure fail) {
+    Args request{"sign/auth", provider, user};
+    if (!code.empty()) request.emplace_back(code);
     zeph.OnceSend(
-        {"sign/auth", provider, user},
+        request,
         [this, ready = std::move(ready), fail](const Args& a) {
             const std::string* id = TextAt(a, 0);
             if (!id || !Client::IsValidId(*id)) {

@@ -31,7 +31,12 @@ public:
     explicit Signed(Client& zeph);
     ~Signed();
 
-    void Auth(const std::string& provider, const std::string& user, std::function<void()> ready, Failure fail = {});
+    void Auth(const std::string& provider, const std::string& user, std::function<void()> ready, Failure fail = {}) {
+        Auth(provider, user, "", std::move(ready), std::move(fail));
+    }
+    // With a proof for the provider (the code the server mailed for "email"); `fail` hears why not.
+    void Auth(const std::string& provider, const std::string& user, const std::string& code, std::function<void()> ready,
+              Failure fail = {});
     // Each answer is an id, or none where the reply held no text.
     void Hids(const std::string& provider, const std::vector<std::string>& users,
               std::function<void(const std::vector<std::optional<std::string>>&)> ready, Failure fail = {});

@@ -92,4 +92,17 @@ std::string WireMessage::Printable(const std::string& text) {
 
 std::string WireMessage::RouteOf(const std::string& path) { return path.substr(0, path.find('#')); }
 
+std::string WireMessage::LoggedRoute(const std::string& route) {
+    for (const std::string prefix : {"redis/key/", "sign/provider/"}) {
+        if (route.rfind(prefix, 0) != 0) continue;
+        std::string tail;
+        const size_t slash = route.rfind('/');
+        if (slash >= prefix.size() && slash + 1 < route.size() &&
+            route.find_first_not_of("0123456789", slash + 1) == std::string::npos)
+            tail = route.substr(slash);
+        return prefix + "..." + tail;
+    }
+    return Printable(route);
+}
+
 }  // namespace Zeph

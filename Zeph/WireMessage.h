@@ -29,6 +29,9 @@ public:
     static std::string RouteOf(const std::string& path);
     // Text from the network made safe for one log line: control characters escaped, cut at 200 bytes.
     static std::string Printable(const std::string& text);
+    // A route for the log: Printable, with what names a player hidden (the key of a key command,
+    // whose first part is an online id, and the id of "sign/provider/"); request numbers stay.
+    static std::string LoggedRoute(const std::string& route);
 };
 
 }  // namespace Zeph

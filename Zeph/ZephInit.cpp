@@ -56,6 +56,13 @@ ZephInit* ZephInit::Instance() {
     return instance.Get();
 }
 
+ZephInit* ZephInit::Existing() { return instance.Get(); }
+
+bool ZephInit::QueueEmpty() {
+    std::lock_guard<std::mutex> lock(executionLock);
+    return executionQueue.empty();
+}
+
 std::string ZephInit::SimpleName(const std::type_info& type) {
     int status = 0;
     char* raw = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
@@ -200,15 +207,15 @@ void ZephInit::OnSignOnServer(std::function<void()> ready) {
     }
 }
 
-void ZephInit::Auth(AuthProvider provider, const std::string& username, std::function<void()> ready,
-                    std::function<void(const std::string&)> fail) {
+void ZephInit::Auth(AuthProvider provider, const std::string& username, const std::string& code,
+                    std::function<void()> ready, std::function<void(const std::string&)> fail) {
     Engine::Ref<ZephInit> self(this);
-    OnSignOnServer([self, provider, username, ready = std::move(ready), fail = std::move(fail)] {
+    OnSignOnServer([self, provider, username, code, ready = std::move(ready), fail = std::move(fail)] {
         if (!self || !self->core->sign) return;
         const std::string preHid = self->core->id();
         self->OnPreAuth();
         self->core->sign->Auth(
-            AuthProviderName(provider), username,
+            AuthProviderName(provider), username, code,
             [self, preHid, ready] {
                 if (!self) return;
                 self->OnPosAuth(preHid, self->core->id());
@@ -250,6 +257,12 @@ void ZephInit::Reset(const std::string& hid) {
     core->token.clear();  // a token belongs to the id it came with
     SetHID(hid);
     SetToken("");
+}
+
+void ZephInit::SignOnAsNewDevice() {
+    if (IsOffline() || !core) return;
+    Reset("");
+    Sign([] {});
 }
 
 void ZephInit::Reset() {

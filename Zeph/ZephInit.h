@@ -40,6 +40,10 @@ public:
     ~ZephInit() override;
 
     static ZephInit* Instance();
+    // The initialiser when there is one, without making it.
+    static ZephInit* Existing();
+    // Nothing waits in the main-thread queue.
+    static bool QueueEmpty();
     static bool IsMobile() { return mobilePlatform; }
     virtual bool IsOffline() const { return false; }
     static std::string GetHIDKey(int index);
@@ -51,7 +55,14 @@ public:
     virtual void Sign(std::function<void()> ready);
     virtual void OnSignOnServer(std::function<void()> ready);
     void Auth(AuthProvider provider, const std::string& username, std::function<void()> ready,
+              std::function<void(const std::string&)> fail = {}) {
+        Auth(provider, username, "", std::move(ready), std::move(fail));
+    }
+    // With the provider's proof: for e-mail, the code the server mailed to the address.
+    void Auth(AuthProvider provider, const std::string& username, const std::string& code, std::function<void()> ready,
               std::function<void(const std::string&)> fail = {});
+    // Back to a fresh device identity: the stored id and token are forgotten and a new sign-on made.
+    void SignOnAsNewDevice();
     void Providers(std::function<void(const std::map<std::string, std::string>&)> ready);
     void Hids(const std::string& provider, const std::vector<std::string>& users,
               std::function<void(const std::vector<std::optional<std::string>>&)> ready);

@@ -56,6 +56,8 @@ const control = {
   stallNamespace: false, // the namespace connect is never confirmed
   received: [],      // [{route, args}] in arrival order, for the tests
   connections: 0,
+  mailbox: {},       // address -> the last code mailed there
+  clockOffsetMs: 0,  // the codes' and throttles' clock runs this far ahead
 };
 const globMatch = (pattern, text) =>
   new RegExp('^' + pattern.split('*').map((s) => s.replace(/[.+?^${}()|[\]\\]/g, '\\$&')).join('.*') + '$').test(text);
@@ -69,17 +71,219 @@ const digest = (token) => crypto.createHash('sha256').update(String(token)).dige
 let redis;
 async function tokenValid(id, token) {
   if (typeof id !== 'string' || !ID_RE.test(id) || typeof token !== 'string' || token.length === 0 || token.length > 128) return false;
-  const stored = await redis.get('standin:token:' + id);
-  if (!stored) return false;
-  const a = Buffer.from(stored, 'hex');
-  const b = digest(token);
-  return a.length === b.length && crypto.timingSafeEqual(a, b);
+  // An id may hold several tokens: each device signed in to one account keeps its own.
+  return (await redis.sIsMember('standin:tokens:' + id, digest(token).toString('hex'))) === true;
+}
+async function issueToken(id) {
+  const token = newSecret(32);
+  await redis.sAdd('standin:tokens:' + id, digest(token).toString('hex'));
+  return token;
 }
 async function newIdentity() {
   const id = newSecret(16);
-  const token = newSecret(32);
-  await redis.set('standin:token:' + id, digest(token).toString('hex'));
-  return { id, token };
+  return { id, token: await issueToken(id) };
+}
+
+// ---- e-mail codes: made, mailed and checked here; kept only in memory, as hashes
+const EMAIL_RE = /^[a-zA-Z0-9._%+-]+@[a-zA-Z0-9.-]+\.[a-zA-Z]{2,}$/;
+const CODE_LIFE_MS = 10 * 60 * 1000;
+const CODE_TRIES = 5;
+const THROTTLE_MS = 10 * 1000;
+const PER_HOUR = 5;
+const codes = new Map();      // address -> {hash, issuedAt, tries}
+const requested = new Map();  // 'a:' + address or 'i:' + id -> request times
+const now = () => Date.now() + control.clockOffsetMs;
+const normalAddress = (text) => {
+  if (typeof text !== 'string') return null;
+  const a = text.trim().toLowerCase();
+  return a.length <= 254 && EMAIL_RE.test(a) ? a : null;
+};
+const codeHash = (address, code) => crypto.createHash('sha256').update(address + '\n' + String(code)).digest();
+
+function throttled(keys) {
+  const t = now();
+  for (const k of keys) {
+    const times = (requested.get(k) || []).filter((x) => t - x < 3600 * 1000);
+    requested.set(k, times);
+    if (times.length && t - times[times.length - 1] < THROTTLE_MS) return true;
+    if (times.length >= PER_HOUR) return true;
+  }
+  return false;
+}
+
+// One e-mail request: 1 when a code went out, 0 when refused (throttled).
+function requestCode(me, element) {
+  let record = element;
+  if (typeof record === 'string') { try { record = JSON.parse(record); } catch (e) { return 0; } }
+  if (!record || typeof record !== 'object' || Array.isArray(record)) return 0;
+  const address = normalAddress(record.email);
+  if (!address) return 0;
+  const keys = ['a:' + address, 'i:' + me];
+  if (throttled(keys)) { log('e-mail code throttled'); return 0; }
+  for (const k of keys) requested.get(k).push(now());
+  const code = String(crypto.randomInt(1000, 10000));
+  codes.set(address, { hash: codeHash(address, code), issuedAt: now(), tries: 0 });
+  control.mailbox[address] = code;  // the test mailbox: what would have been mailed
+  log('e-mail code issued');
+  return 1;
+}
+
+// Checks a code for an address: null when it signs in, else why not.
+function checkCode(address, code) {
+  const entry = codes.get(address);
+  if (!entry) return 'expired';
+  if (now() - entry.issuedAt > CODE_LIFE_MS) { codes.delete(address); return 'expired'; }
+  if (entry.tries >= CODE_TRIES) return 'locked';
+  const ok = typeof code === 'string' && /^[0-9]{4}$/.test(code) && crypto.timingSafeEqual(codeHash(address, code), entry.hash);
+  if (!ok) { entry.tries += 1; return 'bad_code'; }
+  codes.delete(address);  // used once
+  return null;
+}
+
+async function signAuth(socket, args) {
+  const [provider, user, code] = args;
+  if (provider !== 'email') return [null, 'unsupported'];
+  const address = normalAddress(user);
+  if (!address) return [null, 'bad_address'];
+  const why = checkCode(address, code);
+  if (why) { log('sign/auth refused', why); return [null, why]; }
+  const accountKey = 'standin:account:' + address;
+  let account = await redis.get(accountKey);
+  if (!account) { account = socket.data.id; await redis.set(accountKey, account); }
+  const token = await issueToken(account);
+  socket.leave('id:' + socket.data.id);
+  socket.data.id = account;
+  socket.join('id:' + account);
+  await redis.zAdd('UsersEmailConfirmed', { score: Math.floor(Date.now() / 1000), value: account });
+  return [account, token];
+}
+
+// ---- key commands: deny by default; a player reaches only its own keys and the two e-mail lists
+const COMMANDS = ('EXISTS GET HEXISTS HGET HGETALL HKEYS HLEN HMGET HSTRLEN HVALS LLEN LPOP LRANGE MGET RPOP SCARD ' +
+  'SISMEMBER SMEMBERS PING SCAN SSCAN STRLEN TTL ZCARD ZCOUNT ZRANGE ZRANGEBYSCORE ZRANK ZREVRANGE ' +
+  'ZREVRANGEBYSCORE ZREVRANK ZSCORE DECR DECRBY DEL EXPIRE HDEL HINCRBY HSCAN HSET HMSET INCR INCRBY LPUSH LREM ' +
+  'LSET LTRIM MSET RENAME RPUSH SADD SET SORT SPOP SRANDMEMBER SREM TYPE ZADD ZINCRBY ZREM ZREMRANGEBYRANK ' +
+  'ZREMRANGEBYSCORE ZSCAN').split(' ');
+// These reach other keys through their arguments, or are bound to no key at all.
+const UNBOUND = new Set(['SCAN', 'SSCAN', 'HSCAN', 'ZSCAN', 'SORT', 'RENAME', 'MGET', 'MSET']);
+const KEY_RE = /^[A-Za-z0-9_:.\-]{1,128}$/;
+const MAX_BATCH = 32;
+const MAX_ARGS = 64;
+const MAX_VALUE = 64 * 1024;
+const MAX_RECORD = 4 * 1024;
+const RECORD_MEMBERS = { id: 'text', email: 'text', greyOrchard: 'numbers', dudoVevare: 'numbers', ironLantern: 'numbers', loggedIn: 'bool' };
+const HASH_VALUES = { HSET: 2, HMSET: 2 };  // every second argument from the first value on is a hash value
+const HASH_READS = new Set(['HGET', 'HMGET', 'HVALS']);
+
+const asText = (v) => (typeof v === 'string' ? v : JSON.stringify(v === undefined ? null : v));
+
+function validRecord(text) {
+  if (typeof text !== 'string' || Buffer.byteLength(text) > MAX_RECORD) return false;
+  let r;
+  try { r = JSON.parse(text); } catch (e) { return false; }
+  if (!r || typeof r !== 'object' || Array.isArray(r)) return false;
+  return Object.entries(r).every(([k, v]) => {
+    const kind = RECORD_MEMBERS[k];
+    if (!kind) return false;
+    if (v === null) return kind === 'text';
+    if (kind === 'text') return typeof v === 'string' && v.length <= 254;
+    if (kind === 'bool') return typeof v === 'boolean';
+    return Array.isArray(v) && v.length <= 6 && v.every((n) => Number.isInteger(n) && n >= 1 && n <= 6);
+  });
+}
+
+// The Redis command of one batch entry, or null when the player may not run it.
+function authorise(me, key, entry, pendingOut) {
+  if (!entry || typeof entry !== 'object' || Array.isArray(entry)) return null;
+  const names = Object.keys(entry);
+  if (names.length !== 1) return null;
+  const name = names[0];
+  const args = entry[name];
+  if (!COMMANDS.includes(name) || !Array.isArray(args) || args.length > MAX_ARGS) return null;
+  if (key === me + ':VeldrinsUser') {
+    if (!['GET', 'SET', 'DEL', 'EXISTS'].includes(name)) return null;
+    if (name === 'SET' && (args.length !== 1 || !validRecord(args[0]))) return null;
+    if (name !== 'SET' && args.length !== 0) return null;
+    return [name, key, ...args.map(asText)];
+  }
+  if (key === 'UsersEmailPending') {
+    if (name !== 'RPUSH' || args.length !== 1) return null;
+    pendingOut.push(args[0]);
+    return ['PENDING'];
+  }
+  if (key === 'UsersEmailConfirmed') {
+    if (name !== 'ZREM' || args.length !== 1 || args[0] !== me) return null;
+    return ['ZREM', key, me];
+  }
+  if (!key.startsWith(me + ':') || UNBOUND.has(name)) return null;
+  const hashFrom = HASH_VALUES[name];
+  const out = args.map((a, i) => (hashFrom && i >= 1 && (i - 1) % hashFrom === 0 ? JSON.stringify(a === undefined ? null : a) : asText(a)));
+  if (out.some((a) => Buffer.byteLength(a) > MAX_VALUE)) return null;
+  return [name, key, ...out];
+}
+
+const decodeJson = (t) => { if (typeof t !== 'string') return t === undefined ? null : t; try { return JSON.parse(t); } catch (e) { return t; } };
+
+// A Redis reply in the forms the client decodes: numbers as numbers, nil as null, hash values decoded.
+function shape(name, reply) {
+  if (reply instanceof Error) return null;
+  if (name === 'ZSCORE' || name === 'ZINCRBY') return reply === null || reply === undefined ? null : Number(reply);
+  if (name === 'HGETALL') {
+    const o = {};
+    if (Array.isArray(reply)) for (let i = 0; i + 1 < reply.length; i += 2) o[reply[i]] = decodeJson(reply[i + 1]);
+    else if (reply && typeof reply === 'object') for (const [k, v] of Object.entries(reply)) o[k] = decodeJson(v);
+    return o;
+  }
+  if (HASH_READS.has(name)) return Array.isArray(reply) ? reply.map(decodeJson) : decodeJson(reply);
+  return reply === undefined ? null : reply;
+}
+
+async function keyCommands(socket, route, args) {
+  const me = socket.data.id;
+  const m = /^redis\/key\/(.+?)(?:\/([0-9]+))?$/.exec(route);
+  const key = m ? m[1] : '';
+  const numbered = !!(m && m[2] !== undefined);
+  const denied = () => (numbered ? send(socket, route, args.map(() => null)) : undefined);
+  if (!m || !KEY_RE.test(key) || args.length === 0 || args.length > MAX_BATCH) { log('key batch refused'); return denied(); }
+  const pending = [];
+  const commands = args.map((entry) => authorise(me, key, entry, pending));
+  // Every command is checked before any runs: one refused command refuses the batch.
+  if (commands.some((c) => c === null)) { log('key batch refused', key.length); return denied(); }
+  const multi = redis.multi();
+  let queued = 0;
+  for (const c of commands) if (c[0] !== 'PENDING') { multi.addCommand(c); queued += 1; }
+  let replies = [];
+  try {
+    if (queued) replies = await multi.exec();
+  } catch (e) {
+    log('key batch failed', e.name);
+    return denied();
+  }
+  let at = 0;
+  let asked = 0;
+  const results = commands.map((c) => (c[0] === 'PENDING' ? requestCode(me, pending[asked++]) : shape(c[0], replies[at++])));
+  return numbered ? send(socket, route, results) : undefined;
+}
+
+// ---- text search: an index is a hash "reds:<key>" of id -> text; a player writes only its own entry
+async function textSearch(socket, route, args) {
+  const me = socket.data.id;
+  const m = /^reds\/(index|update|remove|query)\/([^/]+)(?:\/([0-9]+))?$/.exec(route);
+  if (!m || !KEY_RE.test(m[2])) { log('search refused'); return undefined; }
+  const [, method, key] = m;
+  const hash = 'reds:' + key;
+  if (method === 'query') {
+    if (m[3] === undefined) return undefined;
+    const q = typeof args[0] === 'string' ? args[0].toLowerCase() : '';
+    const all = await redis.hGetAll(hash);
+    const found = Object.entries(all).filter(([, text]) => q && text.toLowerCase().includes(q)).map(([id]) => id).slice(0, 50);
+    return send(socket, route, found);
+  }
+  const id = method === 'remove' ? args[0] : args[1];
+  if (id !== me) { log('search write refused'); return undefined; }
+  if (method === 'remove') await redis.hDel(hash, me);
+  else if (typeof args[0] === 'string' && args[0].length <= 1024) await redis.hSet(hash, me, args[0]);
+  return undefined;
 }
 
 // ---- routes
@@ -117,7 +321,9 @@ async function handle(socket, msg) {
   if (!me) { log('unauthenticated', route); return undefined; }
 
   if (route === 'sign/alive') return reply(opt.alivePeriod);
-  if (route === 'sign/auth') return reply(null, 'unsupported');
+  if (route === 'sign/auth') return reply(...(await signAuth(socket, args)));
+  if (route.startsWith('redis/key/')) return keyCommands(socket, path, args);
+  if (route.startsWith('reds/')) return textSearch(socket, route, args);
   if (route.startsWith('sign/hids/')) return reply(...(Array.isArray(args[0]) ? args[0].map(() => null) : []));
   if (route.startsWith('sign/provider/')) return reply();
   if (route.startsWith('sign/authbot/')) return reply(null);
@@ -291,6 +497,8 @@ const admin = http.createServer((req, res) => {
         case 'stats': result = { connections: control.connections, open: sockets.length }; break;
         case 'received': result = { received: control.received }; break;
         case 'clear': control.received = []; break;
+        case 'mailbox': result = { mailbox: control.mailbox }; break;
+        case 'advance': control.clockOffsetMs += Math.max(0, Number(c.seconds) || 0) * 1000; break;
         case 'delay': control.delays = c.ms ? [{ pattern: c.pattern, ms: c.ms }] : []; break;
         case 'drop-replies': control.drops = c.pattern ? [c.pattern] : []; break;
         case 'pings': control.pings = !!c.on; if (!c.on) for (const s of sockets) stopPings(io.of('/').sockets.get(s.id).conn); break;

@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "Engine/Debug.h"
+#include "Scripts/Utils/Tools.h"
+#include "Zeph/Log.h"
 #include "Zeph/Prefs.h"
 
 namespace {
@@ -48,7 +50,48 @@ void ReadText(const Zeph::Value::Dict& members, const char* name, std::optional<
     else Engine::Debug::LogError(std::string("VeldrinsUser: ") + name + " is no text; left as it was");
 }
 
+// A server list: whole numbers 1 to 6, each once, at most six; anything else is left out.
+void ServerNumbers(const Zeph::Value::Dict& members, const char* name, std::vector<int32_t>& field) {
+    const Zeph::Value* member = members.Find(name);
+    if (!member) return;
+    const auto* list = member->If<Zeph::Value::List>();
+    if (!list) {
+        Zeph::Log::Warning(Zeph::LogTag::REDIS, std::string("VeldrinsUser: server ") + name + " is no list; ignored");
+        return;
+    }
+    std::vector<int32_t> read;
+    for (const Zeph::Value& item : *list) {
+        int64_t n = 0;
+        if (const auto* i = item.If<int32_t>()) n = *i;
+        else if (const auto* l = item.If<int64_t>()) n = *l;
+        if (n >= 1 && n <= 6 && read.size() < 6) VeldrinsUser::AddOnce(read, static_cast<int32_t>(n));
+    }
+    field = std::move(read);
+}
+
+void ServerText(const Zeph::Value::Dict& members, const char* name, std::optional<std::string>& field) {
+    const Zeph::Value* member = members.Find(name);
+    if (!member) return;
+    if (const auto* text = member->If<std::string>(); text && text->size() <= 254) field = *text;
+    else if (!member->IsNull()) Zeph::Log::Warning(Zeph::LogTag::REDIS, std::string("VeldrinsUser: server ") + name + " ignored");
+}
+
 }  // namespace
+
+void VeldrinsUser::ImportFromServer(const Zeph::Value::Dict& members) {
+    ServerText(members, "id", id);
+    ServerText(members, "email", email);
+    ServerNumbers(members, "greyOrchard", greyOrchard);
+    ServerNumbers(members, "dudoVevare", dudoVevare);
+    ServerNumbers(members, "ironLantern", ironLantern);
+    // Whether this device writes the server copy is this device's own matter: "loggedIn" stays.
+}
+
+void VeldrinsUser::MergeServer(const Zeph::Value::Dict& members) {
+    VeldrinsUser server;
+    server.ImportFromServer(members);
+    Tools::MergeUsers(*this, server);
+}
 
 Zeph::Value VeldrinsUser::ToValue() const {
     Zeph::Value::Dict members;
@@ -136,7 +179,8 @@ bool VeldrinsUser::HasItemIronLantern(int v) {
 }
 
 void VeldrinsUser::Print() const {
-    Engine::Debug::Log("Email " + email.value_or(""));
+    // The address stays out of the log: only whether there is one.
+    Engine::Debug::Log(std::string("Email ") + (email && !email->empty() ? "set" : "unset"));
     Engine::Debug::Log(std::string("LoggedIn ") + (loggedIn ? "True" : "False"));
     Engine::Debug::Log("Grey Orchard " + Shown(greyOrchard));
     Engine::Debug::Log("Pale Harbor " + Shown(dudoVevare));

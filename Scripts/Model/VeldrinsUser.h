@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,12 @@ public:
     std::string Key() const override { return TypeName; }
     Zeph::Value ToValue() const override;
     void FromValue(const Zeph::Value::Dict& members) override;
+    // Other games and devices write the server copy: only numbers 1 to 6 are kept, each once and
+    // at most six, an address of at most 254 characters; members of another kind are ignored.
+    void ImportFromServer(const Zeph::Value::Dict& members) override;
+    // The server's numbers first, then this record's (Tools::MergeUsers).
+    void MergeServer(const Zeph::Value::Dict& members) override;
+    std::shared_ptr<Persist> Clone() const override { return std::make_shared<VeldrinsUser>(*this); }
 
     // The local record, with the stand-in list moved into it when one is left.
     static VeldrinsUser Local();

@@ -10,11 +10,13 @@
 #include "Scripts/Constants/Scenes.h"
 #include "Scripts/Singletons/HUD.h"
 #include "Scripts/Singletons/SoundsManager.h"
+#include "Scripts/UI/EmailModal.h"
 #include "Scripts/UI/GenericUIModal.h"
 #include "Scripts/UI/MenuController.h"
 #include "Scripts/UI/MissionBriefingManager.h"
 #include "Scripts/UI/WindowStack.h"
 #include "Scripts/Utils/Tools.h"
+#include "Zeph/ZephInit.h"
 
 ENGINE_REGISTER_COMPONENT(DummyManager);
 
@@ -40,18 +42,25 @@ void DummyManager::Describe(Engine::TypeInfo& t) {
     t.Field("tzItems", &DummyManager::tzItems);
     t.Operation("OnClickButton", &DummyManager::OnClickButton);
     t.Operation("GoToMenu", &DummyManager::GoToMenu);
+    t.Operation("Logout", &DummyManager::Logout);
+    t.Operation("DeleteAccount", &DummyManager::DeleteAccount);
 }
 
 void DummyManager::Start() {
     HUD::DestroyIfExists();
     if (MenuController* menu = MenuController::Instance()) menu->HideLoading();
-    const bool signedIn = Tools::GetPrefGlobalBool(PrefsKeys::EmailLogin, false);
+    // A code is never kept on the device (older versions stored one).
+    if (Tools::ExistsPrefKey(PrefsKeys::EmailCode)) Tools::DeletePrefsGlobalKey(PrefsKeys::EmailCode);
+    const bool signedIn = Tools::IsEmailLoggedIn();
     if (logout) logout->SetActive(signedIn);
     if (deleteAccount) deleteAccount->SetActive(signedIn);
     if (buttonLabel) buttonLabel->text = Tools::GetString(signedIn ? "play_cutscene" : "LoginLow");
     _user = VeldrinsUser::Local();
     UpdateDummy();
     UpdateItems();
+    // Signed in, each visit merges the server copy (other devices and games) into this one and
+    // writes the union back; signed out, nothing goes to the server.
+    if (signedIn && _user.loggedIn) _user.SaveToRedis(Engine::BindTo(this, [this] { Refresh(); }));
     WindowStack::SetSceneHandler(this, Engine::Bind(this, &DummyManager::GoToMenu));
     if (!Tools::GetPrefGlobalBool(kOpenDummyFirstTime, false)) {
         Tools::SetPrefGlobalBool(kOpenDummyFirstTime, true);
@@ -140,8 +149,91 @@ void DummyManager::OnClickButton() {
                     Engine::BindTo(this, [this] { ShowLoginEmailModal(); }), [] {});
 }
 
-// The e-mail sign-in needs the makers' server, which the game cannot reach yet.
-void DummyManager::ShowLoginEmailModal() { OnLoginError(); }
+void DummyManager::Refresh() {
+    _user = VeldrinsUser::Local();
+    UpdateDummy();
+    UpdateItems();
+}
+
+void DummyManager::ShowLoginEmailModal() {
+    if (EmailModal* modal = EmailModal::Create())
+        modal->Show(Engine::BindTo(this, [this](std::string email) { OnEmailModalEnd(email); }),
+                    Engine::BindTo(this, [this] { OnEmailResend(); }));
+}
+
+void DummyManager::OnEmailResend() {
+    Tools::DeletePrefsGlobalKey(PrefsKeys::EmailConfirmed);
+    Tools::DeletePrefsGlobalKey(PrefsKeys::EmailSent);
+}
+
+void DummyManager::OnEmailModalEnd(const std::string& email) {
+    if (email.empty()) OnLoginError();
+    else OnLoginSuccess(email);
+}
+
+// The code window has signed the client in under the account's id; the record is saved, which
+// merges the account's server copy (the server's numbers first) and writes the union back.
+void DummyManager::OnLoginSuccess(const std::string& email) {
+    MenuController* menu = MenuController::Instance();
+    if (menu) menu->ShowLoading(MenuController::OverlayAlpha);
+    Tools::SetPrefGlobalBool(PrefsKeys::EmailLogin, true);
+    Tools::SetPrefGlobalString(PrefsKeys::Email, email);
+    _user = VeldrinsUser::Local();
+    _user.email = email;
+    _user.loggedIn = true;
+    _user.Save(Engine::BindTo(this,
+                              [] {
+                                  if (MenuController* m = MenuController::Instance()) m->HideLoading();
+                                  Engine::SceneManager::LoadScene(Scenes::Dummy);
+                              }),
+               Engine::BindTo(this, [this](std::string) { OnLoginError(); }));
+}
+
+void DummyManager::ShowLogoutWarning(const std::string& body, std::function<void()> callback) {
+    if (GenericUIModal* modal = GenericUIModal::Create()) {
+        const std::string address = "\u00ab" + _user.email.value_or("") + "\u00bb";
+        modal->Show(Tools::GetString("warning"), Tools::GetString(body, {address}), Tools::GetString("Ok"),
+                    Tools::GetString("Cancel"), std::move(callback), [] {});
+    }
+}
+
+// Signed out, the device stops writing the server copy and takes a fresh identity; the account
+// stays on the server, reachable again by signing in.
+void DummyManager::Logout() {
+    SoundsManager::PlayEffect(SoundFx::ButtonClick);
+    ShowLogoutWarning("modal_logout_warning", Engine::BindTo(this, [] {
+        Tools::EmailSignOut();
+        VeldrinsUser user = VeldrinsUser::Local();
+        user.loggedIn = false;
+        user.SaveToPrefs();
+        ZephInit::Instance()->SignOnAsNewDevice();
+        if (MenuController* m = MenuController::Instance()) m->ShowNotibar(Tools::GetString("logout_successful"), kNoticeSeconds);
+        Engine::SceneManager::LoadScene(Scenes::Dummy);
+    }));
+}
+
+// The server copy goes first; only once the server has confirmed is the device signed out, its
+// record deleted and the player told.
+void DummyManager::DeleteAccount() {
+    SoundsManager::PlayEffect(SoundFx::ButtonClick);
+    ShowLogoutWarning("modal_delete_account_warning", Engine::BindTo(this, [this] {
+        if (MenuController* m = MenuController::Instance()) m->ShowLoading(MenuController::OverlayAlpha);
+        VeldrinsUser user;
+        user.DelFromRedis(Engine::BindTo(this,
+                                         [] {
+                                             Tools::EmailSignOut();
+                                             VeldrinsUser().DelFromPrefs();
+                                             ZephInit::Instance()->SignOnAsNewDevice();
+                                             MenuController* m = MenuController::Instance();
+                                             if (m) {
+                                                 m->HideLoading();
+                                                 m->ShowNotibar(Tools::GetString("account_delete_successful"), kNoticeSeconds);
+                                             }
+                                             Engine::SceneManager::LoadScene(Scenes::Dummy);
+                                         }),
+                          Engine::BindTo(this, [this](std::string) { OnLoginError(); }));
+    }));
+}
 
 void DummyManager::OnLoginError() {
     MenuController* menu = MenuController::Instance();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,8 @@
 
 // The collectibles scene ("Dummy"): a mannequin dressed with every collectible owned in the three
 // games of the family and a panel of six per game. Its back leads to the menu, or into the mission
-// the player came from. Signing in by e-mail needs the online services, which do not exist yet:
-// the sign-in control explains the account and then answers with an error.
+// the player came from. Signed in by e-mail, the record is shared through the makers' server (each
+// visit merges the server copy in); signing out or deleting returns the device to a fresh identity.
 class DummyManager : public Engine::Behaviour {
 public:
     static void Describe(Engine::TypeInfo& t);
@@ -30,6 +31,8 @@ public:
 
     void OnClickButton();
     void GoToMenu();
+    void Logout();
+    void DeleteAccount();
 
     // The mannequin's pieces to switch on for a record, by name.
     static std::vector<std::string> DummyPieces(const VeldrinsUser& user);
@@ -37,8 +40,16 @@ public:
     void UpdateItems();
     static void RunItems(const std::vector<int32_t>& list, Engine::GameObject* items);
     void ShowLoginEmailModal();
+    void OnEmailResend();
+    void OnEmailModalEnd(const std::string& email);
+    void OnLoginSuccess(const std::string& email);
     void OnLoginError();
+    void ShowLogoutWarning(const std::string& body, std::function<void()> callback);
+    static bool IsSceneFromMission(const std::string& mission, const std::string& scene) {
+        return !scene.empty() && scene.find(mission) != std::string::npos;
+    }
 
 private:
+    void Refresh();
     static void ShowMessage(const std::string& title, const std::string& body);
 };

@@ -136,13 +136,15 @@ void MenuController::SyncCollectibles() {
     if (!General::InitGameOnceInSession) return;
     General::InitGameOnceInSession = false;
     if (!Tools::GetPrefGlobalBool(PrefsKeys::EmailLogin, false)) return;
-    // Until the online services exist the server copy answers at once with nothing to import, so
-    // the collectibles button never waits on it.
+    // The collectibles button waits (a little) while this runs; a request that fails or gets no
+    // answer by its deadline ends the wait too.
     syncingCollectibles = true;
     auto server = std::make_shared<VeldrinsUser>();
-    server->LoadFromRedis(Engine::BindTo(this, [this, server] {
-        syncingCollectibles = false;
-        VeldrinsUser local = VeldrinsUser::Local();
-        Tools::MergeUsers(local, *server).Save();
-    }));
+    server->LoadFromRedis(Engine::BindTo(this,
+                                         [this, server] {
+                                             syncingCollectibles = false;
+                                             VeldrinsUser local = VeldrinsUser::Local();
+                                             Tools::MergeUsers(local, *server).Save();
+                                         }),
+                          Engine::BindTo(this, [this](std::string) { syncingCollectibles = false; }));
 }

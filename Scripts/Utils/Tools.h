@@ -150,6 +150,13 @@ public:
     // The collectibles of both records in currentUser, newUser's first (each number once, where it
     // first appears); currentUser keeps its id, e-mail and sign-in (ToolsUsers.cpp).
     static VeldrinsUser& MergeUsers(VeldrinsUser& currentUser, const VeldrinsUser& newUser);
+    // The e-mail account (ToolsUsers.cpp): signed in by e-mail; signing out forgets the sign-in.
+    static bool IsEmailLoggedIn();
+    static void EmailSignOut();
+    // The whole text is an address: local part, "@", a domain ending in a dot and two letters or more.
+    static bool IsValidEmailAddress(const std::string& text);
+    // Without blanks (spaces, tabs, line breaks) at either end.
+    static std::string Trim(const std::string& text);
 
     // Sound levels (ToolsSounds.cpp). A room's level of a loop is a current-mission number under
     // the clip's name: `def` when absent or when the entry is no number (a flag of the same name).

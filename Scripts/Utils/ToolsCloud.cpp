@@ -1,6 +1,10 @@
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 #include <functional>
 #include <stdexcept>
 #include <string_view>
@@ -15,6 +19,7 @@
 #include "Zeph/Log.h"
 #include "Zeph/MD5.h"
 #include "Zeph/Prefs.h"
+#include "Zeph/ZephInit.h"
 
 namespace {
 
@@ -110,7 +115,19 @@ private:
 
 }  // namespace
 
-std::string Tools::ExportPrefs() { return CompressString(Zeph::Prefs::Export()); }
+// The device's online identity (id and token) and any e-mail code stay on the device: a restored
+// device signs on as a new one and gets its account back by signing in by e-mail.
+std::string Tools::ExportPrefs() {
+    const std::string all = Zeph::Prefs::Export();
+    nlohmann::json entries = nlohmann::json::parse(all, nullptr, false);
+    size_t left = 0;
+    if (entries.is_object()) {
+        std::vector<std::string> private_{Zeph::Prefs::Hash("EmailCode")};
+        for (int i = 0; i <= std::max(ZephInit::instcount, 1); ++i) private_.push_back(Zeph::Prefs::Hash(ZephInit::GetHIDKey(i)));
+        for (const std::string& key : private_) left += entries.erase(key);
+    }
+    return CompressString(left ? entries.dump() : all);
+}
 
 void Tools::SaveToCloud() {
     auto& cloud = Engine::Services::Games();

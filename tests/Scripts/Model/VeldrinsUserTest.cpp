@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Zeph/ZephInit.h"
+
 #include <string>
 #include <vector>
 
@@ -118,19 +120,35 @@ TEST_F(VeldrinsUserTest, TheStandInListMovesIntoTheRecordOnceAndGoes) {
     EXPECT_FALSE(Zeph::Prefs::HasKey("DudoVevare"));
 }
 
-TEST_F(VeldrinsUserTest, TheOfflineServerHalfIsReadyAtOnceAndLeavesTheRecord) {
+TEST_F(VeldrinsUserTest, SignedOutTheRecordStaysOnTheDevice) {
     VeldrinsUser user;
     user.dudoVevare = {1};
-    user.loggedIn = true;
     bool ready = false;
-    user.LoadFromRedis([&] { ready = true; });
+    user.Save([&] { ready = true; });  // the local copy only: nothing waits for a server
     EXPECT_TRUE(ready);
-    EXPECT_EQ(user.dudoVevare, (Numbers{1}));
-    user.Save();  // the local copy only
+    EXPECT_EQ(ZephInit::Existing(), nullptr) << "no connection is made";
     EXPECT_EQ(VeldrinsUser::Local().dudoVevare, (Numbers{1}));
-    user.Del();
+    user.DelFromPrefs();
     EXPECT_FALSE(Zeph::Prefs::HasKey("VeldrinsUser"));
     EXPECT_TRUE(VeldrinsUser::Local().dudoVevare.empty()) << "a missing record loads empty";
+}
+
+TEST_F(VeldrinsUserTest, AServerCopyIsCheckedBeforeItIsMerged) {
+    VeldrinsUser user;
+    user.dudoVevare = {1, 2};
+    user.email = "local";
+    Zeph::Value::Dict server;
+    server.Set("dudoVevare", Zeph::Value(Zeph::Value::List{3, 9, 0, 3, "4", 1, 5, 6, 2, 4}));
+    server.Set("greyOrchard", Zeph::Value("junk"));
+    server.Set("ironLantern", Zeph::Value(Zeph::Value::List{2}));
+    server.Set("email", Zeph::Value(std::string(300, 'x')));
+    server.Set("loggedIn", Zeph::Value(true));
+    user.MergeServer(server);
+    EXPECT_EQ(user.dudoVevare, (Numbers{3, 1, 5, 6, 2, 4})) << "numbers 1 to 6, once, at most six, the server's first";
+    EXPECT_TRUE(user.greyOrchard.empty());
+    EXPECT_EQ(user.ironLantern, (Numbers{2}));
+    EXPECT_EQ(user.email, std::optional<std::string>("local"));
+    EXPECT_FALSE(user.loggedIn);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Engine/Services/ServiceRegistry.h"
 #include "Engine/Services/Services.h"
 #include "Scripts/Utils/Tools.h"
+#include "Zeph/ZephInit.h"
 #include "Zeph/Base64.h"
 #include "tests/Support/FakeGamesServices.h"
 #include "tests/Zeph/StoreFixture.h"
@@ -66,6 +67,18 @@ TEST_F(ToolsCloudTest, ACopyImportedElsewhereReadsTheSameAndMerges) {
     auto expected = keys;
     expected.insert(Prefs::Hash("CurrentLanguage"));
     EXPECT_EQ(Prefs::Keys(), expected);
+}
+
+TEST_F(ToolsCloudTest, TheDevicesIdentityAndAnyCodeStayOutOfTheCopy) {
+    Tools::SetPrefGlobalInt("Coins", 7);
+    Prefs::Set(ZephInit::GetHIDKey(0), "hid", Zeph::Value("device-id"));
+    Prefs::Set(ZephInit::GetHIDKey(0), "token", Zeph::Value("secret"));
+    Tools::SetPrefGlobalString("EmailCode", "1234");
+    Prefs::Save();
+    const std::string copy = Tools::DecompressString(Tools::ExportPrefs());
+    EXPECT_NE(copy.find(Prefs::Hash("Coins")), std::string::npos);
+    EXPECT_EQ(copy.find(Prefs::Hash(ZephInit::GetHIDKey(0))), std::string::npos);
+    EXPECT_EQ(copy.find(Prefs::Hash("EmailCode")), std::string::npos);
 }
 
 TEST_F(ToolsCloudTest, BadCopiesAreRejectedAndChangeNothing) {

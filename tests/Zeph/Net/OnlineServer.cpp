@@ -150,6 +150,13 @@ bool OnlineServer::Start() {
     return port_ > 0 && adminPort_ > 0 && (!options_.tableService || tablePort_ > 0);
 }
 
+std::string OnlineServer::ServerLog() const {
+    std::ifstream in(dir_ + "/server.log");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 void OnlineServer::Kill() { Stop(nodePid_, SIGKILL); }
 
 std::string OnlineServer::Control(const std::string& json) const {

@@ -36,6 +36,8 @@ public:
     bool Start();
     // Sends a control command (a JSON object) and returns the JSON answer ("" when it failed).
     std::string Control(const std::string& json) const;
+    // What the stand-in wrote to its log so far.
+    std::string ServerLog() const;
 
 private:
     bool MakeCertificates();

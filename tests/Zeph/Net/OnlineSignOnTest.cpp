@@ -91,9 +91,9 @@ TEST_F(OnlineSignOn, AnAuthTheServerRefusesFailsOnceAndKeepsTheId) {
     const std::string id = z->core->id();
     bool ready = false;
     std::string why;
-    z->Auth(ZephInit::AuthProvider::email, "player@example.com", [&] { ready = true; }, [&](const std::string& w) { why = w; });
+    z->Auth(ZephInit::AuthProvider::guest, "player", [&] { ready = true; }, [&](const std::string& w) { why = w; });
     ASSERT_TRUE(PumpUntil([&] { return !why.empty(); }));
-    EXPECT_EQ(why, "unsupported");  // the stand-in has no e-mail login yet
+    EXPECT_EQ(why, "unsupported");  // the stand-in signs in by e-mail only
     EXPECT_FALSE(ready);
     EXPECT_EQ(z->core->id(), id);
     EXPECT_EQ(ZephInit::GetHID(0), id);
