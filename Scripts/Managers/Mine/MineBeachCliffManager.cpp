@@ -35,7 +35,8 @@ void MineBeachCliffManager::StartUp() {
 }
 
 void MineBeachCliffManager::RestoreSceneState() {
-    if (Flag(P::DeadBodyCliff) || !Flag(P::RopeInCliff)) HideItem(Mine::Rope);
+    // The tied body hangs on the rope and hides it, as its tying does.
+    if (Flag(P::DeadBodyCliff) || !Flag(P::RopeInCliff) || Flag(P::DeadBodyTiedUp)) HideItem(Mine::Rope);
     if (!Flag(P::DeadBodyTiedUp)) HideItem(Common::DeadBody);
 }
 
