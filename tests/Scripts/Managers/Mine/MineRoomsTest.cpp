@@ -44,6 +44,7 @@ protected:
                                   "Prefabs/Mine/SeagullTourist", "Data/MineMaze", "Sprites/Items/MineItems",
                                   "en/mine_dialogs"})
             CopyRepoAsset(asset);
+        CopyRepoAsset("Spine/PhoneIcon");
         for (const char* skeleton : {"Woman", "Man", "Seagull", "SeagullFly", "Gull", "GullBig", "Miner", "Worker",
                                      "Excavator", "Boss"})
             CopyRepoAsset(std::string("Spine/Mine/") + skeleton);
@@ -96,7 +97,7 @@ TEST_F(MineRoomsTest, TheMazeNamesOnlyMineRoomsAndEveryPlaceAndTheWayOutCanBeRea
     // The routes a player learns, from the first junction.
     const std::vector<std::pair<std::string, std::string>> routes{
         {"LLR", Scenes::MineZoneA},      {"LMRR", Scenes::MineCollapse},   {"RMMRLR", Scenes::MineZoneB},
-        {"RMLRRL", Scenes::MineZoneC},   {"RMLRLRM", Scenes::MineCliff},   {"RMLRLL", Scenes::MineEntrance}};
+        {"RMLRRL", Scenes::MineZoneC},   {"RMLRLRM", Scenes::MineCliff},   {"RMLRLLL", Scenes::MineEntrance}};
     for (const auto& [turns, scene] : routes) {
         const int end = Follow(maze, MineRoadManager::kFirstJunction, turns);
         ASSERT_GE(end, 0) << turns;
@@ -189,6 +190,18 @@ TEST_F(MineRoomsTest, AFullBriefcaseRefusesWhatTheRoomsHandOutAndNothingElseChan
     EXPECT_NE(Object(Common::DeadBody), nullptr);
 }
 
+TEST_F(MineRoomsTest, TheMapStopsAtThePlaceThePlayerStandsIn) {
+    ItemsManager::SaveItem(Mine::Map);
+    ItemsManager::SaveItem(Mine::Mameluke);
+    EnterRoom(Scenes::MineZoneB);
+    Engine::GameObject::FindObjectOfType<MineBaseManager>()->ShowMap();
+    Engine::GameObject::FindObjectOfType<MineMapManager>()->GoToZoneB();
+    RunSeconds(2.0f);
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), Scenes::MineZoneB);
+    EXPECT_NE(Engine::GameObject::FindGlobal(MineMapManager::kMapModal), nullptr);
+    EXPECT_EQ(Tools::GetPrefInt(P::CurrentNode, -1), -1);
+}
+
 TEST_F(MineRoomsTest, TheMapTakesAPendingKillingToTheFinishWithItsOwnKey) {
     // The boss killed and the Mameluke put back: the killing's loss stands, not loss 5.
     ItemsManager::SaveItem(Mine::Map);
@@ -202,17 +215,6 @@ TEST_F(MineRoomsTest, TheMapTakesAPendingKillingToTheFinishWithItsOwnKey) {
     map->GoToZoneA();
     EXPECT_EQ(Tools::GetPrefString(PrefsKeys::LostKey, ""), "mission.lost.7");
     EXPECT_FALSE(General::ShowingModal);
-
-    // Already there: a remark, and the journey stops.
-    Tools::SetPrefBool(PrefsKeys::Lost, false);
-    EnterRoom(Scenes::MineZoneB);
-    Tools::SetPrefBool(P::ZoneBDiscovered, true);
-    ItemsManager::SaveItem(Mine::Mameluke);
-    Engine::GameObject::FindObjectOfType<MineBaseManager>()->ShowMap();
-    Engine::GameObject::FindObjectOfType<MineMapManager>()->GoToZoneB();
-    RunSeconds(2.0f);
-    EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), Scenes::MineZoneB);
-    EXPECT_NE(Engine::GameObject::FindGlobal(MineMapManager::kMapModal), nullptr);
 }
 
 TEST_F(MineRoomsTest, EveryTriggerOfTheScriptReachesAnOperation) { EXPECT_GT(RoomTest::CheckScriptTriggers(), 0); }
