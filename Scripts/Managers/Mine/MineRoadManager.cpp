@@ -6,7 +6,6 @@
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/JsonFile.h"
-#include "Engine/StartupHooks.h"
 #include "Engine/TypeRegistry.h"
 #include "Scripts/Constants/Items/Mine.h"
 #include "Scripts/Constants/Prefs/PrefsKeysMine.h"
@@ -49,11 +48,7 @@ MineRoadManager::Node ReadNode(const Json& node, size_t count, const std::string
     return MineRoadManager::Node(env, std::move(links), style);
 }
 
-void SetupMapOnce() { MineRoadManager::SetupMap(); }
-
 }  // namespace
-
-ENGINE_STARTUP_HOOK(SetupMapOnce);
 
 std::string MineRoadManager::Node::Print() const {
     std::string text = "Env: " + env + "\nlinks--\n";
@@ -94,6 +89,7 @@ void MineRoadManager::Describe(Engine::TypeInfo& t) {
 
 void MineRoadManager::StartUp() {
     MineBaseManager::StartUp();
+    SetupMap();
     RestoreSceneState();
 }
 

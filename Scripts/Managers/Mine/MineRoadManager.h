@@ -35,6 +35,8 @@ public:
     // without its paths or a place without its scene fails the file, naming the place.
     static const std::vector<Node>& mineMap();
     static std::vector<Node> ReadMaze(const std::string& file);
+    // Reads the graph when the maze is first entered in a run, not at program start: a run that
+    // never enters the mine (a test World without the file) counts no miss for it.
     static void SetupMap();
 
     int currentIndexNode = 0;
