@@ -333,8 +333,12 @@ void HUD::RestartMineMission() {
     const std::string k = TakeLostKey();
     Briefcase briefcase(*this);
     if (k == kLost6) briefcase.Take(Mine::Mallet);
+    // The boss lives again, so the map no longer shows him dead.
+    if (k == kLost7) Tools::SetPrefBool(P::PolaroidBossKilled, false);
+    // Closing the trunk earns its return extra only when it stood open.
+    const bool trunkWasOpen = Tools::GetPrefBool(P::TrunkOpen);
     Tools::SetPrefBool(P::TrunkOpen, false);
-    Tools::AddReturnProgressPref(P::TrunkOpen);
+    if (trunkWasOpen) Tools::AddReturnProgressPref(P::TrunkOpen);
     ClearFlags({P::MinerKilled, P::BossKilled});
     briefcase.Take(Common::DeadBody);
     Tools::SetPrefInt(P::CurrentNode, 0);

@@ -148,9 +148,42 @@ const RestartCase kRestarts[] = {
 INSTANTIATE_TEST_SUITE_P(Missions, RestartTableTest, ::testing::ValuesIn(kRestarts),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The trunk's extra is earned by closing an open trunk; the boss's death marker goes with his death.
+TEST_F(HUDOutcomeTest, TheMineRestartClosesOnlyAnOpenTrunkForItsExtraAndRevivesTheBossOnTheMap) {
+    using P = PrefsKeysMine;
+    struct Case {
+        const char* what;
+        const char* lostKey;
+        bool trunkOpen, extraBefore, marker;
+        float extraAfter;
+        bool markerAfter;
+    };
+    const Case cases[] = {
+        {"trunk closed: no extra", "mission.lost.2", false, false, false, 0.0f, false},
+        {"trunk open: its extra", "mission.lost.3", true, false, false, 0.5f, false},
+        {"an extra already stored stays", "mission.lost.1", false, true, false, 0.5f, false},
+        {"the boss revived: no dead marker", "mission.lost.7", false, false, true, 0.0f, false},
+        {"another loss keeps the marker", "mission.lost.6", false, false, true, 0.0f, true},
+    };
+    for (const Case& c : cases) {
+        Mission("Mine");
+        Tools::DeleteAllMissionPrefs("Mine");
+        Tools::SetPrefBool(P::TrunkOpen, c.trunkOpen);
+        Tools::SetPrefBool(P::PolaroidBossKilled, c.marker);
+        if (c.extraBefore) Tools::AddReturnProgressPref(P::TrunkOpen);
+        LoseWithPoliceScene(c.lostKey)->ClickRedPanel();
+        EXPECT_FALSE(Tools::GetPrefBool(P::TrunkOpen)) << c.what;
+        EXPECT_FLOAT_EQ(Tools::GetProgressExtraPref("returned_item_TrunkOpen"), c.extraAfter) << c.what;
+        EXPECT_EQ(Tools::GetPrefBool(P::PolaroidBossKilled), c.markerAfter) << c.what;
+        ASSERT_TRUE(RunUntilIdle()) << c.what;
+    }
+    EXPECT_TRUE(ErrorText().empty()) << ErrorText();
+}
+
 TEST_F(HUDOutcomeTest, RestartsResetCountersProgressEntriesAndStoredPlaces) {
     Mission("Mine");
     Tools::SetPrefInt(PrefsKeysMine::CurrentNode, 4);
+    Tools::SetPrefBool(PrefsKeysMine::TrunkOpen, true);  // the restart closes it, with its extra
     LoseWithPoliceScene("mission.lost.2")->ClickRedPanel();
     EXPECT_EQ(Tools::GetPrefInt(PrefsKeysMine::CurrentNode, -1), 0);
     EXPECT_FLOAT_EQ(Tools::GetProgressExtraPref("returned_item_TrunkOpen"), 0.5f);

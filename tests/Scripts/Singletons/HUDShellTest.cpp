@@ -8,6 +8,7 @@
 #include "Engine/Resources.h"
 #include "Engine/Tweens.h"
 #include "Engine/TypeRegistry.h"
+#include "Scripts/Managers/Mine/MineMapManager.h"
 #include "Scripts/Constants/Prefs/PrefsKeysOileStation.h"
 #include "Scripts/Help/Pager.h"
 #include "Scripts/UI/GenericUIModal.h"
@@ -316,7 +317,7 @@ TEST_F(HUDShellTest, MTogglesTheMissionsMapAfterClearingTheSelectionAndTheShout)
     Release(KeyCode::M);
     GameObject* map = GameObject::FindGlobal("MapModal");
     ASSERT_NE(map, nullptr);
-    EXPECT_EQ(Calls(), Strings{"MineMapManager.Show"});
+    EXPECT_TRUE(MineMapManager::Showing) << "the Mine's own map window was shown";
     const Strings cues = Cues();
     EXPECT_NE(std::find(cues.begin(), cues.end(), "Paper2"), cues.end());
 
@@ -324,7 +325,7 @@ TEST_F(HUDShellTest, MTogglesTheMissionsMapAfterClearingTheSelectionAndTheShout)
     Release(KeyCode::M);
     Step();
     EXPECT_EQ(GameObject::FindGlobal("MapModal"), nullptr) << "the second press closes it";
-    EXPECT_EQ(Calls().size(), 1u);
+    EXPECT_FALSE(MineMapManager::Showing);
 
     for (const char* window : {"PauseModal", "IngameMissionModal"}) {
         Open(window);
