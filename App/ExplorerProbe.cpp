@@ -121,7 +121,11 @@ std::map<std::string, std::string> Decode(const std::string& exported, const std
         try {
             value = Zeph::AES::Decrypt(stored.substr(0, dot), Zeph::Prefs::skey());
             // A dictionary's names in order: the same content written in another order is the same save.
-            value = nlohmann::json::parse(value).dump();
+            nlohmann::json parsed = nlohmann::json::parse(value);
+            // Positions that drift by themselves as time passes (the park's clouds) are no state.
+            if (parsed.is_object())
+                for (const char* drifting : {"Cloud1", "Cloud2", "Cloud3", "Cloud4"}) parsed.erase(drifting);
+            value = parsed.dump();
         } catch (const std::exception&) {
             value = "(unreadable)";
         }
