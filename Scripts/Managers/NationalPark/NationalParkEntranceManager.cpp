@@ -65,7 +65,8 @@ void NationalParkEntranceManager::ExitRangerConversation() {
     if (Engine::SkeletonAnimation* skeleton = ranger.Get()) skeleton->SetAnimation(1, "talk-stop", false);
 }
 
-void NationalParkEntranceManager::PickUpPlate() { PickUpItem(NationalPark::Plate, false); }
+// The marker goes with the plate, as a restore of the room shows it.
+void NationalParkEntranceManager::PickUpPlate() { PickUpItem(NationalPark::Plate, true); }
 
 void NationalParkEntranceManager::ClickSideRoad() {
     if (Flag(P::RangerKilled)) {

@@ -40,7 +40,8 @@ void NationalParkRiverManager::RestoreSceneState() {
     for (int i = 1; i <= 3; ++i) Tools::InitSpriteFadedOut("Raft" + std::to_string(i));
 }
 
-void NationalParkRiverManager::PickUpDeadBody() { PickUpItem(Common::DeadBody, false); }
+// The marker goes with the body, as a restore of the room shows it.
+void NationalParkRiverManager::PickUpDeadBody() { PickUpItem(Common::DeadBody, true); }
 
 void NationalParkRiverManager::ClickRiver() { ShoutKey("river.hit.river"); }
 
