@@ -61,6 +61,7 @@ void NationalParkBaseManager::RestoreCloud(int index) {
         cloudsDirty_ = true;
     }
     cloudX_[index] = x;
+    cloudNames_[index] = cloud->name();
     Engine::Vector3 p = cloud->transform().position();
     cloud->transform().SetPosition({x, p.y, 0.0f});
     cloudsPlaced_ = true;
@@ -83,7 +84,7 @@ void NationalParkBaseManager::WriteClouds() {
     if (!cloudsPlaced_ || !cloudsDirty_ || Tools::GetCurrentMission() != Missions::NationalPark) return;
     cloudsDirty_ = false;
     for (int i = 0; i < 4; ++i)
-        if (Engine::GameObject* cloud = Cloud(i)) Tools::SetPrefFloat(cloud->name(), cloudX_[i]);
+        if (!cloudNames_[i].empty()) Tools::SetPrefFloat(cloudNames_[i], cloudX_[i]);
 }
 
 void NationalParkBaseManager::Update() {

@@ -62,6 +62,7 @@ private:
     Engine::GameObject* Cloud(int index) const;
 
     std::array<float, 4> cloudX_{};
+    std::array<std::string, 4> cloudNames_;  // kept: the clouds may go before the room does
     bool cloudsPlaced_ = false;
     bool cloudsDirty_ = false;
     float sinceWrite_ = 0.0f;

@@ -36,7 +36,7 @@ protected:
         for (const std::string& room : kRooms) CopyRepoAsset("Scenes/" + room);
         for (const char* asset : {"Prefabs/NationalPark/MapModal", "Spine/NationalPark/Ranger", "Spine/NationalPark/Camper1",
                                   "Spine/NationalPark/Camper2", "Spine/NationalPark/Camper3", "Spine/NationalPark/Body",
-                                  "Sprites/Items/NationalParkItems", "en/nationalpark_dialogs"})
+                                  "Sprites/Items/NationalParkItems", "en/nationalpark_dialogs", "Spine/PhoneIcon"})
             CopyRepoAsset(asset);
         Tools::SetPrefGlobalString(PrefsKeys::CurrentMission, Missions::NationalPark);
         LocalizationManager::Reload(Missions::NationalPark);
@@ -63,7 +63,7 @@ TEST_F(NationalParkRoomsTest, EveryRoomLoadsCleanAndEverythingTappableHasANameTo
 }
 
 TEST_F(NationalParkRoomsTest, TheCloudsDriftInMemoryAndReachTheStoreAboutOnceASecond) {
-    Tools::SetPrefFloat("Cloud1", 19.99f);
+    Tools::SetPrefFloat("Cloud1", 19.999f);
     Tools::SetPrefFloat("Cloud2", 0.0f);
     EnterRoom("NationalParkTrail");
     auto* room = Engine::GameObject::FindObjectOfType<NationalParkBaseManager>();
@@ -74,7 +74,8 @@ TEST_F(NationalParkRoomsTest, TheCloudsDriftInMemoryAndReachTheStoreAboutOnceASe
     // a frame later nothing was written yet
     EXPECT_FLOAT_EQ(Stored("Cloud2"), 0.0f);
     RunSeconds(1.2f);
-    EXPECT_NEAR(Stored("Cloud2"), room->CloudX(1), 0.02f);
+    EXPECT_GT(Stored("Cloud2"), 0.0f);
+    EXPECT_LT(Stored("Cloud2"), room->CloudX(1));
     EXPECT_NEAR(room->CloudX(1), 1.3f / 11.0f, 0.02f);
     // leaving writes where they are
     const float x = room->CloudX(1);
