@@ -129,9 +129,12 @@ std::string DecodeValue(const std::string& stored) {
         value = Zeph::AES::Decrypt(stored.substr(0, stored.find('.')), key);
         // A dictionary's names in order: the same content written in another order is the same save.
         nlohmann::json parsed = nlohmann::json::parse(value);
-        if (parsed.is_object())
+        if (parsed.is_object()) {
             if (auto held = parsed.find(kHeldEntry); held != parsed.end() && held->is_array())
                 std::sort(held->begin(), held->end());
+            // Positions that drift by themselves as time passes (the park's clouds) are no state.
+            for (const char* drifting : {"Cloud1", "Cloud2", "Cloud3", "Cloud4"}) parsed.erase(drifting);
+        }
         value = parsed.dump();
     } catch (const std::exception&) {
         value = "(unreadable)";

@@ -134,6 +134,9 @@ public:
     // `item` leaves the briefcase and `into` come in its place (a split or an exchange), only when
     // all of them fit: else "briefcase.full" and nothing changes. The room changes its state on true.
     static bool SplitItem(const std::string& item, const std::vector<std::string>& into);
+    // Whether `into` fit once `item` ("" for none) has left: else "briefcase.full". A room that
+    // changes its state before several adds asks this first.
+    static bool Fits(const std::string& item, const std::vector<std::string>& into);
     static void RecordKill(const std::string& character);
     static void RecordGarbage(const std::string& mission);
 

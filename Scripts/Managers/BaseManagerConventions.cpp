@@ -127,7 +127,7 @@ Engine::Routine BaseManager::PoliceRoutine(std::vector<PoliceStep> steps) {
 
 bool BaseManager::HandOutItem(const std::string& item) { return HUD::Instance()->AddItem(item, true, true, false); }
 
-bool BaseManager::SplitItem(const std::string& item, const std::vector<std::string>& into) {
+bool BaseManager::Fits(const std::string& item, const std::vector<std::string>& into) {
     std::vector<std::string> held = ItemsManager::GetItems();
     std::erase(held, item);
     for (const std::string& name : into)
@@ -136,6 +136,11 @@ bool BaseManager::SplitItem(const std::string& item, const std::vector<std::stri
         GameController::Instance()->Shout("briefcase.full");
         return false;
     }
+    return true;
+}
+
+bool BaseManager::SplitItem(const std::string& item, const std::vector<std::string>& into) {
+    if (!Fits(item, into)) return false;
     HUD* hud = HUD::Instance();
     hud->RemoveItem(item);
     for (const std::string& name : into) hud->AddItem(name, true, true, false);

@@ -349,18 +349,19 @@ void HUD::RestartNationalParkMission() {
     using P = PrefsKeysNationalPark;
     const std::string k = TakeLostKey();
     Tools::DeletePrefsKey(P::DeadBodyInGeyser);
-    ClearFlags({P::DeadBodyInRiver, P::RangerKilled, P::BackpackRocksThrown, P::BodyBackpackInCanoe,
-                P::BodyBackpackRocksInCanoe});
+    ClearFlags({P::DeadBodyInRiver, P::RangerKilled, P::BackpackRocksThrown});
     // A text entry with no value: every later read gives the reader's default.
     Zeph::Prefs::Set(Tools::GetCurrentMission(), P::DeadBodyBackPackInGeyser, Zeph::Value{});
     Zeph::Prefs::Save();
-    Tools::SetPrefBool(P::BodyInCanoe, false);
 
     std::string scene = Scenes::NationalParkEntrance;
     Briefcase briefcase(*this);
     if (k == kLost3) {
         scene = Scenes::NationalParkCamp;
     } else if (OneOf(k, {&kLost4, &kLost5})) {
+        // The body comes back from the geyser: no canoe holds it. Elsewhere the canoe's flags
+        // stay, so a body riding in it is never lost by the restart.
+        ClearFlags({P::BodyBackpackInCanoe, P::BodyBackpackRocksInCanoe, P::BodyInCanoe});
         briefcase.GiveBack(Common::DeadBody);
         briefcase.Take(NationalPark::BackpackRocks);
         briefcase.GiveBack(NationalPark::Backpack);
@@ -376,6 +377,8 @@ void HUD::RestartNationalParkMission() {
             briefcase.GiveBack(NationalPark::Backpack);
             briefcase.GiveBack(NationalPark::Rocks);
         }
+        // The body lies on the bank again, whatever raft it rode before.
+        ClearFlags({P::DeadBodyUsed, P::BodyInRaftFront, P::BodyInRaftHidden, P::RaftInLake, P::PickedBodyFromRaft});
         scene = Scenes::NationalParkRiver;
     } else {
         briefcase.Take(Common::DeadBody);

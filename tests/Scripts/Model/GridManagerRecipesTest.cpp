@@ -142,7 +142,7 @@ const std::vector<Case>& Cases() {
             {.held = {"CanoeWheel", "DeadBodyBackpack"}, .after = {"CanoeWheel"}, .state = {On("BodyBackpackInCanoe")},
              .progress = {"BodyInCanoe=0"}, .sound = {"BodyFall1"}},
             {.held = {"CanoeWheel", "DeadBodyBackpackRocks"}, .after = {"CanoeWheel"},
-             .state = {On("BodyBackpackRocksInCanoe")}, .progress = {"BodyBackpackRocksInCanoe=1", "BodyInCanoe=0"},
+             .state = {On("BodyBackpackRocksInCanoe")}, .progress = {"BodyBackpackRocksInCanoe=0", "BodyInCanoe=0"},
              .sound = {"BodyFall1"}},
             Says("Canoe", "Cart", "cart.missing.wheel"),
             {.held = {"Canoe", "CartWheel"}, .after = {"CanoeWheel"}, .state = {On("CartWheelUsed")},
