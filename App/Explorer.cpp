@@ -383,8 +383,16 @@ private:
                 AddFault("item held twice", "\"" + item + "\" is held twice after \"" + o.action + "\"", script);
         // A restart starts the mission over: what was held is given up with it.
         if (ExplorerProbe::Restarts(o.action)) return;
+        auto held = [](const Snapshot& s, const std::string& item) {
+            return std::find(s.held.begin(), s.held.end(), item) != s.held.end();
+        };
+        // A use that spent its own item may take a set along with it (three weights put back on
+        // their stand as one): what left with the used item went with it.
+        bool usedUp = false;
+        for (const std::string& item : before.held)
+            if (!held(after, item) && Uses(o.action, item, before.selected)) usedUp = true;
         for (const std::string& item : before.held) {
-            if (std::find(after.held.begin(), after.held.end(), item) != after.held.end() || Uses(o.action, item, before.selected)) continue;
+            if (held(after, item) || usedUp) continue;
             if (std::find(after.inRoom.begin(), after.inRoom.end(), item) != after.inRoom.end()) continue;
             AddFault("item lost", "\"" + item + "\" is no longer held after \"" + o.action +
                                       "\", is not in the room and was not used", script);
