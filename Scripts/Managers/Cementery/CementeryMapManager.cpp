@@ -26,40 +26,20 @@ void CementeryMapManager::Describe(Engine::TypeInfo& t) {
 
 void CementeryMapManager::Awake() { gameObject()->SetName(General::IngameMissionModal); }
 
-void CementeryMapManager::OnDestroy() {
-    if (flagsRaised_) {
-        LowerFlags();
-        Tools::ShowBackButton();
-    }
-}
-
-void CementeryMapManager::LowerFlags() {
-    flagsRaised_ = false;
-    WindowStack::Close(this);
-}
+void CementeryMapManager::OnDestroy() { window_.Lower(this); }
 
 void CementeryMapManager::Show() {
-    Tools::HideBackButton();
     // The back key closes the map through its own close, like every other way out.
-    WindowStack::Open(this, Engine::Bind(this, &CementeryMapManager::Close));
-    if (Engine::GameObject* panel = gameObject()->Find("Panel"))
-        if (auto* image = panel->GetComponent<Engine::Image>()) {
-            Engine::Color c = image->color;
-            c.a = 0.5f;
-            image->color = c;
-        }
-    flagsRaised_ = true;
+    window_.Show(this, Engine::Bind(this, &CementeryMapManager::Close));
 }
 
 void CementeryMapManager::Close() {
-    Tools::ShowBackButton();
-    if (HUD::Exists() && HUD::Instance()->IsDialogShowing())
-        if (DialogController* dialog = HUD::Instance()->dialogController.Get()) dialog->ClickEmpty();
+    window_.Close(this);
     Destroy();
 }
 
 void CementeryMapManager::Destroy() {
-    LowerFlags();
+    window_.Drop(this);
     Engine::Destroy(gameObject());
 }
 

@@ -4,6 +4,7 @@
 
 #include "Engine/Behaviour.h"
 #include "Engine/TypeInfo.h"
+#include "Scripts/UI/MapWindow.h"
 #include "Scripts/UI/WindowStack.h"
 
 // The travel map between the Cemetery's open-air places: a window over the room with a button
@@ -26,6 +27,5 @@ public:
     void GoToScene(const std::string& scene);
 
 private:
-    bool flagsRaised_ = false;  // Show raised the modal flag and hid the back button
-    void LowerFlags();
+    MapWindow window_;
 };

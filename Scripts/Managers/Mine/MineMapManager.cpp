@@ -65,37 +65,16 @@ void MineMapManager::Awake() {
 
 void MineMapManager::Start() {}
 
-void MineMapManager::OnDestroy() {
-    if (flagsRaised_) {
-        LowerFlags();
-        Tools::ShowBackButton();
-    }
-}
-
-void MineMapManager::LowerFlags() {
-    flagsRaised_ = false;
-    WindowStack::Close(this);
-}
+void MineMapManager::OnDestroy() { window_.Lower(this); }
 
 void MineMapManager::Show() {
     SetActive(overDead, Base::Flag(P::PolaroidBossKilled));
-    Tools::HideBackButton();
     // The back key closes the map through its own close, like every other way out.
-    WindowStack::Open(this, Engine::Bind(this, &MineMapManager::Close));
-    if (Engine::GameObject* panel = gameObject()->Find("Panel"))
-        if (auto* image = panel->GetComponent<Engine::Image>()) {
-            Engine::Color c = image->color;
-            c.a = 0.5f;
-            image->color = c;
-        }
-    flagsRaised_ = true;
+    window_.Show(this, Engine::Bind(this, &MineMapManager::Close));
 }
 
 void MineMapManager::Close() {
-    Tools::ShowBackButton();
-    if (HUD::Exists() && HUD::Instance()->IsDialogShowing())
-        if (DialogController* dialog = HUD::Instance()->dialogController.Get()) dialog->ClickEmpty();
-    LowerFlags();
+    window_.Close(this);
     Engine::Destroy(gameObject());
 }
 

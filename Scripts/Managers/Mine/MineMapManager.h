@@ -5,6 +5,7 @@
 #include "Engine/Behaviour.h"
 #include "Engine/Ref.h"
 #include "Engine/TypeInfo.h"
+#include "Scripts/UI/MapWindow.h"
 #include "Scripts/UI/WindowStack.h"
 
 // The travel map of the Mine: a window over the room with the cart on its maze node, a marker per
@@ -39,8 +40,7 @@ public:
     static bool CheckLost();
 
 private:
-    bool flagsRaised_ = false;  // Show raised the modal flag and hid the back button
-    void LowerFlags();
+    MapWindow window_;
     void GoToPlace(const char* scene, int node, const char* discovered, const char* undiscoveredShout);
     // Without the Mameluke: a pending loss ends the mission with its own key; after the win only
     // a remark; else loss 5.

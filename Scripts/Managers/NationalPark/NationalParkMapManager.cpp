@@ -24,43 +24,23 @@ void NationalParkMapManager::Describe(Engine::TypeInfo& t) {
 
 void NationalParkMapManager::Awake() { gameObject()->SetName(General::IngameMissionModal); }
 
-void NationalParkMapManager::OnDestroy() {
-    if (!flagsRaised_) return;
-    flagsRaised_ = false;
-    WindowStack::Close(this);
-    Tools::ShowBackButton();
-}
+void NationalParkMapManager::OnDestroy() { window_.Lower(this); }
 
-void NationalParkMapManager::Show() {
-    Tools::HideBackButton();
-    WindowStack::Open(this, Engine::Bind(this, &NationalParkMapManager::Close));
-    if (Engine::GameObject* panel = gameObject()->Find("Panel"))
-        if (auto* image = panel->GetComponent<Engine::Image>()) {
-            Engine::Color c = image->color;
-            c.a = 0.5f;
-            image->color = c;
-        }
-    flagsRaised_ = true;
-}
+void NationalParkMapManager::Show() { window_.Show(this, Engine::Bind(this, &NationalParkMapManager::Close)); }
 
 void NationalParkMapManager::Close() {
-    Tools::ShowBackButton();
     if (Engine::GameObject* panel = gameObject()->Find("Panel"))
         if (auto* image = panel->GetComponent<Engine::Image>()) {
             Engine::Color c = image->color;
             c.a = 0.0f;
             image->color = c;
         }
-    if (HUD::Exists() && HUD::Instance()->IsDialogShowing())
-        if (DialogController* dialog = HUD::Instance()->dialogController.Get()) dialog->ClickEmpty();
+    window_.Close(this);
     Destroy();
 }
 
 void NationalParkMapManager::Destroy() {
-    if (flagsRaised_) {
-        flagsRaised_ = false;
-        WindowStack::Close(this);
-    }
+    window_.Drop(this);
     Engine::Destroy(gameObject());
 }
 

@@ -4,6 +4,7 @@
 
 #include "Engine/Behaviour.h"
 #include "Engine/TypeInfo.h"
+#include "Scripts/UI/MapWindow.h"
 #include "Scripts/UI/WindowStack.h"
 
 // The park's travel map: a window over the room with a button per place reached only by it (the
@@ -25,5 +26,5 @@ public:
     void GoToScene(const std::string& scene);
 
 private:
-    bool flagsRaised_ = false;
+    MapWindow window_;
 };
