@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <limits>
@@ -492,11 +493,40 @@ void World::RunStarts() {
     }
 }
 
+namespace {
+
+// Whether `b`'s own class gives `hook` a body: the base's is empty, so a behaviour without one
+// need not be visited for it. GCC resolves a bound member pointer to the function it would call.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+using HookFn = void (*)(Behaviour*);
+bool OverridesUpdate(Behaviour& b) { return HookFn(b.*(&Behaviour::Update)) != HookFn(&Behaviour::Update); }
+bool OverridesLateUpdate(Behaviour& b) { return HookFn(b.*(&Behaviour::LateUpdate)) != HookFn(&Behaviour::LateUpdate); }
+bool OverridesFixedUpdate(Behaviour& b) { return HookFn(b.*(&Behaviour::FixedUpdate)) != HookFn(&Behaviour::FixedUpdate); }
+#pragma GCC diagnostic pop
+#else
+bool OverridesUpdate(Behaviour&) { return true; }
+bool OverridesLateUpdate(Behaviour&) { return true; }
+bool OverridesFixedUpdate(Behaviour&) { return true; }
+#endif
+
+// The per-frame hooks a behaviour may leave empty; other hooks are always called.
+bool (*OverrideTestOf(const char* hook))(Behaviour&) {
+    if (std::strcmp(hook, "Update") == 0) return &OverridesUpdate;
+    if (std::strcmp(hook, "LateUpdate") == 0) return &OverridesLateUpdate;
+    if (std::strcmp(hook, "FixedUpdate") == 0) return &OverridesFixedUpdate;
+    return nullptr;
+}
+
+}  // namespace
+
 void World::ForEachBehaviour(const char* hook, const std::function<void(Behaviour&)>& fn) {
+    bool (*const overrides)(Behaviour&) = OverrideTestOf(hook);
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i].Get();
-        if (!b || !b->started_ || !b->isActiveAndEnabled()) continue;
+        if (!b || (overrides && !overrides(*b)) || !b->started_ || !b->isActiveAndEnabled()) continue;
         RunSafely(hook, *b, [&] { fn(*b); });
     }
 }
