@@ -485,7 +485,7 @@ void World::RunStarts() {
         Behaviour* b = ref.Get();
         if (!b || b->started_) continue;
         if (!b->awoken_ || !b->isActiveAndEnabled()) {
-            toStart_.push_back(ref);  // starts once it is first enabled and active
+            toStart_.push_back(std::move(ref));  // starts once it is first enabled and active
             continue;
         }
         b->started_ = true;
@@ -512,21 +512,33 @@ bool OverridesFixedUpdate(Behaviour&) { return true; }
 #endif
 
 // The per-frame hooks a behaviour may leave empty; other hooks are always called.
-bool (*OverrideTestOf(const char* hook))(Behaviour&) {
-    if (std::strcmp(hook, "Update") == 0) return &OverridesUpdate;
-    if (std::strcmp(hook, "LateUpdate") == 0) return &OverridesLateUpdate;
-    if (std::strcmp(hook, "FixedUpdate") == 0) return &OverridesFixedUpdate;
-    return nullptr;
+enum class FrameHook { Other, Update, LateUpdate, FixedUpdate };
+
+FrameHook FrameHookOf(const char* hook) {
+    if (std::strcmp(hook, "Update") == 0) return FrameHook::Update;
+    if (std::strcmp(hook, "LateUpdate") == 0) return FrameHook::LateUpdate;
+    if (std::strcmp(hook, "FixedUpdate") == 0) return FrameHook::FixedUpdate;
+    return FrameHook::Other;
+}
+
+inline bool Overrides(Behaviour& b, FrameHook hook) {
+    switch (hook) {
+        case FrameHook::Update: return OverridesUpdate(b);
+        case FrameHook::LateUpdate: return OverridesLateUpdate(b);
+        case FrameHook::FixedUpdate: return OverridesFixedUpdate(b);
+        case FrameHook::Other: break;
+    }
+    return true;
 }
 
 }  // namespace
 
 void World::ForEachBehaviour(const char* hook, const std::function<void(Behaviour&)>& fn) {
-    bool (*const overrides)(Behaviour&) = OverrideTestOf(hook);
+    const FrameHook frameHook = FrameHookOf(hook);
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i].Get();
-        if (!b || (overrides && !overrides(*b)) || !b->started_ || !b->isActiveAndEnabled()) continue;
+        if (!b || !Overrides(*b, frameHook) || !b->started_ || !b->isActiveAndEnabled()) continue;
         RunSafely(hook, *b, [&] { fn(*b); });
     }
 }
