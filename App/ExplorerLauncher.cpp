@@ -11,6 +11,8 @@
 #include <map>
 #include <sstream>
 
+#include "Engine/JsonFile.h"
+
 namespace App {
 
 namespace {
@@ -48,6 +50,8 @@ std::vector<std::string> Lines(std::string& pending) {
 
 // The launcher: a job per request line ({"id", "folder", "request"}), "id status" per job that ends.
 [[noreturn]] void Serve(const ExplorerJob::Settings& settings, int requests, int done) {
+    // Every job reads the same assets: parsed once here, each fork inherits them.
+    Engine::JsonFile::Preload(settings.assetsRoot);
     std::map<pid_t, int> running;
     std::string pending;
     bool open = true;

@@ -1,7 +1,10 @@
 #include "Engine/JsonFile.h"
 
+#include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <unordered_map>
 
 #include "Engine/AssetError.h"
 #include "Engine/JsonDepth.h"
@@ -24,17 +27,68 @@ std::string Place(const std::string& text, size_t offset) {
     return "line " + std::to_string(line) + " column " + std::to_string(column);
 }
 
+// Parsed documents by their text: a process reads the same assets again with every world it makes,
+// and a forked process inherits what its parent parsed. A text that fails is never kept.
+class ParsedCache {
+public:
+    static ParsedCache& Shared() {
+        static ParsedCache* cache = new ParsedCache();  // never destroyed: parsing may run at exit
+        return *cache;
+    }
+    std::shared_ptr<const nlohmann::json> Find(const std::string& text) {
+        std::lock_guard lock(mutex_);
+        auto it = docs_.find(text);
+        return it == docs_.end() ? nullptr : it->second;
+    }
+    void Keep(const std::string& text, std::shared_ptr<const nlohmann::json> doc) {
+        std::lock_guard lock(mutex_);
+        if (text.size() < kSmallest || bytes_ + text.size() > kMostBytes) return;
+        if (docs_.emplace(text, std::move(doc)).second) bytes_ += text.size();
+    }
+
+private:
+    static constexpr size_t kSmallest = 512;              // below this, parsing costs no more than a look-up
+    static constexpr size_t kMostBytes = 64u << 20;       // the assets are far smaller; stray texts stop here
+    std::mutex mutex_;
+    std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> docs_;
+    size_t bytes_ = 0;
+};
+
 }  // namespace
 
-nlohmann::json JsonFile::Read(const std::string& path) {
+nlohmann::json JsonFile::Read(const std::string& path) { return *ReadShared(path); }
+
+nlohmann::json JsonFile::Parse(const std::string& text, const std::string& file) { return *ParseShared(text, file); }
+
+std::shared_ptr<const nlohmann::json> JsonFile::ReadShared(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw AssetError(path, "", "cannot read the file");
     std::stringstream text;
     text << in.rdbuf();
-    return Parse(text.str(), path);
+    return ParseShared(text.str(), path);
 }
 
-nlohmann::json JsonFile::Parse(const std::string& text, const std::string& file) {
+std::shared_ptr<const nlohmann::json> JsonFile::ParseShared(const std::string& text, const std::string& file) {
+    if (auto doc = ParsedCache::Shared().Find(text)) return doc;
+    auto doc = std::make_shared<const nlohmann::json>(ParseText(text, file));
+    ParsedCache::Shared().Keep(text, doc);
+    return doc;
+}
+
+void JsonFile::Preload(const std::string& folder) {
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
+        try {
+            Read(it->path().string());
+        } catch (const AssetError&) {
+            // reported where the file is used
+        }
+    }
+}
+
+nlohmann::json JsonFile::ParseText(const std::string& text, const std::string& file) {
     if (const size_t deep = JsonDepth::FirstTooDeep(text); deep != std::string::npos)
         throw AssetError(file, Place(text, deep),
                          "malformed JSON: nested deeper than " + std::to_string(JsonDepth::kLimit) + " levels");

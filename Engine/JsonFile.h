@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -12,8 +13,16 @@ class JsonFile {
 public:
     static nlohmann::json Read(const std::string& path);
     static nlohmann::json Parse(const std::string& text, const std::string& file);
+    // The same without a copy: a text parsed before in this process is handed out again, shared.
+    static std::shared_ptr<const nlohmann::json> ReadShared(const std::string& path);
+    static std::shared_ptr<const nlohmann::json> ParseShared(const std::string& text, const std::string& file);
+    // Parses every JSON file under `folder` ahead, so that processes forked later find them parsed.
+    static void Preload(const std::string& folder);
     // A key as a step of a JSON pointer, for error places: "Sfx/Tap" is "/Sfx~1Tap".
     static std::string PointerStep(const std::string& key);
+
+private:
+    static nlohmann::json ParseText(const std::string& text, const std::string& file);
 };
 
 }  // namespace Engine

@@ -19,17 +19,20 @@ const std::set<std::string> kObjectKeys = {"name",     "active", "tag",        "
 }  // namespace
 
 std::shared_ptr<const ObjectFile> ObjectFile::Load(const std::string& path, Kind kind) {
-    return FromJson(JsonFile::Read(path), path, kind);
+    return FromJson(JsonFile::ReadShared(path), path, kind);
 }
 
 std::shared_ptr<const ObjectFile> ObjectFile::Parse(const std::string& text, const std::string& file, Kind kind) {
-    return FromJson(JsonFile::Parse(text, file), file, kind);
+    return FromJson(JsonFile::ParseShared(text, file), file, kind);
 }
 
-std::shared_ptr<const ObjectFile> ObjectFile::FromJson(nlohmann::json doc, const std::string& file, Kind kind) {
+std::shared_ptr<const ObjectFile> ObjectFile::FromJson(std::shared_ptr<const nlohmann::json> shared,
+                                                       const std::string& file, Kind kind) {
     auto out = std::make_shared<ObjectFile>();
     out->kind_ = kind;
     out->file_ = file;
+    const nlohmann::json& doc = *shared;
+    out->doc_ = std::move(shared);
     if (!doc.is_object()) throw AssetError(file, "", "expected a JSON object");
     const char* nameKey = kind == Kind::Scene ? "scene" : "template";
     for (auto& [key, _] : doc.items())
@@ -41,13 +44,12 @@ std::shared_ptr<const ObjectFile> ObjectFile::FromJson(nlohmann::json doc, const
     if (kind == Kind::Scene) {
         if (!doc.contains("objects") || !doc["objects"].is_array())
             throw AssetError(file, "/objects", "expected a list of objects");
-        out->roots_ = std::move(doc["objects"]);
-        for (size_t i = 0; i < out->roots_.size(); ++i) out->Check(out->roots_[i], "/objects/" + std::to_string(i));
+        for (const nlohmann::json& o : doc["objects"]) out->roots_.push_back(&o);
+        for (size_t i = 0; i < out->roots_.size(); ++i) out->Check(*out->roots_[i], "/objects/" + std::to_string(i));
     } else {
         if (!doc.contains("object")) throw AssetError(file, "/object", "a template holds one object");
-        out->roots_ = nlohmann::json::array();
-        out->roots_.push_back(std::move(doc["object"]));
-        out->Check(out->roots_[0], "/object");
+        out->roots_.push_back(&doc["object"]);
+        out->Check(*out->roots_[0], "/object");
     }
     return out;
 }
@@ -144,7 +146,7 @@ std::vector<std::unique_ptr<GameObject>> ObjectFile::Build() const {
     FieldContext ctx(file_);
     std::vector<std::unique_ptr<GameObject>> out;
     for (size_t i = 0; i < roots_.size(); ++i)
-        out.push_back(BuildObject(roots_[i], kind_ == Kind::Scene ? "/objects/" + std::to_string(i) : "/object", "", ctx));
+        out.push_back(BuildObject(*roots_[i], kind_ == Kind::Scene ? "/objects/" + std::to_string(i) : "/object", "", ctx));
     ctx.RunDeferred();
     return out;
 }

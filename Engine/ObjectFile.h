@@ -32,8 +32,9 @@ public:
     std::vector<std::unique_ptr<GameObject>> Build() const;
 
 private:
-    // Takes the document: its objects are moved in, not copied.
-    static std::shared_ptr<const ObjectFile> FromJson(nlohmann::json doc, const std::string& file, Kind kind);
+    // Keeps the document: its objects are read where they are, not copied.
+    static std::shared_ptr<const ObjectFile> FromJson(std::shared_ptr<const nlohmann::json> doc, const std::string& file,
+                                                      Kind kind);
     void Check(const nlohmann::json& object, const std::string& place) const;
     static std::unique_ptr<GameObject> BuildObject(const nlohmann::json& object, const std::string& place,
                                                    const std::string& parentPath, FieldContext& ctx);
@@ -41,7 +42,8 @@ private:
     Kind kind_ = Kind::Scene;
     std::string name_;
     std::string file_;
-    nlohmann::json roots_;  // array of objects
+    std::shared_ptr<const nlohmann::json> doc_;
+    std::vector<const nlohmann::json*> roots_;  // the objects, inside doc_
 };
 
 }  // namespace Engine

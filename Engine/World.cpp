@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <limits>
@@ -484,7 +485,7 @@ void World::RunStarts() {
         Behaviour* b = ref.Get();
         if (!b || b->started_) continue;
         if (!b->awoken_ || !b->isActiveAndEnabled()) {
-            toStart_.push_back(ref);  // starts once it is first enabled and active
+            toStart_.push_back(std::move(ref));  // starts once it is first enabled and active
             continue;
         }
         b->started_ = true;
@@ -492,11 +493,52 @@ void World::RunStarts() {
     }
 }
 
+namespace {
+
+// Whether `b`'s own class gives `hook` a body: the base's is empty, so a behaviour without one
+// need not be visited for it. GCC resolves a bound member pointer to the function it would call.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+using HookFn = void (*)(Behaviour*);
+bool OverridesUpdate(Behaviour& b) { return HookFn(b.*(&Behaviour::Update)) != HookFn(&Behaviour::Update); }
+bool OverridesLateUpdate(Behaviour& b) { return HookFn(b.*(&Behaviour::LateUpdate)) != HookFn(&Behaviour::LateUpdate); }
+bool OverridesFixedUpdate(Behaviour& b) { return HookFn(b.*(&Behaviour::FixedUpdate)) != HookFn(&Behaviour::FixedUpdate); }
+#pragma GCC diagnostic pop
+#else
+bool OverridesUpdate(Behaviour&) { return true; }
+bool OverridesLateUpdate(Behaviour&) { return true; }
+bool OverridesFixedUpdate(Behaviour&) { return true; }
+#endif
+
+// The per-frame hooks a behaviour may leave empty; other hooks are always called.
+enum class FrameHook { Other, Update, LateUpdate, FixedUpdate };
+
+FrameHook FrameHookOf(const char* hook) {
+    if (std::strcmp(hook, "Update") == 0) return FrameHook::Update;
+    if (std::strcmp(hook, "LateUpdate") == 0) return FrameHook::LateUpdate;
+    if (std::strcmp(hook, "FixedUpdate") == 0) return FrameHook::FixedUpdate;
+    return FrameHook::Other;
+}
+
+inline bool Overrides(Behaviour& b, FrameHook hook) {
+    switch (hook) {
+        case FrameHook::Update: return OverridesUpdate(b);
+        case FrameHook::LateUpdate: return OverridesLateUpdate(b);
+        case FrameHook::FixedUpdate: return OverridesFixedUpdate(b);
+        case FrameHook::Other: break;
+    }
+    return true;
+}
+
+}  // namespace
+
 void World::ForEachBehaviour(const char* hook, const std::function<void(Behaviour&)>& fn) {
+    const FrameHook frameHook = FrameHookOf(hook);
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i].Get();
-        if (!b || !b->started_ || !b->isActiveAndEnabled()) continue;
+        if (!b || !Overrides(*b, frameHook) || !b->started_ || !b->isActiveAndEnabled()) continue;
         RunSafely(hook, *b, [&] { fn(*b); });
     }
 }

@@ -140,11 +140,11 @@ void LocalizationManager::LoadLocalizedText(const std::string& lang) {
 }
 
 bool LocalizationManager::LoadTable(const std::string& text, const std::string& file) {
-    Json data;
+    std::shared_ptr<const Json> data;  // shared with every other load of the same text
     try {
-        data = Engine::JsonFile::Parse(text, file);
-        RequireObject(data, "");
-        RequireArray(data, "items", "");
+        data = Engine::JsonFile::ParseShared(text, file);
+        RequireObject(*data, "");
+        RequireArray(*data, "items", "");
     } catch (const Engine::AssetError& e) {
         Engine::Debug::LogError(e.what());
         return false;
@@ -154,7 +154,7 @@ bool LocalizationManager::LoadTable(const std::string& text, const std::string& 
     }
     // An entry that is not sound is left out, so that the rest still answers.
     std::map<std::string, std::string, std::less<>> table;
-    const Json& items = data["items"];
+    const Json& items = data->at("items");
     for (size_t i = 0; i < items.size(); ++i) {
         const std::string place = "/items/" + std::to_string(i);
         const Json& item = items[i];
@@ -267,7 +267,8 @@ void LocalizationManager::LoadLocalizedJsonDialogs(const std::string& lang, cons
 
 Script LocalizationManager::ParseAllDialogs(const std::string& dataAsJson, const std::string& file) {
     try {
-        Json data = Engine::JsonFile::Parse(dataAsJson, file);
+        const std::shared_ptr<const Json> shared = Engine::JsonFile::ParseShared(dataAsJson, file);
+        const Json& data = *shared;
         RequireObject(data, "");
         Script script;
         const Json& shouts = RequireArray(data, "shout", "");

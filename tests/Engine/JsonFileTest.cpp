@@ -48,6 +48,23 @@ TEST(JsonFile, EveryJsonErrorIsTheFilesAssetErrorWithItsPlace) {
     EXPECT_EQ(ParseError(R"(["[[[[[[", {"a": "]]]}\"[["}])"), "") << "brackets inside texts do not count";
 }
 
+TEST(JsonFile, ATextParsedOnceIsSharedAndOnlyASoundTextIsKept) {
+    // Long enough to be kept; the same text under another name is the same document.
+    const std::string text = R"({"items": [)" + std::string(2000, ' ') + R"({"key": "a", "value": "b"}]})";
+    const auto first = JsonFile::ParseShared(text, "Assets/one.json");
+    EXPECT_EQ(JsonFile::ParseShared(text, "Assets/two.json"), first);
+    EXPECT_EQ(JsonFile::Parse(text, "Assets/one.json"), *first);
+
+    std::string changed = text;
+    changed[changed.rfind('b')] = 'c';
+    EXPECT_EQ(JsonFile::ParseShared(changed, "Assets/one.json")->at("items")[0]["value"], "c") << "a changed text is parsed anew";
+
+    // A malformed text fails every time, naming the file it was read as.
+    const std::string broken = text.substr(0, text.size() - 1);
+    EXPECT_TRUE(Contains(ParseError(broken, "Assets/one.json"), "Assets/one.json: line 1"));
+    EXPECT_TRUE(Contains(ParseError(broken, "Assets/two.json"), "Assets/two.json: line 1"));
+}
+
 TEST(JsonFile, DepthIsCountedAcrossPiecesAsOverTheWhole) {
     const std::string text = R"([{"a": "x\"[[["}, [[[]]]])";
     for (int limit : {3, 4}) {

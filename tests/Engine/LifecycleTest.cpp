@@ -39,6 +39,22 @@ private:
 };
 ENGINE_REGISTER_COMPONENT(LifeProbe);
 
+// Each gives one per-frame hook a body; the last has its parent's Update and no hook of its own.
+class LateOnly : public Engine::Behaviour {
+public:
+    void LateUpdate() override { Events().push_back(name() + ":LateUpdate"); }
+};
+ENGINE_REGISTER_COMPONENT(LateOnly);
+
+class FixedOnly : public Engine::Behaviour {
+public:
+    void FixedUpdate() override { Events().push_back(name() + ":FixedUpdate"); }
+};
+ENGINE_REGISTER_COMPONENT(FixedOnly);
+
+class InheritedUpdate : public LifeProbe {};
+ENGINE_REGISTER_COMPONENT(InheritedUpdate);
+
 using Events_t = std::vector<std::string>;
 
 class LifecycleTest : public EngineTest::WorldFixture {
@@ -185,6 +201,24 @@ TEST_F(LifecycleTest, OnEnableAndOnDisableFollowSetActiveAndSetEnabled) {
         c.act();
         EXPECT_EQ(Take(), c.expected);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, EveryPerFrameHookWithABodyRunsThoughItsClassGivesNoOther) {
+    GameObject::Create("Late")->AddComponent<LateOnly>();
+    GameObject::Create("Fixed")->AddComponent<FixedOnly>();
+    GameObject::Create("Heir")->AddComponent<InheritedUpdate>();
+    Step();  // starts
+    Take();
+    Step();
+    const Events_t frame = Take();
+    EXPECT_EQ(CountOf(frame, "Late:LateUpdate"), 1u);
+    EXPECT_GE(CountOf(frame, "Fixed:FixedUpdate"), 1u);
+    EXPECT_EQ(CountOf(frame, "Heir:Update"), 1u) << "an Update inherited from a parent class still runs";
+    EXPECT_EQ(frame.size(), 2 + CountOf(frame, "Fixed:FixedUpdate"));
 }
 
 }  // namespace
