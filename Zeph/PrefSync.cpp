@@ -105,7 +105,7 @@ void PrefSync::RemoteSet(const std::string& subkey, const Entry& entry) {
     if (remoteDelay <= 0) return Upload(subkey, entry);
     std::weak_ptr<bool> alive = alive_;
     // A group gone before the delay ends uploads nothing; the next sync repairs the server.
-    Qline::SetTimeOutOnce(key + "/" + subkey, [this, alive, subkey, entry] {
+    Qline::SetTimeOutOnce(key + "/" + subkey + Scope(), [this, alive, subkey, entry] {
         if (alive.lock()) Upload(subkey, entry);
     }, remoteDelay);
 }
@@ -198,10 +198,11 @@ void PrefSync::SyncLocal(const Versions& remoteVersions) {
     }
 }
 
-std::string PrefSync::SyncKey() const {
-    // One pending sync per group and initialiser: two local users of one group never share one.
-    return "PrefSync:" + key + "@" + std::to_string(reinterpret_cast<uintptr_t>(zeph));
-}
+// Pending syncs and uploads are per group and initialiser: two local users of one group never
+// share one.
+std::string PrefSync::Scope() const { return "@" + std::to_string(reinterpret_cast<uintptr_t>(zeph)); }
+
+std::string PrefSync::SyncKey() const { return "PrefSync:" + key + Scope(); }
 
 void PrefSync::Sync(std::function<void()> ready) {
     const std::string k = SyncKey();

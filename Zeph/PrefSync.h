@@ -87,6 +87,7 @@ private:
     void SyncRemote(std::function<void(const Versions&)> ready, std::function<void(const std::string&)> fail);
     void Reconcile(const Value& reply, const std::function<void(const Versions&)>& ready);
     void Upload(const std::string& subkey, const Entry& entry) const;
+    std::string Scope() const;
     std::string SyncKey() const;
     Value::Dict Group() const;
 };

@@ -262,18 +262,22 @@ TEST_F(PrefSyncOffline, UnSetDeleteAllAndExists) {
     EXPECT_EQ(exists, (std::vector<bool>{true, false}));
 }
 
-TEST_F(PrefSyncOffline, UploadsOfOneEntryAreDebounced) {
+TEST_F(PrefSyncOffline, UploadsOfOneEntryAreDebouncedPerUser) {
     PrefSync g(z, {"me", "prefs"});
-    g.remoteDelay = 0.5f;
+    OwnStore<PrefSync> other(Zeph::OfflineZephInit::Factory("you"), {"me", "prefs"});
+    g.remoteDelay = other.remoteDelay = 0.5f;
     g.Set("a", Value(1));
     g.Set("a", Value(2));
     g.Set("b", Value(3));
+    other.Set("c", Value(4));
+    other.Set("a", Value(5));  // another user's pending upload of a stays apart
     Run();
     EXPECT_EQ(store->Count("HSET"), 0);
     RunSeconds(0.6f);
     Run();
-    EXPECT_EQ(store->Count("HSET"), 2);
-    EXPECT_EQ(store->hashes["me:prefs"], (Value::Dict{{"a", E(2, 2)}, {"b", E(3, 1)}}));
+    EXPECT_EQ(store->Count("HSET"), 4);
+    EXPECT_EQ(*store->hashes["me:prefs"].Find("b"), E(3, 1));
+    EXPECT_EQ(*store->hashes["me:prefs"].Find("c"), E(4, 1));
 }
 
 TEST_F(PrefSyncOffline, LiveEntriesHearChangesAndOnlyTheOwnIdsUpdatesInRange) {
