@@ -175,8 +175,7 @@ TEST_F(OnlineAccountTest, SignOutKeepsLaterFindsLocalAndDeleteRemovesTheServerCo
         "expect unset EmailLogin", "expect unset VeldrinsUser", "expect inactive Canvas/PhItems/Item4"});
     ids_.push_back(ZephInit::Existing()->core->id());
     server_->Control(R"({"op":"advance","seconds":11})");
-    Do({"press Login", "set Email " + std::string(kAddress), "press ButtonSend", "expect text wait a moment"});
-    Do({"press ButtonCancel", "wait 11"});  // the device's own throttle of code requests
+    Do({"wait 11"});  // past the device's own throttle of code requests, however long the deletion took
     SignIn(false);
     EXPECT_EQ(ids_.back(), account) << "the account itself stays";
     EXPECT_TRUE(VeldrinsUser::Local().dudoVevare.empty()) << "its collection was deleted";

@@ -181,7 +181,18 @@ TEST_F(OnlineFaults, RequestsCoalesceByRouteAndArguments) {
     EXPECT_EQ(ReceivedRoutes(), (std::vector<std::string>{"core/ping", "core/ping"}));
 }
 
-TEST_F(OnlineFaults, MalformedAndForgedFramesAreLoggedOnceAndTheConnectionStays) {
+// The bad frames include one of 1.2 MB, which a loaded machine can take longer to refuse than the
+// suite's quick heartbeat allows; the heartbeat is not what this test is about.
+class OnlineBadFrames : public OnlineFaults {
+protected:
+    ZephTest::OnlineServer::Options ServerOptions() const override {
+        ZephTest::OnlineServer::Options o;
+        o.pingTimeoutMs = 10000;
+        return o;
+    }
+};
+
+TEST_F(OnlineBadFrames, MalformedAndForgedFramesAreLoggedOnceAndTheConnectionStays) {
     ZephInit* z = SignedOn();
     const std::string id = z->core->id();
     auto reports = [&] {
