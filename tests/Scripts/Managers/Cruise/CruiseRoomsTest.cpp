@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Engine/GameObject.h"
+#include "Engine/SceneManager.h"
+#include "Scripts/Constants/Items/Cruise.h"
+#include "Scripts/Constants/Missions.h"
+#include "Scripts/Constants/Prefs/PrefsKeys.h"
+#include "Scripts/Constants/Prefs/PrefsKeysCruise.h"
+#include "Scripts/Managers/Cruise/CruiseConciergeComputerManager.h"
+#include "Scripts/Managers/Cruise/CruiseConciergePadManager.h"
+#include "Scripts/Managers/Cruise/SoundRecorderModal.h"
+#include "Scripts/Managers/Cruise/TunerModal.h"
+#include "Scripts/Model/ItemsManager.h"
+#include "Scripts/UI/TemplateInstance.h"
+#include "Scripts/Utils/Tools.h"
+#include "tests/Rooms/RoomFixture.h"
+
+namespace {
+
+using K = PrefsKeysCruise;
+using Pad = CruiseConciergePadManager;
+
+// A room this branch does not build yet, standing in as the place an exit leads to.
+std::string StandIn(const std::string& name) {
+    return R"({"scene": ")" + name + R"(", "objects": [
+      {"name": "Main Camera", "tag": "MainCamera", "position": [960, 540, -10],
+       "components": [{"type": "Camera", "orthographicSize": 540}]},
+      {"name": "TestRoomManager", "components": [{"type": "TestRoomManager"}]}]})";
+}
+
+// The ship's rooms with their own scenes, windows and dialog script.
+class CruiseRoomsTest : public RoomTest::RoomFixture {
+protected:
+    void SetUp() override {
+        RoomFixture::SetUp();
+        for (const char* room : {"CruiseConciergePad", "CruiseConciergeComputer"}) CopyRepoAsset(std::string("Scenes/") + room);
+        for (const char* asset : {"Prefabs/Cruise/TunerModal", "Prefabs/Cruise/SoundRecorderModal",
+                                  "Sprites/Items/CruiseItems", "en/cruise_dialogs", "en/generic_values"})
+            CopyRepoAsset(asset);
+        for (const char* room : {"CruiseConciergeRoom", "CruiseConciergeCorridor"}) WriteScene(room, StandIn(room));
+        Tools::SetPrefGlobalString(PrefsKeys::CurrentMission, Missions::Cruise);
+        LocalizationManager::Reload(Missions::Cruise);
+    }
+    Pad* Keypad() { return Engine::GameObject::FindObjectOfType<Pad>(); }
+    std::string Scene() { return Engine::SceneManager::GetActiveScene().name(); }
+    static int LightsOn(const std::vector<Engine::Ref<Engine::GameObject>>& lights) {
+        int on = 0;
+        for (const auto& l : lights) on += l && l->activeSelf() ? 1 : 0;
+        return on;
+    }
+    void Type(const std::string& digits) {
+        for (char d : digits) Keypad()->ClickNum(d - '0');
+    }
+    CruiseConciergeComputerManager* Computer() {
+        return Engine::GameObject::FindObjectOfType<CruiseConciergeComputerManager>();
+    }
+    static bool Shown(const Engine::Ref<Engine::GameObject>& o) { return o && o->activeSelf(); }
+    void FillBriefcase(int free) {
+        for (int i = static_cast<int>(ItemsManager::GetItems().size()); i < ItemsManager::MAX - free; ++i)
+            Held("Thing" + std::to_string(i));
+    }
+};
+
+TEST_F(CruiseRoomsTest, TheKeypadOnlyAsksForAClueUntilTheTuneIsDecoded) {
+    EnterRoom("CruiseConciergePad");
+    ASSERT_NE(Keypad(), nullptr);
+    Type("619258");
+    EXPECT_NE(ShoutText().find("need some clue"), std::string::npos);
+    EXPECT_EQ(LightsOn(Keypad()->blues) + LightsOn(Keypad()->green) + LightsOn(Keypad()->reds), 0);
+    EXPECT_FALSE(Tools::GetPrefBool(K::ConciergeDoorUnlocked));
+    EXPECT_TRUE(Keypad()->code.empty());
+}
+
+TEST_F(CruiseRoomsTest, TheTunesDigitsAndThePrintedCodeBothOpenTheOffice) {
+    for (const char* code : {"619258", "283606"}) {
+        SCOPED_TRACE(code);
+        Tools::SetPrefBool(K::ConciergeDoorUnlocked, false);
+        Tools::SetPrefBool(K::TunerPuzzleDone, true);
+        EnterRoom("CruiseConciergePad");
+        ASSERT_NE(Keypad(), nullptr);
+        Type(std::string(code).substr(0, 5));
+        EXPECT_EQ(LightsOn(Keypad()->blues), 5);
+        Type(std::string(code).substr(5));
+        EXPECT_EQ(LightsOn(Keypad()->blues), 0);
+        EXPECT_EQ(LightsOn(Keypad()->green), 6);
+        EXPECT_EQ(LightsOn(Keypad()->reds), 0);
+        EXPECT_TRUE(Tools::GetPrefBool(K::ConciergeDoorUnlocked));
+        EXPECT_TRUE(Tools::ContainsProgressPref(K::ConciergeDoorUnlocked));
+
+        // while the door opens, keys and the way back are ignored
+        Keypad()->ClickNum(1);
+        EXPECT_EQ(Keypad()->code, code);
+        Keypad()->Back();
+        RunSeconds(1.5f);
+        EXPECT_EQ(Scene(), "CruiseConciergeRoom");
+    }
+}
+
+TEST_F(CruiseRoomsTest, AWrongCodeShowsRedAndTakesNoKeyUntilTheLightsClear) {
+    Tools::SetPrefBool(K::TunerPuzzleDone, true);
+    EnterRoom("CruiseConciergePad");
+    ASSERT_NE(Keypad(), nullptr);
+    Type("123456");
+    EXPECT_EQ(LightsOn(Keypad()->reds), 6);
+    EXPECT_EQ(LightsOn(Keypad()->green), 0);
+    EXPECT_TRUE(Keypad()->erroring);
+    EXPECT_TRUE(Keypad()->code.empty());
+    Keypad()->ClickNum(6);
+    EXPECT_TRUE(Keypad()->code.empty()) << "ignored while the error shows";
+
+    RunSeconds(0.6f);
+    EXPECT_EQ(LightsOn(Keypad()->reds), 0);
+    EXPECT_FALSE(Keypad()->erroring);
+    Keypad()->ClickNum(6);
+    EXPECT_EQ(Keypad()->code, "6");
+    EXPECT_EQ(LightsOn(Keypad()->blues), 1);
+    EXPECT_FALSE(Tools::GetPrefBool(K::ConciergeDoorUnlocked));
+}
+
+TEST_F(CruiseRoomsTest, TheTunerAskedForInTheCorridorOpensOnceAndItsNeedleFollowsTheKeys) {
+    Tools::SetPrefBool(K::TunerPuzzleDone, true);
+    Tools::SetPrefBool(K::OpenTuner, true);
+    EnterRoom("CruiseConciergePad");
+    ASSERT_NE(Keypad(), nullptr);
+    EXPECT_FALSE(Tools::GetPrefBool(K::OpenTuner)) << "the request is used up";
+    Engine::GameObject* open = Object(TunerModal::ObjectName);
+    ASSERT_NE(open, nullptr);
+    TunerModal* tuner = open->GetComponent<TunerModal>();
+    ASSERT_NE(tuner, nullptr);
+    EXPECT_TRUE(TunerModal::Showing);
+
+    // the tuner on the keypad again keeps the one window
+    Select(Cruise::Tuner);
+    Keypad()->CombineItems(Grid()->selectedItem.Get(), ObjectNamed("KeyPad3"));
+    Step(2);
+    EXPECT_EQ(Object(TunerModal::ObjectName), open);
+
+    const struct {
+        int key;
+        float degrees;
+    } cases[] = {{6, -7.0f}, {0, 83.0f}, {9, -52.0f}, {1, 68.0f}};
+    for (const auto& c : cases) {
+        Keypad()->ClickNum(c.key);
+        RunSeconds(0.7f);
+        EXPECT_NEAR(tuner->needle->transform().localRotationZ, c.degrees, 0.01f) << "key " << c.key;
+    }
+}
+
+TEST_F(CruiseRoomsTest, TheComputerEncodesTwoDigitsOnlyWithACardAndRefusesThreeKindsOfCabin) {
+    const struct {
+        const char* typed;
+        bool card;
+        int panel;  // 0: success
+        const char* stored;
+        bool progress;
+    } cases[] = {
+        {"42", false, 2, "", false}, {"00", true, 1, "", false},   {"25", true, 3, "", false},
+        {"41", true, 0, "41", false}, {"42", true, 0, "42", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Tools::SetPrefString(K::ThirdClassCardNumber, "");
+        Tools::RemoveProgressPref(K::ThirdClassCardNumberCorrect);
+        Tools::SetPrefBool(K::CardInReader, c.card);
+        EnterRoom("CruiseConciergeComputer");
+        CruiseConciergeComputerManager* pc = Computer();
+        ASSERT_NE(pc, nullptr);
+        EXPECT_NE(Object(c.card ? "SceneElements/NonEmptyCardReader" : "SceneElements/EmptyCardReader"), nullptr);
+        EXPECT_EQ(Object(c.card ? "SceneElements/EmptyCardReader" : "SceneElements/NonEmptyCardReader"), nullptr);
+        pc->ClickPad(c.typed[0] - '0');
+        EXPECT_EQ(pc->number->text, std::string(1, c.typed[0]) + " _");
+        pc->ClickPad(c.typed[1] - '0');
+        RunSeconds(0.5f);
+        const Engine::Ref<Engine::GameObject>* panels[] = {&pc->success, &pc->error1, &pc->error2, &pc->error3};
+        for (int p = 0; p < 4; ++p) EXPECT_EQ(Shown(*panels[p]), p == c.panel) << "panel " << p;
+        EXPECT_FALSE(Shown(pc->createKey));
+        EXPECT_EQ(Tools::GetPrefString(K::ThirdClassCardNumber, ""), c.stored);
+        EXPECT_EQ(Tools::ContainsProgressPref(K::ThirdClassCardNumberCorrect), c.progress);
+
+        pc->ClickPad(7);  // a result on the screen takes no digit
+        RunSeconds(2.0f);
+        EXPECT_TRUE(Shown(pc->createKey));
+        EXPECT_EQ(pc->number->text, CruiseConciergeComputerManager::EmptyField);
+        EXPECT_TRUE(pc->currentNumber.empty());
+    }
+}
+
+TEST_F(CruiseRoomsTest, TheCardLeavesTheReaderOnlyIntoABriefcaseWithRoomAndKeepsItsCabin) {
+    Tools::SetPrefBool(K::CardInReader, true);
+    Tools::SetPrefString(K::ThirdClassCardNumber, "42");
+    EnterRoom("CruiseConciergeComputer");
+    ASSERT_NE(Computer(), nullptr);
+    FillBriefcase(0);
+    Computer()->ClickCardReader();
+    EXPECT_TRUE(Tools::GetPrefBool(K::CardInReader)) << "a full briefcase leaves the card in the reader";
+    EXPECT_FALSE(ItemsManager::ContainsItem(Cruise::KeyCardThirdClass));
+
+    Hud()->RemoveItem("Thing0");
+    Computer()->ClickCardReader();
+    RunSeconds(0.6f);
+    EXPECT_FALSE(Tools::GetPrefBool(K::CardInReader));
+    EXPECT_TRUE(ItemsManager::ContainsItem(Cruise::KeyCardThirdClass));
+    EXPECT_EQ(Object("SceneElements/NonEmptyCardReader"), nullptr);
+    Computer()->ClickCardReader();
+    EXPECT_NE(ShoutText().find("card reader"), std::string::npos);
+
+    // back in: the cabin belongs to the mission, not to the card
+    Select(Cruise::KeyCardThirdClass);
+    Computer()->CombineItems(Grid()->selectedItem.Get(), ObjectNamed("CardReader"));
+    EXPECT_TRUE(Tools::GetPrefBool(K::CardInReader));
+    EXPECT_FALSE(ItemsManager::ContainsItem(Cruise::KeyCardThirdClass));
+    EXPECT_EQ(Tools::GetPrefString(K::ThirdClassCardNumber, ""), "42");
+}
+
+TEST_F(CruiseRoomsTest, TheTapePlaysTheDoorTuneIntoTheOpenTunerAndStopsWithItsWheels) {
+    EnterRoom("CruiseConciergePad");
+    auto* recorder = InstantiateTemplate<SoundRecorderModal>("Prefabs/Cruise/SoundRecorderModal");
+    ASSERT_NE(recorder, nullptr);
+    recorder->Show({});
+
+    // nothing recorded yet: a click, no wheel
+    recorder->PlayButton();
+    EXPECT_NE(ShoutText().find("tape is empty"), std::string::npos);
+    EXPECT_FALSE(recorder->playing);
+    RunSeconds(1.0f);
+    EXPECT_FLOAT_EQ(recorder->wheel1->transform().localRotationZ, 0.0f);
+
+    Tools::SetPrefBool(K::HasRecordedPassword, true);
+    auto* tuner = InstantiateTemplate<TunerModal>("Prefabs/Cruise/TunerModal");
+    ASSERT_NE(tuner, nullptr);
+    tuner->Show({});
+    recorder->PlayButton();
+    EXPECT_TRUE(recorder->playing);
+    RunSeconds(0.5f);
+    recorder->PlayButton();
+    EXPECT_NE(ShoutText().find("playing already"), std::string::npos);
+    const float angles[] = {-7.0f, 68.0f, -52.0f, 53.0f, 8.0f, -37.0f};
+    RunSeconds(0.5f);  // the first tone, one second in
+    for (float degrees : angles) {
+        RunSeconds(0.8f);
+        EXPECT_NEAR(tuner->needle->transform().localRotationZ, degrees, 0.01f);
+        RunSeconds(0.2f);
+    }
+    EXPECT_FALSE(recorder->playing);
+    EXPECT_FALSE(Tools::GetPrefBool("PrefCommentNotes")) << "the tuner was open: no remark";
+
+    // stopped half-way, the wheels stand still
+    recorder->PlayButton();
+    RunSeconds(1.5f);
+    recorder->StopButton();
+    const float stopped = recorder->wheel1->transform().localRotationZ;
+    EXPECT_LT(stopped, 0.0f);
+    RunSeconds(1.0f);
+    EXPECT_FLOAT_EQ(recorder->wheel1->transform().localRotationZ, stopped);
+    EXPECT_FALSE(recorder->playing);
+}
+
+TEST_F(CruiseRoomsTest, TheTuneWithoutATunerRemarksOnceAndClosingEitherWindowClosesBoth) {
+    Tools::SetPrefBool(K::HasRecordedPassword, true);
+    EnterRoom("CruiseConciergePad");
+    for (int round = 0; round < 2; ++round) {
+        auto* recorder = InstantiateTemplate<SoundRecorderModal>("Prefabs/Cruise/SoundRecorderModal");
+        ASSERT_NE(recorder, nullptr);
+        recorder->Show({});
+        recorder->PlayButton();
+        EXPECT_EQ(ShoutText().find("tell the notes apart") != std::string::npos, round == 0) << "round " << round;
+        RunSeconds(7.0f);
+        EXPECT_FALSE(recorder->playing) << "the tones play all the same";
+        Dialog().ClickEmpty();
+        Engine::Ref<Engine::GameObject> gone = recorder->gameObject();
+        recorder->Close();
+        Step(2);
+        EXPECT_FALSE(gone);
+    }
+    EXPECT_TRUE(Tools::GetPrefBool("PrefCommentNotes"));
+
+    for (bool closeTuner : {false, true}) {
+        SCOPED_TRACE(closeTuner ? "the tuner's close" : "the recorder's close");
+        auto* recorder = InstantiateTemplate<SoundRecorderModal>("Prefabs/Cruise/SoundRecorderModal");
+        auto* tuner = InstantiateTemplate<TunerModal>("Prefabs/Cruise/TunerModal");
+        ASSERT_NE(recorder, nullptr);
+        ASSERT_NE(tuner, nullptr);
+        recorder->Show({});
+        tuner->Show({});
+        recorder->PlayButton();
+        RunSeconds(1.5f);
+        if (closeTuner)
+            tuner->Close();
+        else
+            recorder->Close();
+        Step(2);
+        EXPECT_EQ(Object(SoundRecorderModal::ObjectName), nullptr);
+        EXPECT_EQ(Object(TunerModal::ObjectName), nullptr);
+        EXPECT_FALSE(SoundRecorderModal::Showing);
+        EXPECT_FALSE(TunerModal::Showing);
+        RunSeconds(6.0f);  // the rest of the tune reaches no window
+    }
+}
+
+}  // namespace
