@@ -5,15 +5,19 @@
 
 #include "Engine/GameObject.h"
 #include "Engine/SceneManager.h"
+#include "Engine/Services/Services.h"
 #include "Scripts/Constants/Items/Cruise.h"
 #include "Scripts/Constants/Missions.h"
 #include "Scripts/Constants/Prefs/PrefsKeys.h"
 #include "Scripts/Constants/Prefs/PrefsKeysCruise.h"
 #include "Scripts/Managers/Cruise/CruiseConciergeComputerManager.h"
 #include "Scripts/Managers/Cruise/CruiseConciergePadManager.h"
+#include "Scripts/Managers/Cruise/CruiseThirdClassPhoneManager.h"
 #include "Scripts/Managers/Cruise/SoundRecorderModal.h"
 #include "Scripts/Managers/Cruise/TunerModal.h"
+#include "Scripts/Model/CollectibleDudoVevare.h"
 #include "Scripts/Model/ItemsManager.h"
+#include "Scripts/Singletons/RemoteConfigManager.h"
 #include "Scripts/UI/TemplateInstance.h"
 #include "Scripts/Utils/Tools.h"
 #include "tests/Rooms/RoomFixture.h"
@@ -36,11 +40,11 @@ class CruiseRoomsTest : public RoomTest::RoomFixture {
 protected:
     void SetUp() override {
         RoomFixture::SetUp();
-        for (const char* room : {"CruiseConciergePad", "CruiseConciergeComputer"}) CopyRepoAsset(std::string("Scenes/") + room);
+        for (const char* room : {"CruiseConciergePad", "CruiseConciergeComputer", "CruiseThirdClassPhone"}) CopyRepoAsset(std::string("Scenes/") + room);
         for (const char* asset : {"Prefabs/Cruise/TunerModal", "Prefabs/Cruise/SoundRecorderModal",
                                   "Sprites/Items/CruiseItems", "en/cruise_dialogs", "en/generic_values"})
             CopyRepoAsset(asset);
-        for (const char* room : {"CruiseConciergeRoom", "CruiseConciergeCorridor"}) WriteScene(room, StandIn(room));
+        for (const char* room : {"CruiseConciergeRoom", "CruiseConciergeCorridor", "CruiseThirdClassRoom", "CruiseMainHall"}) WriteScene(room, StandIn(room));
         Tools::SetPrefGlobalString(PrefsKeys::CurrentMission, Missions::Cruise);
         LocalizationManager::Reload(Missions::Cruise);
     }
@@ -58,6 +62,25 @@ protected:
         return Engine::GameObject::FindObjectOfType<CruiseConciergeComputerManager>();
     }
     static bool Shown(const Engine::Ref<Engine::GameObject>& o) { return o && o->activeSelf(); }
+    CruiseThirdClassPhoneManager* Phone() { return Engine::GameObject::FindObjectOfType<CruiseThirdClassPhoneManager>(); }
+    void Dial(const std::string& digits) {
+        for (char d : digits) Phone()->ClickNum(d - '0');
+    }
+    std::string Talking() {
+        const auto& d = Dialog().currentDialog;
+        return Dialog().ShowingDialogOnly && d ? d->key.value_or("") : std::string();
+    }
+    // Every line of the conversation on screen clicked away, as a player does, down to its trigger.
+    void TalkToTheEnd() {
+        for (int i = 0; i < 10 && Dialog().ShowingDialogOnly; ++i) {
+            Dialog().ClickEmpty();
+            Step(2);
+        }
+    }
+    void Collectables(bool on) {
+        RemoteConfigManager::Instance();
+        Engine::Services::RemoteConfig().SetDefaults({{"WithCollectables", on}});
+    }
     void FillBriefcase(int free) {
         for (int i = static_cast<int>(ItemsManager::GetItems().size()); i < ItemsManager::MAX - free; ++i)
             Held("Thing" + std::to_string(i));
@@ -298,6 +321,128 @@ TEST_F(CruiseRoomsTest, TheTuneWithoutATunerRemarksOnceAndClosingEitherWindowClo
         EXPECT_FALSE(TunerModal::Showing);
         RunSeconds(6.0f);  // the rest of the tune reaches no window
     }
+}
+
+TEST_F(CruiseRoomsTest, ThePhoneDialsOnlyLiftedAndTheReceptionSendsTheCartWhileTheWayOutWaits) {
+    EnterRoom("CruiseThirdClassPhone");
+    CruiseThirdClassPhoneManager* phone = Phone();
+    ASSERT_NE(phone, nullptr);
+    Dial("0");
+    EXPECT_TRUE(phone->number.empty()) << "the handset is down";
+    EXPECT_TRUE(phone->lightRed->activeSelf());
+
+    phone->ClickPhoneTube();
+    EXPECT_TRUE(phone->lightGreen->activeSelf());
+    EXPECT_FALSE(phone->lightRed->activeSelf());
+    EXPECT_NE(Object("SceneElements/TubeOff"), nullptr);
+    Dial("0");
+    EXPECT_TRUE(phone->conversating);
+    Dial("5");
+    EXPECT_EQ(phone->number, "0") << "keys are dead while it rings";
+    RunSeconds(7.0f);
+    EXPECT_EQ(Talking(), "hit.reception");
+
+    phone->ShowReceptionOptions();
+    phone->EndCallSuccess();
+    EXPECT_FALSE(phone->phonePicked);
+    EXPECT_FALSE(phone->conversating);
+    EXPECT_TRUE(phone->number.empty());
+    EXPECT_TRUE(Tools::GetPrefBool(K::CartInCorridor));
+    EXPECT_TRUE(Tools::ContainsProgressPref(K::CartCalled));
+    phone->Back();
+    RunSeconds(1.0f);
+    EXPECT_EQ(Scene(), "CruiseThirdClassPhone") << "no way out while the minutes pass";
+    RunSeconds(9.0f);
+    Phone()->Back();
+    RunSeconds(1.0f);
+    EXPECT_EQ(Scene(), "CruiseThirdClassRoom");
+}
+
+TEST_F(CruiseRoomsTest, TheReceptionOffersWhatWasNotOrderedYet) {
+    using P = CruiseThirdClassPhoneManager;
+    const struct {
+        bool prostitute, cart;
+        std::vector<std::string> removed;
+    } cases[] = {
+        {false, false, {"reception.option.4", "reception.option.5"}},
+        {true, false, {"reception.option.2", "reception.option.5"}},
+        {false, true, {"reception.option.1", "reception.option.5"}},
+        {true, true, {"reception.option.1", "reception.option.2"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(P::ReceptionRemovals(c.prostitute, c.cart), c.removed);
+}
+
+TEST_F(CruiseRoomsTest, TheOtherServiceIsALossAtOnceThatEndsTheMissionWhenTheMinutesHavePassed) {
+    EnterRoom("CruiseThirdClassPhone");
+    ASSERT_NE(Phone(), nullptr);
+    Phone()->ClickPhoneTube();
+    Dial("0");
+    RunSeconds(7.0f);
+    Phone()->ProstitueInRoom();
+    EXPECT_TRUE(Tools::GetPrefBool(K::ProstituteCalled));
+    EXPECT_TRUE(Tools::GetPrefBool(PrefsKeys::Lost)) << "recorded before the minutes pass";
+    EXPECT_EQ(Tools::GetPrefString(PrefsKeys::LostKey, ""), "mission.lost.1");
+    RunSeconds(10.0f);
+    EXPECT_EQ(Scene(), "CruiseMainHall");
+}
+
+TEST_F(CruiseRoomsTest, ClosingThePhoneEndsItsCallAndALateAnswerTalksToNoOne) {
+    EnterRoom("CruiseThirdClassPhone");
+    CruiseThirdClassPhoneManager* phone = Phone();
+    ASSERT_NE(phone, nullptr);
+    phone->ClickPhoneTube();
+    Dial("0");
+    RunSeconds(2.0f);
+    phone->Close();
+    EXPECT_FALSE(phone->conversating);
+    EXPECT_FALSE(phone->phonePicked);
+    EXPECT_TRUE(phone->number.empty());
+    RunSeconds(7.0f);
+    EXPECT_EQ(Talking(), "");
+
+    // the next lift works as new
+    phone->ClickPhoneTube();
+    EXPECT_TRUE(phone->phonePicked);
+    EXPECT_FALSE(phone->closed);
+    Dial("0");
+    RunSeconds(7.0f);
+    EXPECT_EQ(Talking(), "hit.reception");
+}
+
+TEST_F(CruiseRoomsTest, TheLaundryHasTheShirtOnlyForACollectorWithoutItAndIsCalledOncePerVisit) {
+    const std::string laundry = CruiseThirdClassPhoneManager::LaundryTicket;
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on ? "collecting" : "not collecting");
+        Tools::SetPrefBool(K::TicketCalled, false);
+        Collectables(on);
+        EnterRoom("CruiseThirdClassPhone");
+        ASSERT_NE(Phone(), nullptr);
+        Phone()->ClickPhoneTube();
+        Dial(laundry);
+        RunSeconds(7.0f);
+        EXPECT_EQ(Talking(), on ? "ticket.reception" : "no.answer");
+        TalkToTheEnd();
+        EXPECT_FALSE(Phone()->phonePicked) << "the dialog's end hangs up";
+        EXPECT_EQ(BaseManager::HasCollectible(CollectibleDudoVevare::Shirt), on);
+        RunSeconds(1.0f);
+
+        Phone()->ClickPhoneTube();
+        Dial(laundry);
+        EXPECT_FALSE(Phone()->conversating) << "called already";
+        EXPECT_FALSE(Phone()->phonePicked);
+        RunSeconds(0.5f);
+        EXPECT_NE(ShoutText().find("laundry already"), std::string::npos);
+    }
+}
+
+TEST_F(CruiseRoomsTest, TheNumberNobodyCallsHangsUpAtOnceWithTwoRefusals) {
+    EnterRoom("CruiseThirdClassPhone");
+    ASSERT_NE(Phone(), nullptr);
+    Phone()->ClickPhoneTube();
+    Dial(CruiseThirdClassPhoneManager::EasterEggNumber);
+    EXPECT_FALSE(Phone()->phonePicked);
+    EXPECT_FALSE(Phone()->conversating);
+    EXPECT_NE(ShoutText().find("Not calling"), std::string::npos);
 }
 
 }  // namespace
