@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "Scripts/Constants/Prefs/PrefsKeysCruise.h"
 #include "Scripts/Managers/Cruise/CruiseConciergeComputerManager.h"
 #include "Scripts/Managers/Cruise/CruiseConciergePadManager.h"
+#include "Scripts/Managers/Cruise/CruiseMainHallManager.h"
 #include "Scripts/Managers/Cruise/CruiseThirdClassPhoneManager.h"
 #include "Scripts/Managers/Cruise/SoundRecorderModal.h"
 #include "Scripts/Managers/Cruise/TunerModal.h"
@@ -40,11 +42,14 @@ class CruiseRoomsTest : public RoomTest::RoomFixture {
 protected:
     void SetUp() override {
         RoomFixture::SetUp();
-        for (const char* room : {"CruiseConciergePad", "CruiseConciergeComputer", "CruiseThirdClassPhone"}) CopyRepoAsset(std::string("Scenes/") + room);
+        for (const char* room : {"CruiseConciergePad", "CruiseConciergeComputer", "CruiseThirdClassPhone", "CruiseMainHall"}) CopyRepoAsset(std::string("Scenes/") + room);
         for (const char* asset : {"Prefabs/Cruise/TunerModal", "Prefabs/Cruise/SoundRecorderModal",
                                   "Sprites/Items/CruiseItems", "en/cruise_dialogs", "en/generic_values"})
             CopyRepoAsset(asset);
-        for (const char* room : {"CruiseConciergeRoom", "CruiseConciergeCorridor", "CruiseThirdClassRoom", "CruiseMainHall"}) WriteScene(room, StandIn(room));
+        for (const char* room : {"CruiseConciergeRoom", "CruiseConciergeCorridor", "CruiseThirdClassRoom", "CruiseRestaurant",
+                                 "CruiseTheatre", "CruiseThirdClassCorridor"})
+            WriteScene(room, StandIn(room));
+        CopyRepoAsset("Spine/Cruise/Seller");
         Tools::SetPrefGlobalString(PrefsKeys::CurrentMission, Missions::Cruise);
         LocalizationManager::Reload(Missions::Cruise);
     }
@@ -443,6 +448,74 @@ TEST_F(CruiseRoomsTest, TheNumberNobodyCallsHangsUpAtOnceWithTwoRefusals) {
     EXPECT_FALSE(Phone()->phonePicked);
     EXPECT_FALSE(Phone()->conversating);
     EXPECT_NE(ShoutText().find("Not calling"), std::string::npos);
+}
+
+TEST_F(CruiseRoomsTest, TheMoneyChangesHandsWithTheRecorderAndTheSellerThenOffersNoSecondSale) {
+    EnterRoom("CruiseMainHall");
+    auto* hall = Engine::GameObject::FindObjectOfType<CruiseMainHallManager>();
+    ASSERT_NE(hall, nullptr);
+    EXPECT_NE(Object(Cruise::Seller), nullptr);
+    EXPECT_EQ(Object("Police/Cop1"), nullptr);
+
+    Select(Cruise::Coin);
+    hall->CombineItems(Grid()->selectedItem.Get(), ObjectNamed(Cruise::Seller));
+    EXPECT_EQ(Talking(), "seller.buy.recorder.coin");
+    EXPECT_TRUE(ItemsManager::ContainsItem(Cruise::Coin));
+    TalkToTheEnd();
+
+    Select(Cruise::Money);
+    hall->CombineItems(Grid()->selectedItem.Get(), ObjectNamed(Cruise::Seller));
+    EXPECT_EQ(Talking(), "seller.buy.recorder");
+    EXPECT_TRUE(ItemsManager::ContainsItem(Cruise::Money)) << "still the player's until the sale";
+    TalkToTheEnd();
+    EXPECT_FALSE(ItemsManager::ContainsItem(Cruise::Money));
+    EXPECT_TRUE(ItemsManager::ContainsItem(Cruise::SoundRecorder));
+    EXPECT_TRUE(Tools::ContainsProgressPref("picked_item_SoundRecorder"));
+
+    // in the box, the recorder still counts as bought
+    Hud()->RemoveItem(Cruise::SoundRecorder);
+    Tools::SetPrefBool(K::SoundRecorderInSuggestions, true);
+    hall->ShowSellerOptions();
+    const std::vector<std::string> shown = Dialog().ShownChoices();
+    for (const std::string& choice : shown) EXPECT_NE(choice, "How much for the recorder?");
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "About the recorder..."), shown.end());
+}
+
+TEST_F(CruiseRoomsTest, ASaleCutShortLetsTheMachinePayAgain) {
+    Tools::SetPrefBool(K::MoneyFound, true);
+    EnterRoom("CruiseMainHall");
+    EXPECT_TRUE(Tools::GetPrefBool(K::MoneyInSlotMachine));
+
+    // with the recorder bought nothing is given back
+    Tools::SetPrefBool(K::MoneyInSlotMachine, false);
+    Held(Cruise::SoundRecorder);
+    EnterRoom("CruiseMainHall");
+    EXPECT_FALSE(Tools::GetPrefBool(K::MoneyInSlotMachine));
+}
+
+TEST_F(CruiseRoomsTest, TheSellerKilledEndsTheMissionAtTheNextExitAndNotAfterTheWin) {
+    EnterRoom("CruiseMainHall");
+    auto* hall = Engine::GameObject::FindObjectOfType<CruiseMainHallManager>();
+    ASSERT_NE(hall, nullptr);
+    Tools::SetPrefBool(PrefsKeys::Success, true);
+    Select(Cruise::Oar);
+    hall->CombineItems(Grid()->selectedItem.Get(), ObjectNamed(Cruise::Seller));
+    EXPECT_FALSE(Tools::GetPrefBool(K::SellerKilled)) << "won already";
+    EXPECT_NE(ShoutText().find("Almost done"), std::string::npos);
+
+    Tools::SetPrefBool(PrefsKeys::Success, false);
+    Select(Cruise::HeliumTank);
+    hall->CombineItems(Grid()->selectedItem.Get(), ObjectNamed(Cruise::Seller));
+    EXPECT_TRUE(Tools::GetPrefBool(K::SellerKilled));
+    EXPECT_TRUE(Tools::GetPrefBool(PrefsKeys::Lost));
+    EXPECT_EQ(Tools::GetPrefString(PrefsKeys::LostKey, ""), "mission.lost.5");
+    EXPECT_TRUE(Tools::GetPrefGlobalBool("AchievementSellerDead", false));
+    hall->ToTheatre();
+    RunSeconds(2.0f);
+    EXPECT_EQ(Scene(), "CruiseMainHall") << "the exit ends the mission";
+    EXPECT_EQ(Object(Cruise::Seller), nullptr) << "the police scene has no seller";
+    RunSeconds(4.0f);
+    EXPECT_NE(Object("Police/Evidence"), nullptr);
 }
 
 }  // namespace
