@@ -21,10 +21,6 @@ constexpr float kAmbienceVolume = 0.5f;
 constexpr const char* kSellerSpot = "SellerSpot";
 constexpr const char* kPickedRecorder = "picked_item_SoundRecorder";
 
-void ShowDialog(const std::string& key) {
-    if (DialogController* d = HUD::Instance()->dialogController.Get()) d->ShowDialog(key);
-}
-
 }  // namespace
 
 void CruiseMainHallManager::Describe(Engine::TypeInfo& t) {

@@ -15,6 +15,8 @@ public:
     static void Describe(Engine::TypeInfo& t);
 
     static void Say(const std::string& key);
+    // A conversation of the mission's script; nothing without the HUD.
+    static void ShowDialog(const std::string& key);
     // A scene reference switched on or off; a missing one is ignored.
     static void Show(const Engine::Ref<Engine::GameObject>& object, bool shown);
     // The lights [from, to) of a row.

@@ -50,10 +50,6 @@ void StopLoops() {
 
 DialogController* Dialogs() { return HUD::Exists() ? HUD::Instance()->dialogController.Get() : nullptr; }
 
-void StartDialog(const std::string& key) {
-    if (DialogController* d = Dialogs()) d->ShowDialog(key);
-}
-
 }  // namespace
 
 void CruiseThirdClassPhoneManager::Describe(Engine::TypeInfo& t) {
@@ -168,17 +164,17 @@ Engine::Routine CruiseThirdClassPhoneManager::Call() {
         co_return;
     }
     if (number == Reception) {
-        StartDialog("hit.reception");
+        ShowDialog("hit.reception");
     } else if (number == LaundryTicket) {
         // The laundry has the shirt only for a player who collects and has not got it yet.
         const bool shirt = CollectablesOn() && !HasCollectible(CollectibleDudoVevare::Shirt);
-        StartDialog(shirt ? "ticket.reception" : "no.answer");
+        ShowDialog(shirt ? "ticket.reception" : "no.answer");
     } else if (!Flag(Keys::PhoneEgg2Called)) {
         Achievements::Save(Achievements::LOOKING_FOR_LOVE);
         SetFlag(Keys::PhoneEgg2Called, true);
-        StartDialog("lonely.no.more.hotline");
+        ShowDialog("lonely.no.more.hotline");
     } else {
-        StartDialog("no.answer");
+        ShowDialog("no.answer");
     }
 }
 
