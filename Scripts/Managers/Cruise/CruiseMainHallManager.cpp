@@ -107,7 +107,7 @@ void CruiseMainHallManager::KillSeller() {
     if (!LoseByKill(seller.Get(), "Seller", 5)) return;
     SoundsManager::PlayEffect(SoundFx::Hit1);
     SetFlag(Keys::SellerKilled, true);
-    if (Engine::GameObject* spot = Engine::GameObject::FindGlobal(kSellerSpot)) spot->SetActive(false);
+    Show(kSellerSpot, false);
     Say("seller.dead.comment");
 }
 

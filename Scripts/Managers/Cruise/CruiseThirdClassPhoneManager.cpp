@@ -30,15 +30,11 @@ constexpr const char* kTubeOff = "TubeOff";
 constexpr const char* kTubeOnSpot = "TubeOnSpot";
 constexpr const char* kTubeOffSpot = "TubeOffSpot";
 
-void SetActive(const std::string& name, bool active) {
-    if (Engine::GameObject* o = Engine::GameObject::FindGlobal(name)) o->SetActive(active);
-}
-
 void SetActiveUnder(const std::string& name, const char* parent, bool active) {
     if (active)
         Tools::SetObjectActive(name, parent);
     else
-        SetActive(name, false);
+        CruiseManager::Show(name, false);
 }
 
 SoundsManager* Sounds() { return SoundsManager::Instance(); }
@@ -77,8 +73,8 @@ void CruiseThirdClassPhoneManager::Start() {
 }
 
 void CruiseThirdClassPhoneManager::RestoreSceneState() {
-    SetActive(kTubeOffSpot, false);
-    SetActive(kTubeOff, false);
+    Show(kTubeOffSpot, false);
+    Show(kTubeOff, false);
     Show(lightRed, true);
     Show(lightGreen, false);
 }
@@ -108,7 +104,7 @@ void CruiseThirdClassPhoneManager::ClickPhoneTube() {
     closed = false;
     SoundsManager::PlayEffect(SoundFx::PayphonePickup);
     Tools::FadeOutSprite(kTubeOn, kHandsetFade);
-    SetActive(kTubeOnSpot, false);
+    Show(kTubeOnSpot, false);
     SetActiveUnder(kTubeOffSpot, PrefsKeys::Spotlights, true);
     SetActiveUnder(kTubeOff, PrefsKeys::SceneElements, true);
     Show(lightRed, false);
@@ -192,8 +188,8 @@ void CruiseThirdClassPhoneManager::EndCall() {
                             endingCall = false;
                             picking = false;
                         }));
-    SetActive(kTubeOffSpot, false);
-    SetActive(kTubeOff, false);
+    Show(kTubeOffSpot, false);
+    Show(kTubeOff, false);
     SetActiveUnder(kTubeOnSpot, PrefsKeys::Spotlights, true);
     Show(lightRed, true);
     Show(lightGreen, false);

@@ -7,6 +7,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Services/Services.h"
+#include "Scripts/Constants/Items/Common.h"
 #include "Scripts/Constants/Items/Cruise.h"
 #include "Scripts/Constants/Missions.h"
 #include "Scripts/Constants/Prefs/PrefsKeys.h"
@@ -14,6 +15,7 @@
 #include "Scripts/Managers/Cruise/CruiseConciergeComputerManager.h"
 #include "Scripts/Managers/Cruise/CruiseConciergePadManager.h"
 #include "Scripts/Managers/Cruise/CruiseMainHallManager.h"
+#include "Scripts/Managers/Cruise/CruiseThirdClassCorridorManager.h"
 #include "Scripts/Managers/Cruise/CruiseThirdClassPhoneManager.h"
 #include "Scripts/Managers/Cruise/SoundRecorderModal.h"
 #include "Scripts/Managers/Cruise/TunerModal.h"
@@ -42,12 +44,13 @@ class CruiseRoomsTest : public RoomTest::RoomFixture {
 protected:
     void SetUp() override {
         RoomFixture::SetUp();
-        for (const char* room : {"CruiseConciergePad", "CruiseConciergeComputer", "CruiseThirdClassPhone", "CruiseMainHall"}) CopyRepoAsset(std::string("Scenes/") + room);
+        for (const char* room : {"CruiseConciergePad", "CruiseConciergeComputer", "CruiseThirdClassPhone", "CruiseMainHall",
+                                 "CruiseThirdClassCorridor"}) CopyRepoAsset(std::string("Scenes/") + room);
         for (const char* asset : {"Prefabs/Cruise/TunerModal", "Prefabs/Cruise/SoundRecorderModal",
                                   "Sprites/Items/CruiseItems", "en/cruise_dialogs", "en/generic_values"})
             CopyRepoAsset(asset);
         for (const char* room : {"CruiseConciergeRoom", "CruiseConciergeCorridor", "CruiseThirdClassRoom", "CruiseRestaurant",
-                                 "CruiseTheatre", "CruiseThirdClassCorridor"})
+                                 "CruiseTheatre", "CruiseFirstClassCorridor"})
             WriteScene(room, StandIn(room));
         CopyRepoAsset("Spine/Cruise/Seller");
         Tools::SetPrefGlobalString(PrefsKeys::CurrentMission, Missions::Cruise);
@@ -516,6 +519,86 @@ TEST_F(CruiseRoomsTest, TheSellerKilledEndsTheMissionAtTheNextExitAndNotAfterThe
     EXPECT_EQ(Object(Cruise::Seller), nullptr) << "the police scene has no seller";
     RunSeconds(4.0f);
     EXPECT_NE(Object("Police/Evidence"), nullptr);
+}
+
+TEST_F(CruiseRoomsTest, CabinFortyTwoOpensOnlyWithTheCardEncodedForIt) {
+    using Corridor = CruiseThirdClassCorridorManager;
+    const struct {
+        const char* number;
+        const char* door;
+        const char* says;  // a piece of the remark; empty where the door opens
+    } cases[] = {
+        {"", "Room2", "card is blank"},     {"", "Room1", "card is blank"},  {"41", "Room1", "Cabin 41"},
+        {"43", "Room2", "another cabin"},   {"41", "Room2", "another cabin"}, {"42", "Room1", "won't open"},
+        {"42", "Room2", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.number) + " on " + c.door);
+        Tools::SetPrefString(K::ThirdClassCardNumber, c.number);
+        EnterRoom("CruiseThirdClassCorridor");
+        auto* corridor = Engine::GameObject::FindObjectOfType<Corridor>();
+        ASSERT_NE(corridor, nullptr);
+        Select(Cruise::KeyCardThirdClass);
+        corridor->CombineItems(Grid()->selectedItem.Get(), ObjectNamed(c.door));
+        RunSeconds(1.0f);
+        if (*c.says) {
+            EXPECT_NE(ShoutText().find(c.says), std::string::npos) << ShoutText();
+            EXPECT_EQ(Scene(), "CruiseThirdClassCorridor");
+            EXPECT_FALSE(Tools::GetPrefBool(K::ThirdClassRoomOpen));
+        } else {
+            EXPECT_EQ(Scene(), "CruiseThirdClassRoom");
+            EXPECT_TRUE(Tools::ContainsProgressPref(K::ThirdClassRoomOpen));
+        }
+    }
+}
+
+TEST_F(CruiseRoomsTest, TheBodyLeavesTheCorridorOnlyInTheCartAndOnlyUpstairs) {
+    const struct {
+        const char* held;
+        bool upstairs;
+        const char* loss;  // empty: the way is free
+    } cases[] = {
+        // the free way first: a finished mission's police scene holds the scene changes after it
+        {Cruise::RoomServiceBody, true, ""},               {Common::DeadBody, false, "mission.lost.6"},
+        {Common::DeadBody, true, "mission.lost.6"},        {Cruise::RoomServiceBody, false, "mission.lost.7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.held) + (c.upstairs ? " upstairs" : " to the hall"));
+        Tools::SetPrefBool(PrefsKeys::Lost, false);
+        Tools::SetPrefString(PrefsKeys::LostKey, "");
+        for (const char* item : {Common::DeadBody, Cruise::RoomServiceBody})
+            if (ItemsManager::ContainsItem(item)) Hud()->RemoveItem(item);
+        EnterRoom("CruiseThirdClassCorridor");
+        auto* corridor = Engine::GameObject::FindObjectOfType<CruiseThirdClassCorridorManager>();
+        ASSERT_NE(corridor, nullptr);
+        Held(c.held);
+        if (c.upstairs)
+            corridor->ToFirstClass();
+        else
+            corridor->Back();
+        EXPECT_EQ(Tools::GetPrefString(PrefsKeys::LostKey, ""), c.loss);
+        EXPECT_EQ(Tools::GetPrefBool(PrefsKeys::Lost), *c.loss != 0);
+        RunSeconds(2.0f);
+        if (!*c.loss) {
+            EXPECT_EQ(Scene(), "CruiseFirstClassCorridor");
+        }
+    }
+}
+
+TEST_F(CruiseRoomsTest, AFullBriefcaseLeavesTheParkedCartWhereItStands) {
+    Tools::SetPrefBool(K::CartInCorridor, true);
+    EnterRoom("CruiseThirdClassCorridor");
+    auto* corridor = Engine::GameObject::FindObjectOfType<CruiseThirdClassCorridorManager>();
+    ASSERT_NE(corridor, nullptr);
+    EXPECT_NE(Object("Items/RoomService"), nullptr);
+    FillBriefcase(0);
+    corridor->ClickRoomService();
+    EXPECT_TRUE(Tools::GetPrefBool(K::CartInCorridor));
+    EXPECT_FALSE(ItemsManager::ContainsItem(Cruise::RoomService));
+    Hud()->RemoveItem("Thing0");
+    corridor->ClickRoomService();
+    EXPECT_FALSE(Tools::GetPrefBool(K::CartInCorridor));
+    EXPECT_TRUE(ItemsManager::ContainsItem(Cruise::RoomService));
 }
 
 }  // namespace
