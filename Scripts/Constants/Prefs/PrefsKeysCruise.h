@@ -21,7 +21,8 @@
 class PrefsKeysCruise {
 public:
     // Sums of the progress weights of the main tasks and of the extra tasks.
-    static constexpr float TotalPrefs = 37.0f;
+    // What the winning road records: 23 pick-ups and 18 steps.
+    static constexpr float TotalPrefs = 41.0f;
     static constexpr float TotalPrefsExtras = 7.5f;
 
     CONSTANT_TEXTS(PREFS_KEYS_CRUISE)

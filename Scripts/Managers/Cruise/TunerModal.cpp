@@ -1,7 +1,10 @@
 #include "Scripts/Managers/Cruise/TunerModal.h"
 
+#include "Engine/Tweens.h"
 #include "Engine/TypeRegistry.h"
 #include "Scripts/Constants/General.h"
+#include "Scripts/Managers/Cruise/SoundRecorderModal.h"
+#include "Scripts/Singletons/HUD.h"
 #include "Scripts/Utils/Tools.h"
 
 ENGINE_REGISTER_COMPONENT(TunerModal);
@@ -10,6 +13,7 @@ namespace {
 
 constexpr float kLoweredScale = 0.6f;
 constexpr float kLoweredY = -400.0f;
+constexpr float kNeedleTurn = 0.6f;
 
 }  // namespace
 
@@ -18,6 +22,8 @@ void TunerModal::Describe(Engine::TypeInfo& t) {
     t.Field("redLight", &TunerModal::redLight);
     t.Field("greenLight", &TunerModal::greenLight);
     t.Field("needle", &TunerModal::needle);
+    t.Field("initAngle", &TunerModal::initAngle);
+    t.Field("spaceAngle", &TunerModal::spaceAngle);
     t.Operation("MoveTunerDown", &TunerModal::MoveTunerDown);
     t.Operation("Close", &TunerModal::Close);
 }
@@ -26,7 +32,7 @@ void TunerModal::Awake() {
     gameObject()->SetName(ObjectName);
     if (redLight) redLight->SetActive(false);
     if (greenLight) greenLight->SetActive(false);
-    if (needle) needle->transform().localRotationZ = kNeedleRest;
+    if (needle) needle->transform().localRotationZ = NeedleAngle(0);
 }
 
 void TunerModal::Show(Action) {
@@ -40,9 +46,24 @@ void TunerModal::MoveTunerDown() {
     content->transform().localPosition.y = kLoweredY;
 }
 
+void TunerModal::MoveNeedle(int position) {
+    Engine::GameObject* hand = needle.Get();
+    if (!hand) return;
+    // A tone arriving while the needle still turns starts from where it is.
+    Engine::Tweens::Kill(hand);
+    Engine::Tweens::RotateZ(hand, NeedleAngle(position), kNeedleTurn);
+}
+
 // A window the player cannot leave would end the game; its own button closes it.
 void TunerModal::Close() {
     Tools::ShowBackButton();
+    if (HUD::Exists()) HUD::Instance()->AdvanceDialog();
+    if (Engine::GameObject* open = Engine::GameObject::FindGlobal(SoundRecorderModal::ObjectName))
+        if (auto* recorder = open->GetComponent<SoundRecorderModal>()) recorder->Dismiss();
+    Dismiss();
+}
+
+void TunerModal::Dismiss() {
     WindowStack::Close(this);
     Engine::Destroy(gameObject());
 }

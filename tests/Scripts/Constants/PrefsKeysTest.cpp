@@ -87,7 +87,7 @@ TEST(MissionKeys, TotalsTheirTypesAndCountsPerMission) {
         {"NationalPark", 33, true, 5.5, 35},     {"Mansion", 36.0, false, 7.0, 33},
         {"SkyTower", 33.0, false, 3.5, 40},      {"AmusementPark", 37.0, false, 6.5, 42},
         {"Rocketry", 37.0, false, 9.5, 44},      {"Bank", 38.0, false, 9.5, 34},
-        {"Cruise", 37.0, false, 7.5, 54},
+        {"Cruise", 41.0, false, 7.5, 54},
     };
     ASSERT_EQ(std::size(actual), std::size(expected));
     for (size_t i = 0; i < std::size(actual); ++i) {

@@ -28,7 +28,7 @@ TEST_F(ToolsProgressTest, AStepCountsOnceAndPercentagesTruncate) {
     const Case cases[] = {
         {"OilStation", 0, 0, 0, 0},     {"OilStation", 8, 0.5f, 100, 100}, {"OilStation", 9, 1, 100, 100},
         {"Mansion", 1, 0.5f, 2, 7},     {"Cemetery", 17, 4.5f, 100, 100},  {"cemetery", 0.5f, 0.25f, 50, 25},
-        {"NationalPark", 11, 0, 33, 0}, {"Cruise", 36.9f, 7.4f, 99, 98},
+        {"NationalPark", 11, 0, 33, 0}, {"Cruise", 40.9f, 7.4f, 99, 98},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mission);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "Engine/GameObject.h"
+#include "Engine/Ref.h"
+#include "Engine/TypeInfo.h"
+#include "Scripts/Managers/ChapterThreeManager.h"
+
+// The base of the ship's rooms: what several of them do alike on top of chapter three's pattern.
+class CruiseManager : public ChapterThreeManager {
+public:
+    static void Describe(Engine::TypeInfo& t);
+
+    static void Say(const std::string& key);
+    // A conversation of the mission's script; nothing without the HUD.
+    static void ShowDialog(const std::string& key);
+    // A scene reference switched on or off; a missing one is ignored.
+    static void Show(const Engine::Ref<Engine::GameObject>& object, bool shown);
+    // A scene object found by name or path; a missing one is ignored.
+    static void Show(const std::string& name, bool shown);
+    // The lights [from, to) of a row.
+    static void Show(const std::vector<Engine::Ref<Engine::GameObject>>& row, size_t from, size_t to, bool shown);
+    // Light on water: of the sprites <prefix>1..3 under `parent` one shows; every 2 s it fades
+    // over 2 s into the next, for as long as the room lasts.
+    void StartShimmer(const std::string& parent, const std::string& prefix);
+};
