@@ -223,6 +223,7 @@ TEST_F(ChapterThreeRoomTest, OnlyTheAddressedCharacterMovesItsLipsAndEveryIdleUp
 
 TEST_F(ChapterThreeRoomTest, TheTimePassedStepsNeverReachARoomThatIsGone) {
     CopyRepoAsset("en/generic_values");
+    LocalizationManager::ReloadLocalizedText();
     EnterThree();
     int calls = 0;
     Three()->ShowTimePassed(15, [&] { ++calls; }, [&] { ++calls; }, 3);
