@@ -10,12 +10,21 @@
 
 #include "Engine/GameObject.h"
 #include "Engine/SceneManager.h"
+#include "Scripts/Constants/General.h"
+#include "Scripts/Constants/Items/Common.h"
 #include "Scripts/Constants/Items/Rocketry.h"
 #include "Scripts/Constants/Missions.h"
 #include "Scripts/Constants/Prefs/PrefsKeys.h"
 #include "Scripts/Constants/Prefs/PrefsKeysRocketry.h"
 #include "Scripts/Managers/Rocketry/RocketryAlleyManager.h"
 #include "Scripts/Managers/Rocketry/RocketryCityManager.h"
+#include "Scripts/Managers/Rocketry/RocketryClubExteriorManager.h"
+#include "Scripts/Managers/Rocketry/RocketryClubTestSiteManager.h"
+#include "Scripts/Managers/Rocketry/RocketryConstruction2Manager.h"
+#include "Scripts/Managers/Rocketry/RocketryConstruction5Manager.h"
+#include "Scripts/Managers/Rocketry/RocketryGarageManager.h"
+#include "Scripts/Managers/Rocketry/RocketrySewerClubManager.h"
+#include "Scripts/Managers/Rocketry/RocketrySewerManager.h"
 #include "Scripts/Managers/Rocketry/RocketryConstructionBaseManager.h"
 #include "Scripts/Managers/Rocketry/RocketryScaffoldControl.h"
 #include "Scripts/Managers/Rocketry/RocketrySewerRoadsManager.h"
@@ -59,6 +68,10 @@ protected:
         Manager<BaseManager>()->CombineItems(slot, ObjectNamed(target));
     }
     bool Says(const std::string& words) { return ShoutText().find(words) != std::string::npos; }
+    void FillBriefcase() {
+        for (int i = static_cast<int>(ItemsManager::GetItems().size()); i < ItemsManager::MAX; ++i)
+            Held("Thing" + std::to_string(i));
+    }
 };
 
 // Every shortest way through the canals from the entry to the club's sewer, by breadth-first search.
@@ -296,6 +309,136 @@ TEST_F(RocketryRoomsTest, APendingLossEndsTheMissionInsteadOfARide) {
     RunSeconds(2.0f);
     EXPECT_EQ(Tools::GetPrefInt(K::ScaffoldPosition, 1), 0);
     EXPECT_EQ(Scene(), "RocketryFlat");
+}
+
+// The body cannot reach the garage in play: every street-bound exit with it is a loss of its
+// own. A crafted save puts it there to show the loss and its undoing.
+TEST_F(RocketryRoomsTest, TheBodyInTheOpenTrunkIsLostAndTakingItOutUndoesTheLoss) {
+    Tools::SetPrefBool(K::TrunkOpen, false);
+    EnterRoom("RocketryGarage");
+    Use(Common::DeadBody, R::Trunk);
+    EXPECT_TRUE(Says("trunk is closed"));
+    EXPECT_FALSE(Tools::GetPrefBool(PrefsKeys::Lost));
+    Tools::SetPrefBool(K::TrunkOpen, true);
+    EnterRoom("RocketryGarage");
+    Use(Common::DeadBody, R::Trunk);
+    EXPECT_EQ(Tools::GetPrefString(PrefsKeys::LostKey, ""), "mission.lost.4");
+    EXPECT_TRUE(Tools::GetPrefBool(K::BodyInTrunk));
+    EXPECT_FALSE(ItemsManager::ContainsItem(Common::DeadBody));
+    EXPECT_TRUE(Active("Items/DeadBody"));
+    Manager<RocketryGarageManager>()->ClickDeadBody();
+    EXPECT_TRUE(ItemsManager::ContainsItem(Common::DeadBody));
+    EXPECT_FALSE(Tools::GetPrefBool(PrefsKeys::Lost));
+    EXPECT_FALSE(Tools::GetPrefString(PrefsKeys::LostKey).has_value());
+    EXPECT_FALSE(Tools::GetPrefBool(K::BodyInTrunk));
+}
+
+// A save that fills the briefcase: where an add would be refused, nothing moves first.
+TEST_F(RocketryRoomsTest, AFullBriefcaseChangesNothingWhereAnAddWouldBeRefused) {
+    Tools::SetPrefBool(K::BoatOnSewer, true);
+    Tools::SetPrefBool(K::BodyOnBoat, true);
+    EnterRoom("RocketrySewer");
+    FillBriefcase();
+    Manager<RocketrySewerManager>()->PickUpBody();
+    EXPECT_TRUE(Tools::GetPrefBool(K::BodyOnBoat)) << "the body stays on the boat";
+    EXPECT_TRUE(Says("briefcase is full"));
+
+    Tools::SetPrefBool(K::ClubSewerDiscovered, true);
+    Tools::SetPrefBool(K::BoatInClub, true);
+    EnterRoom("RocketrySewerClub");
+    Manager<RocketrySewerClubManager>()->PickUpBody();
+    EXPECT_TRUE(Tools::GetPrefBool(K::BodyOnBoat));
+
+    Tools::SetPrefBool(K::LadderUsedClub, true);
+    EnterRoom("RocketryClubExterior");
+    Manager<RocketryClubExteriorManager>()->ClickWindow();
+    Manager<RocketryClubExteriorManager>()->PickUpLadder();
+    EXPECT_TRUE(Tools::GetPrefBool(K::LadderUsedClub)) << "the ladder stays at the window";
+    RunSeconds(1.0f);
+    EXPECT_EQ(Scene(), "RocketryClubExterior");
+
+    Tools::SetPrefBool(K::LadderUsedTestSite, true);
+    EnterRoom("RocketryClubTestSite");
+    Manager<RocketryClubTestSiteManager>()->PickUpLadder();
+    EXPECT_TRUE(Tools::GetPrefBool(K::LadderUsedTestSite));
+
+    Tools::SetPrefBool(PrefsKeys::Success, true);
+    Tools::SetPrefBool(K::SandInScaffold, true);
+    Tools::SetPrefInt(K::ScaffoldPosition, 5);
+    EnterRoom("RocketryConstruction5");
+    Manager<RocketryConstruction5Manager>()->PickUpScaffoldSand();
+    EXPECT_TRUE(Tools::GetPrefBool(K::SandInScaffold));
+
+    Tools::SetPrefBool(K::BoatInClub, false);
+    Tools::SetPrefBool(K::BoatFixed, true);
+    EnterRoom("RocketrySewer");
+    Manager<RocketrySewerManager>()->ClickBoat();
+    EXPECT_TRUE(Tools::GetPrefBool(K::BoatOnSewer)) << "the boat stays on the water";
+    EXPECT_TRUE(Tools::GetPrefBool(K::BoatFixed));
+}
+
+TEST_F(RocketryRoomsTest, AfterTheWinThePatchedBoatComesBackWithItsPatch) {
+    Tools::SetPrefBool(PrefsKeys::Success, true);
+    Tools::SetPrefBool(K::BoatOnSewer, true);
+    Tools::SetPrefBool(K::BoatFixed, true);
+    EnterRoom("RocketrySewer");
+    EXPECT_TRUE(Active("EmptyWater/Patch"));
+    Manager<RocketrySewerManager>()->ClickBoat();
+    EXPECT_TRUE(ItemsManager::ContainsItem(R::Boat));
+    EXPECT_TRUE(ItemsManager::ContainsItem(R::FabricGlued)) << "so the coat can still be mended";
+    EXPECT_FALSE(Tools::GetPrefBool(K::BoatFixed));
+    EXPECT_FALSE(Active("EmptyWater/BoatDeflated"));
+    EXPECT_FALSE(Active("EmptyWater/Patch"));
+    EXPECT_FALSE(Active("Spotlights/BoatEmptySpot"));
+    EXPECT_FALSE(Active("Spotlights/DeadBodyEmptySpot"));
+}
+
+TEST_F(RocketryRoomsTest, TheSandRaisesTheWaterAndEverythingAfloatMovesUp) {
+    Tools::SetPrefBool(K::BoatOnSewer, true);
+    Tools::SetPrefBool(K::BoatFixed, true);
+    Tools::SetPrefBool(K::BoatInflated, true);
+    EnterRoom("RocketrySewer");
+    EXPECT_TRUE(Active("EmptyWater/BoatInflated"));
+    EXPECT_FALSE(Active("SandWater/BoatInflated"));
+    Use(R::Sand, R::WaterSewer);
+    EXPECT_TRUE(Tools::GetPrefBool(K::SandInSewer));
+    EXPECT_TRUE(Active("SandWater/BoatInflated"));
+    EXPECT_TRUE(Active("SandWater/Patch"));
+    EXPECT_TRUE(Active("Spotlights/BoatWaterSpot"));
+    EXPECT_FALSE(Active("EmptyWater/BoatInflated"));
+    EXPECT_FALSE(Active("Spotlights/BoatEmptySpot"));
+    EXPECT_FALSE(Active("EmptyWater/EmptyWater1"));
+    // and the room rebuilds the same after a quit
+    EnterRoom("RocketrySewer");
+    EXPECT_TRUE(Active("SandWater/BoatInflated"));
+    EXPECT_FALSE(Active("EmptyWater/BoatInflated"));
+}
+
+TEST_F(RocketryRoomsTest, TheSecondFloorRodIsGivenOnce) {
+    EnterRoom("RocketryConstruction2");
+    Manager<RocketryConstruction2Manager>()->PickUpRod();
+    Manager<RocketryConstruction2Manager>()->PickUpRod();
+    const auto& items = ItemsManager::GetItems();
+    EXPECT_EQ(std::count(items.begin(), items.end(), std::string(R::Rod)), 1);
+    EnterRoom("RocketryConstruction2");
+    EXPECT_FALSE(Active("Items/Rod")) << "hidden while a rod is held";
+}
+
+TEST_F(RocketryRoomsTest, TheLaunchEndsInSpaceEvenWithoutTheLastClipsEnd) {
+    for (const char* flag : {K::RocketInPosition, K::BandUsed, K::BodyInRocket, K::NOSUsed, K::LadderUsedTestSite})
+        Tools::SetPrefBool(flag, true);
+    EnterRoom("RocketryClubTestSite");
+    auto* site = Manager<RocketryClubTestSiteManager>();
+    site->ClickButton();
+    EXPECT_TRUE(Tools::GetPrefBool(PrefsKeys::Success));
+    EXPECT_TRUE(Tools::GetPrefBool(K::BodyInSpace));
+    EXPECT_TRUE(General::ActionsInactive);
+    site->Back();  // refused during the launch
+    // the rocket's animation stops answering: the time-out still ends the launch
+    site->rocket->onComplete.Clear();
+    RunSeconds(5.0f);
+    EXPECT_EQ(Scene(), "RocketrySpace");
+    EXPECT_FALSE(General::ActionsInactive);
 }
 
 }  // namespace
