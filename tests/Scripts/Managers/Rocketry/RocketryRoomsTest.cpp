@@ -441,4 +441,15 @@ TEST_F(RocketryRoomsTest, TheLaunchEndsInSpaceEvenWithoutTheLastClipsEnd) {
     EXPECT_FALSE(General::ActionsInactive);
 }
 
+TEST_F(RocketryRoomsTest, TheConeIsAJokeNotAStep) {
+    EnterRoom("RocketryStreet");
+    EXPECT_TRUE(Active("Items/Cone"));
+    Manager<BaseManager>()->Invoke("ClickCone", 0.0f);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(ItemsManager::ContainsItem(R::Cone));
+    EXPECT_TRUE(Tools::ContainsProgressPref(PrefsKeys::PickedItem + std::string(R::Cone)));
+    EXPECT_EQ(Tools::GetMissionPercentage(Missions::Rocketry), 0) << "so no path passes the total";
+    EXPECT_TRUE(Active("Spotlights/ConeSpot")) << "its marker stays";
+}
+
 }  // namespace
