@@ -16,6 +16,12 @@ constexpr const char* kPliersOver = "PliersOver";
 constexpr const char* kDumpsterOpen = "DumpsterOpen";
 constexpr const char* kDumpsterClose = "DumpsterClose";
 
+void SetSpot(bool active) {
+    Engine::GameObject* spots = Engine::GameObject::FindGlobal(PrefsKeys::Spotlights);
+    if (Engine::GameObject* spot = spots ? spots->Find(std::string(Common::DeadBody) + PrefsKeys::Spot) : nullptr)
+        spot->SetActive(active);
+}
+
 }  // namespace
 
 void AmusementParkDepositExteriorManager::Describe(Engine::TypeInfo& t) {
@@ -85,6 +91,7 @@ void AmusementParkDepositExteriorManager::LayBodyDown() {
     PlayBodyFall();
     HUD::Instance()->RemoveItem(Common::DeadBody);
     Tools::FadeInSprite(Common::DeadBody, PrefsKeys::Items, Engine::BindTo(this, [] { General::ReturningItem = false; }));
+    SetSpot(true);
 }
 
 void AmusementParkDepositExteriorManager::PinOnDoor(bool bended) {
@@ -105,6 +112,8 @@ void AmusementParkDepositExteriorManager::PickUpDeadBody() {
     if (BriefcaseFull()) return;
     fadingBody = true;
     HUD::Instance()->AddItem(Common::DeadBody, true, true, false);
+    // The marker goes with the body, as every entry shows it while the body is away.
+    SetSpot(false);
     Tools::FadeOutSprite(Common::DeadBody, true, Engine::BindTo(this, [this] { fadingBody = false; }));
 }
 
