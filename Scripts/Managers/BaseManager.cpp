@@ -120,10 +120,10 @@ void BaseManager::CombineItems(GridItem* item1, Interactable* item2) {
     if (Combinations::Exists(key)) {
         DoCombination(item1, item2);
     } else {
-        CheckConeAchievement(item1->itemName, target);
+        const bool coneShouted = CheckConeAchievement(item1->itemName, target);
         if (Tools::GetPrefBool(PrefsKeys::Success))
             DoCombination(item1, item2);
-        else
+        else if (!coneShouted)  // the counter's remark is not drowned by the failure's
             CombinationFailed();
     }
     HUD* hud = HUD::Instance();
@@ -136,17 +136,18 @@ std::string BaseManager::GetCombination(const GridItem* item1, const Interactabl
     return (item1 ? item1->itemName : std::string()) + "_" + (item2 ? item2->gameObject()->name() : std::string());
 }
 
-void BaseManager::CheckConeAchievement(const std::string& item1, const std::string& item2) {
-    if (Tools::GetCurrentMission() != Missions::Rocketry) return;
-    if (item1 != Rocketry::Cone && item2 != Rocketry::Cone) return;
+bool BaseManager::CheckConeAchievement(const std::string& item1, const std::string& item2) {
+    if (Tools::GetCurrentMission() != Missions::Rocketry) return false;
+    if (item1 != Rocketry::Cone && item2 != Rocketry::Cone) return false;
     const int stored = Tools::GetPrefInt(PrefsKeysRocketry::CantConeUsed, 0);
     const int used = stored < INT_MAX ? stored + 1 : stored;
     Tools::SetPrefInt(PrefsKeysRocketry::CantConeUsed, used);
     if (used == 5) {
         GameController::Instance()->Shout("cone.use.5.times");
-        return;
+        return true;
     }
-    if (used >= 11) Achievements::Save(Achievements::CONE_MASTER);
+    if (used == 11) Achievements::Save(Achievements::CONE_MASTER);  // once: later uses add nothing
+    return false;
 }
 
 void BaseManager::CombinationFailed() { GameController::Instance()->Shout("does.not.work"); }

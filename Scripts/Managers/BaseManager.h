@@ -47,7 +47,7 @@ public:
     void UpdateThreshold();
     void CombineItems(GridItem* item1, Interactable* item2);
     static std::string GetCombination(const GridItem* item1, const Interactable* item2);
-    void CheckConeAchievement(const std::string& item1, const std::string& item2);
+    bool CheckConeAchievement(const std::string& item1, const std::string& item2);  // true: it shouted
     void CombinationFailed();
     // Whether the item went into the inventory: a full briefcase refuses it (with its shout) and
     // then nothing else changes, so the room leaves the item where it lies.

@@ -207,12 +207,12 @@ TEST_F(BaseManagerTest, RefusedUsesOfTheConeAreCountedInRocketryOnly) {
     EXPECT_EQ(Tools::GetPrefInt(PrefsKeysRocketry::CantConeUsed, 0), 5);
     EXPECT_EQ(ShoutText(), "cone.use.5.times");
 
-    // Through a refused use the failure shout takes its place at once.
+    // Through a refused use the counter's remark is not replaced by the failure shout.
     Tools::SetPrefInt(PrefsKeysRocketry::CantConeUsed, 4);
     Dialog().EndShout();
     Room()->CombineItems(Select("Cone"), ObjectNamed("Lamp"));
     EXPECT_EQ(Tools::GetPrefInt(PrefsKeysRocketry::CantConeUsed, 0), 5);
-    EXPECT_EQ(ShoutText(), "does.not.work");
+    EXPECT_EQ(ShoutText(), "cone.use.5.times");
 
     // The eleventh and later uses ask for the achievement; the ones before do not.
     const std::string unlock = "UnlockAchievement " + Achievements::CONE_MASTER.Id;
@@ -222,6 +222,8 @@ TEST_F(BaseManagerTest, RefusedUsesOfTheConeAreCountedInRocketryOnly) {
     Room()->CombineItems(Select("Cone"), ObjectNamed("Lamp"));
     EXPECT_EQ(Tools::GetPrefInt(PrefsKeysRocketry::CantConeUsed, 0), 11);
     EXPECT_EQ(std::count(games->calls.begin(), games->calls.end(), unlock), 1);
+    Room()->CombineItems(Select("Cone"), ObjectNamed("Lamp"));
+    EXPECT_EQ(std::count(games->calls.begin(), games->calls.end(), unlock), 1) << "saved once";
 
     // An allowed use is no refused one, and the counter cannot wrap round.
     Tools::SetPrefInt(PrefsKeysRocketry::CantConeUsed, INT_MAX);
