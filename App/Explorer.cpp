@@ -568,15 +568,10 @@ int Explorer::Main(const RunnerOptions& options, std::ostream& out) {
         out << "explore: no mission \"" << options.mission << "\" (a room of its own needs --scene)\n";
         return 2;
     }
-    Options o;
+    Options o = options.explore;
     o.mission = options.mission;
     o.firstScene = options.firstScene;
     o.assetsRoot = options.assetsRoot;
-    o.depth = options.exploreDepth;
-    o.maxStates = options.exploreMaxStates;
-    o.seconds = options.exploreSeconds;
-    o.jobs = options.exploreJobs;
-    o.complete = options.exploreComplete;
     const Report report = Run(o);
     out << report.Text();
     if (!options.exploreOut.empty()) {

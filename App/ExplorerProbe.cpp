@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "App/CommandInterpreter.h"
+#include "App/SceneView.h"
 #include "Engine/Button.h"
 #include "Engine/EventSystem.h"
 #include "Engine/GameObject.h"
@@ -45,6 +46,8 @@ constexpr const char* kFinishControl = "ExitMission";
 constexpr const char* kTutorial = "Tutorial";
 // A mission dictionary's held items: the order they were picked up in is no state of the game.
 constexpr const char* kHeldEntry = "items";
+// Entries no code reads once the switch beside them is set.
+const std::pair<const char*, const char*> kUnreadOnceSet[] = {{"TutorialStep", "TutorialStop"}};
 
 bool Within(const Engine::GameObject* o, const Engine::GameObject& ancestor) {
     for (; o; o = o->parent())
@@ -134,6 +137,9 @@ std::string DecodeValue(const std::string& stored) {
                 std::sort(held->begin(), held->end());
             // Positions that drift by themselves as time passes (the park's clouds) are no state.
             for (const char* drifting : {"Cloud1", "Cloud2", "Cloud3", "Cloud4"}) parsed.erase(drifting);
+            // Nor is an entry that a switch once set leaves unread for good (the skipped tutorial's step).
+            for (const auto& [unread, once] : kUnreadOnceSet)
+                if (auto it = parsed.find(once); it != parsed.end() && *it == true) parsed.erase(unread);
         }
         value = parsed.dump();
     } catch (const std::exception&) {
@@ -234,11 +240,12 @@ bool PlayedAfterLoss(const Engine::GameObject& o) {
 
 void AddActions(Engine::World& world, Snapshot& s) {
     std::vector<std::string> targets;  // room objects an item can be used on
+    const SceneView view = SceneView::Of(world);
     for (Engine::GameObject* o : ExplorerProbe::Reachable(world)) {
         const bool hud = InHud(*o);
         if ((hud && !kHudControls.count(o->name())) || kLeftAlone.count(o->name())) continue;
         if (s.lost && !PlayedAfterLoss(*o)) continue;
-        const std::string name = ExplorerProbe::CommandName(*o);
+        const std::string name = ExplorerProbe::CommandName(*o, view);
         const bool control = o->GetComponent<Engine::Button>() || o->GetComponent<Engine::Toggle>();
         s.actions.push_back((control ? "press " : "tap ") + name);
         if (o->name() == kRestartControl) s.restartOffered = true;
@@ -285,12 +292,20 @@ bool ExplorerProbe::Passing() {
     return (d && d->Shouting) || hud->showingPickedItem || !hud->queuedItems.empty();
 }
 
-std::string ExplorerProbe::CommandName(Engine::GameObject& object) {
+std::string ExplorerProbe::CommandName(Engine::GameObject& object, const SceneView& view) {
+    // The runner looks a name up in the view first (where a bare name two objects share is
+    // refused), then in the whole world.
+    auto names = [&](const std::string& name) {
+        const SceneView::Lookup found = view.Find(name, false);
+        if (!found.error.empty()) return false;
+        if (found.entry) return found.entry->object.Get() == &object;
+        return Engine::GameObject::FindGlobal(name) == &object;
+    };
     std::string name = object.name();
-    if (Engine::GameObject::FindGlobal(name) == &object) return name;
+    if (names(name)) return name;
     for (Engine::GameObject* p = object.parent(); p; p = p->parent()) {
         name = p->name() + "/" + name;
-        if (Engine::GameObject::FindGlobal(name) == &object) return name;
+        if (names(name)) return name;
     }
     return "/" + name;
 }

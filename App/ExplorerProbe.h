@@ -14,6 +14,7 @@ class World;
 namespace App {
 
 class CommandInterpreter;
+class SceneView;
 
 // What the explorer reads from a live game: the state as a player and the save store hold it, and
 // the actions a player can take in it. Knows the runner's command language, never the terminal.
@@ -54,8 +55,8 @@ public:
     // Something on screen that goes by itself (a shout, an item's toast): the player waits it out.
     static bool Passing();
 
-    // A name the runner's commands find `object` by: its own, or the shortest path that does.
-    static std::string CommandName(Engine::GameObject& object);
+    // A name the runner's commands find `object` by in `view`: its own, or the shortest path that does.
+    static std::string CommandName(Engine::GameObject& object, const SceneView& view);
 
     // Whether `action` is the press on the police panel that starts the lost mission over.
     static bool Restarts(const std::string& action);

@@ -82,12 +82,12 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
                 error = a + " takes a positive number";
                 return std::nullopt;
             }
-            if (a == "--depth") o.exploreDepth = static_cast<int>(v);
-            if (a == "--max-states") o.exploreMaxStates = static_cast<int>(v);
-            if (a == "--seconds") o.exploreSeconds = v;
-            if (a == "--jobs") o.exploreJobs = static_cast<int>(std::min(v, 64.0));
+            if (a == "--depth") o.explore.depth = static_cast<int>(v);
+            if (a == "--max-states") o.explore.maxStates = static_cast<int>(v);
+            if (a == "--seconds") o.explore.seconds = v;
+            if (a == "--jobs") o.explore.jobs = static_cast<int>(std::min(v, 64.0));
         } else if (a == "--complete") {
-            o.exploreComplete = true;
+            o.explore.complete = true;
         } else if (a == "--strict") {
             o.strict = true;
         } else if (a == "--verbose") {

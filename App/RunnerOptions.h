@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "App/Explorer.h"
+
 namespace App {
 
 // The runner's command line: `paleharbor play [flags]` or `paleharbor run FILE [flags]`.
@@ -17,13 +19,10 @@ struct RunnerOptions {
     std::string mission;     // --mission: start that mission as its briefing's Play does
     bool strict = false;     // --strict: any missed lookup fails the run
     bool verbose = false;    // --verbose: info messages of the log too
-    // explore: the search's bounds and the searches run side by side.
-    int exploreDepth = 60;
-    int exploreMaxStates = 20000;
-    double exploreSeconds = 600;
-    int exploreJobs = 2;
+    // explore: the search's bounds and the searches run side by side (its mission, scene and
+    // assets are the flags above).
+    Explorer::Options explore;
     std::string exploreOut;  // --out: the folder the found scripts are written to
-    bool exploreComplete = false;  // --complete: a search that a bound ended is a fault
     bool memoryStore = false;  // the save store in memory only (the explorer's short-lived runs)
 
     // Parses argv; an error message instead when the words are off.

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "App/Explorer.h"
 #include "App/ExplorerProbe.h"
 #include "App/Runner.h"
+#include "Scripts/Constants/Prefs/PrefsKeysOileStation.h"
+#include "Scripts/Utils/Tools.h"
 #include "tests/App/GameRunnerFixture.h"
 #include "tests/App/TestRoomRunnerFixture.h"
 
@@ -162,14 +165,23 @@ namespace {
 
 // Once OilStation is lost (the body thrown into the ocean without the barrel) only the finish and
 // the restart are played; the room's objects and the held items are left alone.
-class ExplorerLossTest : public AppTest::GameRunnerFixture {};
+class ExplorerLossTest : public AppTest::GameRunnerFixture {
+protected:
+    // A runner started on the fixture's save, in memory only unless `onDisk`; `scene` restores that room.
+    std::unique_ptr<App::Runner> Started(bool onDisk = false, const std::string& scene = "") {
+        App::RunnerOptions o = Options();
+        o.memoryStore = !onDisk;
+        o.firstScene = scene;
+        auto runner = std::make_unique<App::Runner>(o);
+        std::ostringstream out;
+        EXPECT_TRUE(runner->Start(out)) << out.str();
+        return runner;
+    }
+};
 
 TEST_F(ExplorerLossTest, ALostMissionOffersOnlyItsWayOut) {
-    App::RunnerOptions o = Options();
-    o.memoryStore = true;
-    App::Runner runner(o);
-    std::ostringstream out;
-    ASSERT_TRUE(runner.Start(out)) << out.str();
+    auto started = Started();
+    App::Runner& runner = *started;
     const auto before = App::ExplorerProbe::Capture(runner.interpreter(), "OilStation");
     EXPECT_FALSE(before.lost);
     EXPECT_NE(std::find(before.actions.begin(), before.actions.end(), "press Panel"), before.actions.end());
@@ -180,6 +192,43 @@ TEST_F(ExplorerLossTest, ALostMissionOffersOnlyItsWayOut) {
     ASSERT_FALSE(lost.actions.empty());
     for (const std::string& a : lost.actions)
         EXPECT_TRUE(a == "press ExitMission" || a == "press RedPanel" || a == "next" || a.rfind("choose ", 0) == 0) << a;
+}
+
+
+// The tutorial's step counts while the tutorial runs; once it is skipped nothing reads it again.
+TEST_F(ExplorerLossTest, ASkippedTutorialsStepIsNoState) {
+    auto started = Started();
+    App::Runner& runner = *started;
+    ASSERT_TRUE(runner.interpreter().Execute("press Panel").ok);
+    auto keyAtStep = [&](int step) {
+        Tools::SetPrefInt(PrefsKeysOileStation::TutorialStep, step);
+        return App::ExplorerProbe::Capture(runner.interpreter(), "OilStation").Key();
+    };
+    EXPECT_NE(keyAtStep(3), keyAtStep(4));
+    ASSERT_TRUE(runner.interpreter().Execute("press SkipButton").ok);
+    ASSERT_TRUE(Tools::GetPrefBool(PrefsKeysOileStation::TutorialStop));
+    EXPECT_EQ(keyAtStep(3), keyAtStep(4));
+}
+
+// The barrel's sprite and its tap area share a name: back in the room from the save, every target
+// offered must be one the runner's commands find, not a bare name it refuses as ambiguous.
+TEST_F(ExplorerLossTest, EveryOfferedTargetIsOneObjectToTheRunner) {
+    {
+        auto first = Started(true);
+        for (const char* c : {"press Panel", "tap IronRod"}) ASSERT_TRUE(first->interpreter().Execute(c).ok) << c;
+    }
+    auto started = Started(true, "OilStationPlatform");
+    App::Runner& runner = *started;
+    const auto back = App::ExplorerProbe::Capture(runner.interpreter(), "OilStation");
+    EXPECT_NE(std::find(back.actions.begin(), back.actions.end(), "use IronRod on Items/Barrel"), back.actions.end());
+    for (const std::string& a : back.actions) {
+        const size_t on = a.find(" on ");
+        const std::string target = a.rfind("use ", 0) == 0 ? a.substr(on + 4) : a.substr(a.find(' ') + 1);
+        if (a.rfind("combine ", 0) == 0 || a == "next") continue;
+        std::string error;
+        EXPECT_NE(runner.interpreter().Resolve(target, error), nullptr) << a << ": " << error;
+        EXPECT_EQ(error, "") << a;
+    }
 }
 
 }  // namespace
@@ -221,12 +270,12 @@ TEST(ExplorerCommandLine, FlagsAreParsedAndBadOnesRefused) {
     const auto o = App::RunnerOptions::Parse(cases[0].args, error);
     ASSERT_TRUE(o);
     EXPECT_EQ(o->mode, App::RunnerOptions::Mode::Explore);
-    EXPECT_EQ(o->exploreDepth, 7);
-    EXPECT_EQ(o->exploreMaxStates, 90);
-    EXPECT_DOUBLE_EQ(o->exploreSeconds, 2.5);
-    EXPECT_EQ(o->exploreJobs, 3);
-    EXPECT_TRUE(o->exploreComplete);
-    EXPECT_FALSE(App::RunnerOptions::Parse({"explore", "--mission", "OilStation"}, error)->exploreComplete);
+    EXPECT_EQ(o->explore.depth, 7);
+    EXPECT_EQ(o->explore.maxStates, 90);
+    EXPECT_DOUBLE_EQ(o->explore.seconds, 2.5);
+    EXPECT_EQ(o->explore.jobs, 3);
+    EXPECT_TRUE(o->explore.complete);
+    EXPECT_FALSE(App::RunnerOptions::Parse({"explore", "--mission", "OilStation"}, error)->explore.complete);
 }
 
 TEST(ExplorerCommandLine, AMissionThatIsNoneIsRefusedUnlessARoomIsGiven) {
