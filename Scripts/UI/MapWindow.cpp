@@ -8,13 +8,17 @@
 void MapWindow::Show(Engine::Behaviour* owner, WindowStack::BackAction onBack) {
     Tools::HideBackButton();
     WindowStack::Open(owner, std::move(onBack));
+    SetPanelAlpha(owner, 0.5f);
+    raised_ = true;
+}
+
+void MapWindow::SetPanelAlpha(const Engine::Behaviour* owner, float alpha) {
     if (Engine::GameObject* panel = owner->gameObject()->Find("Panel"))
         if (auto* image = panel->GetComponent<Engine::Image>()) {
             Engine::Color c = image->color;
-            c.a = 0.5f;
+            c.a = alpha;
             image->color = c;
         }
-    raised_ = true;
 }
 
 void MapWindow::Close(const Engine::Behaviour* owner) {

@@ -17,6 +17,8 @@ public:
     // However the window goes (its destruction), what Show raised is taken back, once.
     void Lower(const Engine::Behaviour* owner);
     bool Raised() const { return raised_; }
+    // The dimmed backdrop, the owner's child "Panel": 0.5 while shown, 0 as it closes.
+    static void SetPanelAlpha(const Engine::Behaviour* owner, float alpha);
 
 private:
     bool raised_ = false;

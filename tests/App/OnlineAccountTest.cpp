@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "App/CommandInterpreter.h"
 #include "App/Runner.h"
 #include "Engine/World.h"
 #include "Scripts/Constants/General.h"
 #include "Scripts/Model/VeldrinsUser.h"
+#include "Scripts/UI/EmailConfirmationModal.h"
 #include "Zeph/NetSettings.h"
 #include "Zeph/ZephInit.h"
 #include "tests/App/GameRunnerFixture.h"
@@ -93,6 +98,27 @@ protected:
         tokens_.push_back(ZephInit::Existing()->core->token);
     }
     void FoundInMission(int number) { VeldrinsUser::AddItemDudoVevare(number); }
+    // Frames with the game clock stopped until `done` holds (at most that long in real time):
+    // waiting for the network moves no timer of the game.
+    bool AwaitWithClockStopped(const std::function<bool()>& done, int milliseconds = 10000) {
+        Engine::Clock& clock = device_->world().clock();
+        const float scale = clock.timeScale;
+        clock.timeScale = 0.0f;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+        while (!done() && std::chrono::steady_clock::now() < until) {
+            device_->interpreter().Advance(App::CommandInterpreter::kFrameSeconds);
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        }
+        clock.timeScale = scale;
+        return done();
+    }
+    // The requests for a code the server has heard.
+    int CodeRequests() const {
+        const auto received = nlohmann::json::parse(server_->Control(R"({"op":"received"})"))["received"];
+        int n = 0;
+        for (auto& r : received) n += r["route"].get<std::string>().rfind("redis/key/UsersEmailPending", 0) == 0;
+        return n;
+    }
     // No id, token, code or address in any log of the runs, the server's included.
     void CheckLogs() {
         std::string all = output_ + server_->ServerLog();
@@ -179,6 +205,33 @@ TEST_F(OnlineAccountTest, SignOutKeepsLaterFindsLocalAndDeleteRemovesTheServerCo
     SignIn(false);
     EXPECT_EQ(ids_.back(), account) << "the account itself stays";
     EXPECT_TRUE(VeldrinsUser::Local().dudoVevare.empty()) << "its collection was deleted";
+}
+
+// The device's own throttle counts game time: another code asked for within EmailCodeTimeout
+// seconds of the last is refused on the device, and once that time has passed the server is
+// asked again. The network is awaited with the game clock stopped, so only the commands move it.
+TEST_F(OnlineAccountTest, ACodeAskedForAgainWaitsForTheDevicesTimerOnTheGameClock) {
+    Open(dataDir_);
+    Do({"press ButtonPositive", "press Login", "expect text share your collection", "press ButtonPositive",
+        "expect window EmailModal", "set Email " + std::string(kAddress)});
+    const double asked = device_->world().clock().time;
+    Do({"press ButtonSend"});
+    ASSERT_TRUE(AwaitWithClockStopped([] { return bool(EmailConfirmationModal::Showing); }));
+    ASSERT_EQ(CodeRequests(), 1);
+    codes_.push_back(Mailed());
+
+    // Asked again at once: the device says to wait and sends nothing.
+    Do({"press ButtonSendAgain", "press Login", "expect window EmailModal", "set Email " + std::string(kAddress),
+        "press ButtonSend", "expect text wait a moment", "expect window EmailModal"});
+    ASSERT_LT(device_->world().clock().time - asked, General::EmailCodeTimeout) << "the commands outran the timer";
+    EXPECT_FALSE(AwaitWithClockStopped([this] { return CodeRequests() > 1; }, 500)) << "the request went out";
+
+    // The timer run out (and the server's own throttle past), the same press asks the server again.
+    server_->Control(R"({"op":"advance","seconds":11})");
+    Do({"wait " + std::to_string(General::EmailCodeTimeout), "expect window EmailModal", "press ButtonSend"});
+    ASSERT_TRUE(AwaitWithClockStopped([] { return bool(EmailConfirmationModal::Showing); }));
+    EXPECT_EQ(CodeRequests(), 2);
+    codes_.push_back(Mailed());
 }
 
 TEST_F(OnlineAccountTest, TheCollectiblesButtonWaitsAtMostAboutThreeSecondsForAStalledServer) {

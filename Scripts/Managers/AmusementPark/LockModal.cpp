@@ -1,7 +1,6 @@
 #include "Scripts/Managers/AmusementPark/LockModal.h"
 
 #include "Engine/GameObject.h"
-#include "Engine/Image.h"
 #include "Engine/TrackEntry.h"
 #include "Engine/Tweens.h"
 #include "Engine/TypeRegistry.h"
@@ -37,37 +36,16 @@ void LockModal::Awake() { gameObject()->SetName("LockModal"); }
 
 void LockModal::OnDestroy() {
     StopPick();
-    if (open_) {
-        open_ = false;
-        WindowStack::Close(this);
-    }
+    window_.Drop(this);
 }
 
-void LockModal::SetPanelAlpha(float alpha) {
-    if (Engine::GameObject* panel = gameObject()->Find("Panel"))
-        if (auto* image = panel->GetComponent<Engine::Image>()) {
-            Engine::Color c = image->color;
-            c.a = alpha;
-            image->color = c;
-        }
-}
-
-void LockModal::Show() {
-    Tools::HideBackButton();
-    WindowStack::Open(this, Engine::Bind(this, &LockModal::Close));
-    open_ = true;
-    SetPanelAlpha(0.5f);
-}
+void LockModal::Show() { window_.Show(this, Engine::Bind(this, &LockModal::Close)); }
 
 void LockModal::Close() {
     if (locked) return;
     StopPick();
-    Tools::ShowBackButton();
-    SetPanelAlpha(0.0f);
-    if (HUD::Exists() && HUD::Instance()->IsDialogShowing())
-        if (DialogController* dialog = HUD::Instance()->dialogController.Get()) dialog->ClickEmpty();
-    open_ = false;
-    WindowStack::Close(this);
+    MapWindow::SetPanelAlpha(this, 0.0f);
+    window_.Close(this);
     Engine::Destroy(gameObject());
 }
 

@@ -7,6 +7,7 @@
 #include "Engine/Sequence.h"
 #include "Engine/SkeletonAnimation.h"
 #include "Engine/TypeInfo.h"
+#include "Scripts/UI/MapWindow.h"
 #include "Scripts/UI/WindowStack.h"
 
 // The deposit lock's mechanism: seven spring pins, a pick and a gear wheel. Pushing the pins up
@@ -37,9 +38,8 @@ public:
 private:
     void PinReached(int num);
     void PinUp();
-    void SetPanelAlpha(float alpha);
     void StopPick();
 
     Engine::Sequence pick_;
-    bool open_ = false;  // on the window stack
+    MapWindow window_;  // shown over the room as a map is
 };

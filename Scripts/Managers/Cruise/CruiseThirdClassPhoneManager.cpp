@@ -11,6 +11,7 @@
 #include "Scripts/Singletons/GameController.h"
 #include "Scripts/Singletons/HUD.h"
 #include "Scripts/Singletons/SoundsManager.h"
+#include "Scripts/Utils/PhoneKeySounds.h"
 #include "Scripts/Utils/Tools.h"
 
 ENGINE_REGISTER_COMPONENT(CruiseThirdClassPhoneManager);
@@ -80,20 +81,7 @@ void CruiseThirdClassPhoneManager::RestoreSceneState() {
 }
 
 SoundFx CruiseThirdClassPhoneManager::GetAudio(int n) {
-    switch (n) {
-        case -1: return SoundFx::PhoneBut4;
-        case 0: return SoundFx::PhoneBut1;
-        case 1: return SoundFx::PhoneBut5;
-        case 2: return SoundFx::PhoneBut2;
-        case 3: return SoundFx::PhoneBut3;
-        case 4: return SoundFx::PhoneBut4;
-        case 5: return SoundFx::PhoneBut5;
-        case 6: return SoundFx::PhoneBut6;
-        case 7: return SoundFx::PhoneBut2;
-        case 8: return SoundFx::PhoneBut8;
-        case 9: return SoundFx::PhoneBut9;
-        default: return SoundFx::PhoneBut3;
-    }
+    return PhoneKeySounds::Of(n);
 }
 
 void CruiseThirdClassPhoneManager::ClickPhoneTube() {

@@ -29,12 +29,7 @@ void NationalParkMapManager::OnDestroy() { window_.Lower(this); }
 void NationalParkMapManager::Show() { window_.Show(this, Engine::Bind(this, &NationalParkMapManager::Close)); }
 
 void NationalParkMapManager::Close() {
-    if (Engine::GameObject* panel = gameObject()->Find("Panel"))
-        if (auto* image = panel->GetComponent<Engine::Image>()) {
-            Engine::Color c = image->color;
-            c.a = 0.0f;
-            image->color = c;
-        }
+    MapWindow::SetPanelAlpha(this, 0.0f);
     window_.Close(this);
     Destroy();
 }

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "Engine/GameObject.h"
-#include "Engine/Image.h"
 #include "Engine/Resources.h"
 #include "Engine/SceneManager.h"
 #include "Engine/Tweens.h"
@@ -15,7 +14,6 @@
 #include "Scripts/Constants/Scenes.h"
 #include "Scripts/Model/ItemsManager.h"
 #include "Scripts/Singletons/GameController.h"
-#include "Scripts/Singletons/HUD.h"
 #include "Scripts/Singletons/SoundsManager.h"
 #include "Scripts/Utils/Tools.h"
 
@@ -93,37 +91,18 @@ const std::string& RocketryScaffoldControl::SceneOf(int level) { return Levels()
 
 void RocketryScaffoldControl::OnDestroy() {
     if (effect_.IsActive()) effect_.Kill();
-    if (open_) {
-        open_ = false;
-        WindowStack::Close(this);
-    }
-}
-
-void RocketryScaffoldControl::SetPanelAlpha(float alpha) {
-    if (Engine::GameObject* panel = gameObject()->Find("Panel"))
-        if (auto* image = panel->GetComponent<Engine::Image>()) {
-            Engine::Color c = image->color;
-            c.a = alpha;
-            image->color = c;
-        }
+    window_.Drop(this);
 }
 
 void RocketryScaffoldControl::Show() {
-    if (open_) return;
-    Tools::HideBackButton();
-    WindowStack::Open(this, Engine::Bind(this, &RocketryScaffoldControl::Close));
-    open_ = true;
-    SetPanelAlpha(0.5f);
+    if (window_.Raised()) return;
+    window_.Show(this, Engine::Bind(this, &RocketryScaffoldControl::Close));
 }
 
 void RocketryScaffoldControl::Close() {
     if (riding) return;  // the scene change takes the control away
-    Tools::ShowBackButton();
-    SetPanelAlpha(0.0f);
-    if (HUD::Exists() && HUD::Instance()->IsDialogShowing())
-        if (DialogController* dialog = HUD::Instance()->dialogController.Get()) dialog->ClickEmpty();
-    open_ = false;
-    WindowStack::Close(this);
+    MapWindow::SetPanelAlpha(this, 0.0f);
+    window_.Close(this);
     Engine::Destroy(gameObject());
 }
 

@@ -6,6 +6,7 @@
 #include "Engine/Ref.h"
 #include "Engine/Sequence.h"
 #include "Engine/TypeInfo.h"
+#include "Scripts/UI/MapWindow.h"
 #include "Scripts/UI/WindowStack.h"
 
 // The hanging scaffold's two-button control. One ride moves the scaffold, and whoever stands in
@@ -43,8 +44,7 @@ public:
 private:
     void Ride(int step);
     void ButtonEffect(Engine::GameObject* normal, Engine::GameObject* pressed);
-    void SetPanelAlpha(float alpha);
 
     Engine::Sequence effect_;
-    bool open_ = false;
+    MapWindow window_;  // shown over the room as a map is
 };
