@@ -6,6 +6,7 @@
 #include "Engine/SpriteRenderer.h"
 #include "Engine/Tweens.h"
 #include "Engine/TypeRegistry.h"
+#include "Scripts/Constants/General.h"
 #include "Scripts/Dialog/DialogController.h"
 #include "Scripts/Singletons/GameController.h"
 #include "Scripts/Singletons/HUD.h"
@@ -55,4 +56,8 @@ void CruiseManager::StartShimmer(const std::string& parent, const std::string& p
         shimmer.AppendInterval(kFade).Append(Engine::Tweens::FadeSprite(out, 0.0f, kFade)).Join(Engine::Tweens::FadeSprite(in, 1.0f, kFade));
     }
     shimmer.SetLoops(-1).SetTarget(gameObject());
+}
+
+bool CruiseManager::InCutScene() {
+    return General::ActionsInactive || (HUD::Exists() && HUD::Instance()->showingTimePassed);
 }

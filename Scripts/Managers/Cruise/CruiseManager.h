@@ -26,4 +26,7 @@ public:
     // Light on water: of the sprites <prefix>1..3 under `parent` one shows; every 2 s it fades
     // over 2 s into the next, for as long as the room lasts.
     void StartShimmer(const std::string& parent, const std::string& prefix);
+
+    // A sequence (taps held) or a passing-time panel is on: the room's ways out wait for it.
+    static bool InCutScene();
 };
