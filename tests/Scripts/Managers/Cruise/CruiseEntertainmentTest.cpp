@@ -172,6 +172,31 @@ TEST_F(CruiseEntertainmentTest, ARoomLeftMidSequenceGivesTheTapsBackAndHearsNoPa
     EXPECT_EQ(Scene(), "CruiseCasino");
 }
 
+TEST_F(CruiseEntertainmentTest, AfterTheWinTheTheatreAndTheRestaurantTakeTheirThingsBackWithTheirCredits) {
+    Tools::SetPrefBool(PrefsKeys::Success, true);
+    Tools::SetPrefBool(K::BandLeft, true);
+    for (const char* item : {Cruise::Tuner, Cruise::ThreadRoll, Cruise::HeliumTank, Cruise::Spoon}) Held(item);
+    EnterRoom("CruiseTheatre");
+    const float extras = Tools::GetProgressExtraCount(Missions::Cruise);
+    Use(Theatre(), Cruise::Tuner, Cruise::Stage);
+    Use(Theatre(), Cruise::ThreadRoll, Cruise::BarCloset);
+    Use(Theatre(), Cruise::HeliumTank, Cruise::BarTable);
+    EXPECT_TRUE(Says("not locked")) << "the tank goes back only into the open closet";
+    RunSeconds(1.0f);
+    EXPECT_FALSE(ItemsManager::ContainsItem(Cruise::Tuner));
+    EXPECT_FALSE(ItemsManager::ContainsItem(Cruise::ThreadRoll));
+    EXPECT_TRUE(ItemsManager::ContainsItem(Cruise::HeliumTank));
+    EXPECT_TRUE(Shown("Items/Tuner"));
+    EXPECT_FLOAT_EQ(Tools::GetProgressExtraCount(Missions::Cruise), extras + 1.0f);
+
+    EnterRoom("CruiseRestaurant");
+    Use(Restaurant(), Cruise::Spoon, "Tray");
+    RunSeconds(1.0f);
+    EXPECT_FALSE(ItemsManager::ContainsItem(Cruise::Spoon));
+    EXPECT_TRUE(Shown("Items/Spoon"));
+    EXPECT_FLOAT_EQ(Tools::GetProgressExtraCount(Missions::Cruise), extras + 1.5f);
+}
+
 // ---- the casino ----
 
 TEST_F(CruiseEntertainmentTest, TheBlindedCameraAndTheCoinOnAThreadMakeTheMachinePayOnce) {
