@@ -118,6 +118,7 @@ Engine::Routine CruiseCasinoManager::LeverEffect() {
         co_await Engine::WaitForSeconds(1.0f);
         ShowTimePassed(kPaidMinutes, [this] { MiddleCallback(); }, [this] { TimePassedEnd(); }, kPaidHold);
     } else if (Flag(PrefsKeys::Lost)) {
+        StopTrack(MusicFx::AmbientCasino);
         GameController::Instance()->FinishMission();
     } else {
         ReleaseActions();  // won already: the camera no longer matters
@@ -125,6 +126,12 @@ Engine::Routine CruiseCasinoManager::LeverEffect() {
 }
 
 void CruiseCasinoManager::LeverUp() { movingLever = false; }
+
+// The reels' sound belongs to the machine: it never follows the player out.
+void CruiseCasinoManager::OnDestroy() {
+    CruiseManager::OnDestroy();
+    if (SoundsManager* sounds = SoundsManager::Existing()) sounds->DestroyAudioSource(SoundFx::Rolling);
+}
 
 void CruiseCasinoManager::MiddleCallback() {
     Invoke("PlaySound", 1.0f);

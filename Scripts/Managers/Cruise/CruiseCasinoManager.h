@@ -23,6 +23,7 @@ public:
     void StartAmbience() override;
     void RestoreSceneState() override;
     void DoCombination(GridItem* item1, Interactable* item2) override;
+    void OnDestroy() override;
 
     void ClickLever();
     void ClickSlotMachine();

@@ -235,7 +235,12 @@ void CruiseTheatreManager::DoCombination(GridItem* item1, Interactable* item2) {
     RunChain(GetCombination(item1, item2), chain);
 }
 
-// Leaving: the song stays behind.
+// Leaving: the song stays behind, whichever way the room ends.
+
+void CruiseTheatreManager::OnDestroy() {
+    CruiseManager::OnDestroy();
+    StopTrack(MusicFx::TheatreSong);
+}
 
 void CruiseTheatreManager::Leave(const std::string& scene) {
     if (InCutScene()) return;

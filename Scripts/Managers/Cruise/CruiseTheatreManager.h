@@ -27,6 +27,7 @@ public:
 
     void RestoreSceneState() override;
     void DoCombination(GridItem* item1, Interactable* item2) override;
+    void OnDestroy() override;
 
     Engine::Routine PlayArtists();
     void EventOnEnd();

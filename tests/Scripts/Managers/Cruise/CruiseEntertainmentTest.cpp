@@ -197,6 +197,32 @@ TEST_F(CruiseEntertainmentTest, AfterTheWinTheTheatreAndTheRestaurantTakeTheirTh
     EXPECT_FLOAT_EQ(Tools::GetProgressExtraCount(Missions::Cruise), extras + 1.5f);
 }
 
+TEST_F(CruiseEntertainmentTest, TheSongAndTheReelsStayInTheirRoomsWhicheverWayTheRoomEnds) {
+    for (bool byExit : {true, false}) {
+        SCOPED_TRACE(byExit ? "the way out" : "a scene change");
+        EnterRoom("CruiseTheatre");
+        RunSeconds(static_cast<float>(CruiseTheatreManager::MaxPause) + 0.5f);
+        ASSERT_TRUE(SoundsManager::Instance()->IsPlaying(MusicFx::TheatreSong));
+        if (byExit)
+            Theatre()->ToCasino();
+        else
+            Engine::SceneManager::LoadScene("CruiseCasino");
+        RunSeconds(1.0f);
+        EXPECT_EQ(Scene(), "CruiseCasino");
+        EXPECT_FALSE(SoundsManager::Instance()->IsPlaying(MusicFx::TheatreSong));
+    }
+    Tools::SetPrefBool(K::CoinInMachine, true);
+    Tools::SetPrefBool(K::BalloonInCamera, true);
+    EnterRoom("CruiseCasino");
+    Casino()->ClickLever();
+    RunSeconds(1.5f);
+    ASSERT_TRUE(SoundsManager::Instance()->IsPlaying(SoundFx::Rolling));
+    Engine::SceneManager::LoadScene("CruiseTheatre");
+    Step(2);
+    EXPECT_FALSE(SoundsManager::Instance()->IsPlaying(SoundFx::Rolling));
+    EXPECT_FALSE(General::ActionsInactive);
+}
+
 // ---- the casino ----
 
 TEST_F(CruiseEntertainmentTest, TheBlindedCameraAndTheCoinOnAThreadMakeTheMachinePayOnce) {
