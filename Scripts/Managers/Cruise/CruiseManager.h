@@ -26,4 +26,22 @@ public:
     // Light on water: of the sprites <prefix>1..3 under `parent` one shows; every 2 s it fades
     // over 2 s into the next, for as long as the room lasts.
     void StartShimmer(const std::string& parent, const std::string& prefix);
+
+    // A cut-scene of this room: taps wait (`General::ActionsInactive`) and the room's exits refuse
+    // while `InCutScene`. Leaving the room mid-way (a finished mission, say) lifts the block, and
+    // the scene's routines and invokes die with the room.
+    void BeginCutScene();
+    void EndCutScene();
+    bool InCutScene() const { return cutScene_; }
+    void OnDestroy() override;
+
+    // The blank third-class card is still needed somewhere: not won yet, or the kettle, the
+    // blanket or the hanging sheets not dealt with.
+    static bool ThirdClassCardNeeded();
+    // A tap on a card reader: the card leaves it only into a briefcase with room, while its
+    // sprite `inReader` fades out (`fading` up meanwhile). True when the card was taken.
+    bool TakeCardFromReader(const std::string& inReader, bool& fading);
+
+private:
+    bool cutScene_ = false;
 };
