@@ -468,6 +468,8 @@ TEST_F(CruiseConciergeWingTest, TheSpoonKillsTheNurseAndTheFridgeOrTheDoorThenEn
         (infirmary->*end)();
         RunSeconds(2.0f);
         EXPECT_EQ(Scene(), "CruiseMainHall");
+        RunSeconds(4.0f);
+        EXPECT_NE(Object("Police/Evidence"), nullptr) << "the police scene of the loss";
     }
     // quit and come back before the finish: the room keeps the dead nurse
     SetPref(K::NurseKilled);
@@ -522,6 +524,8 @@ TEST_F(CruiseConciergeWingTest, TheOarPushesTheManOverboardOnlyWithTheWomanGoneA
     deck->ToBow();
     RunSeconds(2.0f);
     EXPECT_EQ(Scene(), "CruiseMainHall") << "every exit ends the mission";
+    RunSeconds(4.0f);
+    EXPECT_NE(Object("Police/Evidence"), nullptr) << "the police scene of the loss";
 }
 
 TEST_F(CruiseConciergeWingTest, AManFallingWhenTheMissionEndsElsewhereLeavesNoTapsBlocked) {
