@@ -116,7 +116,7 @@ void CruiseConciergeCorridorManager::ClickKeypad() {
 }
 
 void CruiseConciergeCorridorManager::ToConcierge() {
-    if (InCutScene()) return;
+    if (InCutScene() || FinishIfLost()) return;
     if (!OfficeOpen()) return Say("door.locked");
     GoTo(Scenes::CruiseConciergeRoom, SoundFx::WoodDoorOpen);
 }

@@ -219,6 +219,23 @@ TEST_F(CruiseConciergeWingTest, TheKeypadLeadsToTheOfficeWhileHeIsInOrTheCodeWas
     EXPECT_TRUE(Pref(K::OpenTuner));
 }
 
+TEST_F(CruiseConciergeWingTest, WithALossPendingEveryWayOutOfTheCorridorEndsTheMission) {
+    for (void (Corridor::*exit)() : {&Corridor::Back, &Corridor::ToDeck, &Corridor::ToInfirmary, &Corridor::ClickKeypad,
+                                     &Corridor::ToConcierge}) {
+        SetPref(PrefsKeys::Lost);
+        Tools::SetPrefString(PrefsKeys::LostKey, "mission.lost.3");
+        SetPref(K::ConciergeGuyLeft, false);
+        Corridor* corridor = Enter<Corridor>("CruiseConciergeCorridor");
+        ASSERT_NE(corridor, nullptr);
+        SetPref(K::ConciergeGuyLeft);
+        (corridor->*exit)();
+        RunSeconds(2.0f);
+        EXPECT_EQ(Scene(), "CruiseMainHall");
+        EXPECT_TRUE(Pref(K::ConciergeGuyLeft)) << "his errand is not over for a mission that ended";
+        EXPECT_FALSE(Pref(K::ConciergeGuyOpeningDoor));
+    }
+}
+
 TEST_F(CruiseConciergeWingTest, TheDispenserFillsTheKettleOncePerMission) {
     Corridor* corridor = Enter<Corridor>("CruiseConciergeCorridor");
     ASSERT_NE(corridor, nullptr);
@@ -520,7 +537,7 @@ TEST_F(CruiseConciergeWingTest, TheOarPushesTheManOverboardOnlyWithTheWomanGoneA
     EXPECT_EQ(Scene(), "CruiseDeck");
     EXPECT_FALSE(General::ActionsInactive);
     EXPECT_FALSE(Shown("Man"));
-    EXPECT_TRUE(Says("overboard"));
+    EXPECT_TRUE(Says("Nobody saw"));
     deck->ToBow();
     RunSeconds(2.0f);
     EXPECT_EQ(Scene(), "CruiseMainHall") << "every exit ends the mission";
@@ -538,6 +555,7 @@ TEST_F(CruiseConciergeWingTest, AManFallingWhenTheMissionEndsElsewhereLeavesNoTa
     EXPECT_FALSE(General::ActionsInactive);
     RunSeconds(3.0f);
     EXPECT_FALSE(General::ActionsInactive);
+    EXPECT_FALSE(Says("Nobody saw")) << "the splash died with the deck";
 }
 
 TEST_F(CruiseConciergeWingTest, AfterTheWinTheSeaTakesTheRecorderAndTheCardOnceNothingNeedsIt) {
