@@ -282,8 +282,7 @@ TEST_F(CruiseConciergeWingTest, EachConversationOffersTheNextExcuseAndTheTenthFo
         ASSERT_NE(office, nullptr);
         office->ClickConcierge();
         const std::vector<std::string> shown = Dialog().ShownChoices();
-        EXPECT_LE(shown.size(), 2u) << "one excuse, and at most the goodbye";
-        EXPECT_NE(std::find(shown.begin(), shown.end(), c.excuse), shown.end());
+        EXPECT_EQ(shown, (std::vector<std::string>{c.excuse, "Never mind."})) << "one excuse, and the way out";
         EXPECT_EQ(Office::ExcuseNumber(), c.offered);
         Dialog().HideOptions();
         office->ExitConcierge();
