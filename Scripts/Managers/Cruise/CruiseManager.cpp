@@ -7,6 +7,9 @@
 #include "Engine/Tweens.h"
 #include "Engine/TypeRegistry.h"
 #include "Scripts/Constants/General.h"
+#include "Scripts/Constants/Items/Cruise.h"
+#include "Scripts/Constants/Prefs/PrefsKeys.h"
+#include "Scripts/Constants/Prefs/PrefsKeysCruise.h"
 #include "Scripts/Dialog/DialogController.h"
 #include "Scripts/Singletons/GameController.h"
 #include "Scripts/Singletons/HUD.h"
@@ -60,4 +63,21 @@ void CruiseManager::StartShimmer(const std::string& parent, const std::string& p
 
 bool CruiseManager::InCutScene() {
     return General::ActionsInactive || (HUD::Exists() && HUD::Instance()->showingTimePassed);
+}
+
+bool CruiseManager::ThirdClassCardNeeded() {
+    return !Flag(PrefsKeys::Success) || Held(Cruise::ElectricKettle) || Held(Cruise::BedBlanket) ||
+           Flag(PrefsKeysCruise::SheetsDown);
+}
+
+bool CruiseManager::TakeCardFromReader(const std::string& inReader, bool& fading) {
+    if (!Flag(PrefsKeysCruise::CardInReader)) {
+        Say("card.reader.generic");
+        return false;
+    }
+    if (fading || !HUD::Instance()->AddItem(Cruise::KeyCardThirdClass, true, true, false)) return false;
+    fading = true;
+    SetFlag(PrefsKeysCruise::CardInReader, false);
+    Tools::FadeOutSprite(inReader, 0.5f, Engine::BindTo(this, [&fading] { fading = false; }));
+    return true;
 }

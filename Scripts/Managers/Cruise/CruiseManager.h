@@ -27,6 +27,14 @@ public:
     // over 2 s into the next, for as long as the room lasts.
     void StartShimmer(const std::string& parent, const std::string& prefix);
 
-    // A sequence (taps held) or a passing-time panel is on: the room's ways out wait for it.
+    // A cut-scene (taps held with the room base's `HoldActions`, given back by the room's end) or a
+    // passing-time panel is on: the room's ways out wait for it.
     static bool InCutScene();
+
+    // The blank third-class card is still needed somewhere: not won yet, or the kettle, the
+    // blanket or the hanging sheets not dealt with.
+    static bool ThirdClassCardNeeded();
+    // A tap on a card reader: the card leaves it only into a briefcase with room, while its
+    // sprite `inReader` fades out (`fading` up meanwhile). True when the card was taken.
+    bool TakeCardFromReader(const std::string& inReader, bool& fading);
 };
