@@ -135,7 +135,7 @@ void CruiseCasinoManager::OnDestroy() {
 
 void CruiseCasinoManager::MiddleCallback() {
     Invoke("PlaySound", 1.0f);
-    Tools::SetObjectActive(Cruise::Money, PrefsKeys::Items);
+    Tools::FadeInSprite(Cruise::Money, PrefsKeys::Items, 0.0f);
     Tools::SetObjectActive(std::string(Cruise::Money) + PrefsKeys::Spot, PrefsKeys::Spotlights);
     if (Engine::SkeletonAnimation* s = slotMachine.Get()) s->SetAnimation(0, kRolling, true);
     loosing = false;

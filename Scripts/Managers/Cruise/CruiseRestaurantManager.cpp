@@ -185,8 +185,8 @@ void CruiseRestaurantManager::MiddleCallback() {
     Show(restaurantNurse.Get() ? restaurantNurse->gameObject() : nullptr, true);
     nurse.skeleton = restaurantNurse;
     SetUpCharacter(nurse, 0, 1);
-    Tools::SetObjectActive(Cruise::KeyCardFirstClass, PrefsKeys::Items);
-    Tools::SetObjectActive("CoupleDown", PrefsKeys::SceneElements);
+    Tools::FadeInSprite(Cruise::KeyCardFirstClass, PrefsKeys::Items, 0.0f);
+    Tools::FadeInSprite("CoupleDown", PrefsKeys::SceneElements, 0.0f);
     for (const char* gone : kDinner) Tools::InitSpriteFadedOut(gone);
     for (const char* spot : {"KeyCardFirstClassSpot", "CoatSpot", "NurseSpot"})
         Tools::SetObjectActive(spot, PrefsKeys::Spotlights);

@@ -138,7 +138,7 @@ void CruiseTheatreManager::ExitBandConversation() {
 
 void CruiseTheatreManager::MiddleCallback() {
     for (const char* member : {Cruise::Guitarist, Cruise::Drummer, Cruise::Singer}) RemoveCharacter(member);
-    Tools::SetObjectActive("Guitar", PrefsKeys::SceneElements);
+    Tools::FadeInSprite("Guitar", PrefsKeys::SceneElements, 0.0f);
     for (const char* gone : {"Shadows", "Cable1", "Cable2"}) Tools::FadeOutSprite(gone, 0.0f);
     Tools::SetObjectActive("GuitarSpot", PrefsKeys::Spotlights);
 }

@@ -141,7 +141,7 @@ TEST_F(CruiseEntertainmentTest, TheDishWaitsForTheSongThenDrivesTheBandOffWithEv
     EXPECT_FALSE(General::ActionsInactive);
     EXPECT_TRUE(Shouted("band.left.comment"));
     EXPECT_FALSE(Shown("Band/Guitarist"));
-    EXPECT_TRUE(Shown("SceneElements/Guitar"));
+    EXPECT_TRUE(Visible("SceneElements/Guitar"));
     EXPECT_TRUE(Shown("Spotlights/GuitarSpot"));
 
     EnterRoom("CruiseTheatre");
@@ -258,7 +258,9 @@ TEST_F(CruiseEntertainmentTest, TheBlindedCameraAndTheCoinOnAThreadMakeTheMachin
     RunSeconds(12.0f);
     EXPECT_FALSE(General::ActionsInactive);
     EXPECT_TRUE(Shouted("slot.machine.money.comment"));
-    EXPECT_TRUE(Shown("Items/Money"));
+    EXPECT_TRUE(Visible("Items/Money"));
+    EXPECT_TRUE(Visible("SceneElements/LeverOne")) << "the lever is back up";
+    EXPECT_FALSE(Shown("SceneElements/LeverTwo"));
     EXPECT_FALSE(Tools::GetPrefBool(PrefsKeys::Lost));
     casino->ClickLever();
     Step(2);
@@ -376,7 +378,8 @@ TEST_F(CruiseEntertainmentTest, TheHotKettleOnTheSushiSendsTheNurseAndFreesTheCa
     EXPECT_TRUE(Shouted("comment.couple.sushi.bad"));
     EXPECT_TRUE(Shown("People/Nurse"));
     EXPECT_FALSE(Shown("People/Man"));
-    EXPECT_TRUE(Shown("Items/KeyCardFirstClass"));
+    EXPECT_TRUE(Visible("Items/KeyCardFirstClass"));
+    EXPECT_TRUE(Visible("SceneElements/CoupleDown"));
     EXPECT_TRUE(Shown("Shouts/CoatDown"));
     EXPECT_FALSE(Shown("SceneElements/Chair"));
 

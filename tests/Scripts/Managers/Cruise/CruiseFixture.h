@@ -5,6 +5,7 @@
 
 #include "Engine/GameObject.h"
 #include "Engine/SceneManager.h"
+#include "Engine/SpriteRenderer.h"
 #include "Engine/Services/Services.h"
 #include "Scripts/Constants/Missions.h"
 #include "Scripts/Constants/Prefs/PrefsKeys.h"
@@ -32,6 +33,12 @@ protected:
     std::string Scene() { return Engine::SceneManager::GetActiveScene().name(); }
     static bool Shown(const Engine::Ref<Engine::GameObject>& o) { return o && o->activeSelf(); }
     bool Shown(const std::string& name) { return RoomFixture::Shown(name); }
+    // Shown and seen: active with a sprite that is not faded out.
+    bool Visible(const std::string& name) {
+        Engine::GameObject* o = Object(name);
+        auto* sprite = o ? o->GetComponent<Engine::SpriteRenderer>() : nullptr;
+        return sprite && sprite->IsVisible();
+    }
     std::string Talking() {
         const auto& d = Dialog().currentDialog;
         return Dialog().ShowingDialogOnly && d ? d->key.value_or("") : std::string();
