@@ -5,6 +5,8 @@
 #include "Engine/Sequence.h"
 #include "Engine/SpriteRenderer.h"
 #include "Engine/Tweens.h"
+#include "Scripts/Constants/General.h"
+#include "Scripts/Constants/Prefs/PrefsKeys.h"
 #include "Engine/TypeRegistry.h"
 #include "Scripts/Dialog/DialogController.h"
 #include "Scripts/Singletons/GameController.h"
@@ -56,3 +58,17 @@ void CruiseManager::StartShimmer(const std::string& parent, const std::string& p
     }
     shimmer.SetLoops(-1).SetTarget(gameObject());
 }
+
+// Cabins, cage and sea.
+
+void CruiseManager::Awake() {
+    ChapterThreeManager::Awake();
+    SettleWonMission();
+}
+
+void CruiseManager::SettleWonMission() {
+    if (Flag(PrefsKeys::Success) && !Flag(PrefsKeys::SuccessProcessed) && !Tools::ShowingFinishMission())
+        HUD::Instance()->ShowFinishMission();
+}
+
+bool CruiseManager::Busy() { return General::ActionsInactive || (HUD::Exists() && HUD::Instance()->showingTimePassed); }

@@ -26,4 +26,12 @@ public:
     // Light on water: of the sprites <prefix>1..3 under `parent` one shows; every 2 s it fades
     // over 2 s into the next, for as long as the room lasts.
     void StartShimmer(const std::string& parent, const std::string& prefix);
+
+    // ---- cabins, cage and sea ----
+    // A won mission whose finish button was never saved (left during the shark meal in an older
+    // save) gets it back on entering any room of the ship.
+    void Awake() override;
+    static void SettleWonMission();
+    // A cut-scene or a time-passed panel runs: the room's ways out wait for it.
+    static bool Busy();
 };
