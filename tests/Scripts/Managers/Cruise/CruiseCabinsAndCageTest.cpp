@@ -338,8 +338,7 @@ TEST_F(CruiseCabinsAndCageTest, TheWayOutOfTheBowIsALossWithTheBodyInTheRaisedCa
         bool upTheSheets;
         const char* loss;  // "" for the way is free
     } cases[] = {
-        // the free ways first: a finished mission's police scene holds the scene changes after it
-        {"", true, true, false, ""},
+        // the free way first: a finished mission's police scene holds the scene changes after it
         {Common::DeadBody, false, false, true, ""},
         {"", true, false, false, "mission.lost.8"},
         {"", true, false, true, "mission.lost.8"},
@@ -370,6 +369,17 @@ TEST_F(CruiseCabinsAndCageTest, TheWayOutOfTheBowIsALossWithTheBodyInTheRaisedCa
             EXPECT_EQ(Scene(), c.upTheSheets ? "CruiseFirstClassRoom" : "CruiseDeck");
         }
     }
+}
+
+TEST_F(CruiseCabinsAndCageTest, TheBodyInTheLoweredCageMayStayBehind) {
+    Tools::SetPrefBool(K::BodyInCage, true);
+    Tools::SetPrefBool(K::CageDown, true);
+    EnterRoom("CruiseSharksSuperior");
+    ASSERT_NE(Bow(), nullptr);
+    Bow()->Back();
+    RunSeconds(2.0f);
+    EXPECT_FALSE(F(PrefsKeys::Lost));
+    EXPECT_EQ(Scene(), "CruiseDeck");
 }
 
 TEST_F(CruiseCabinsAndCageTest, TheCageGoesDownIntoTheSeaAndComesBackUpWithItsExtra) {
