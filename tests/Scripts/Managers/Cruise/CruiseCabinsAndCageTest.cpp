@@ -418,6 +418,32 @@ TEST_F(CruiseCabinsAndCageTest, TheCageGoesDownIntoTheSeaAndComesBackUpWithItsEx
     EXPECT_FALSE(Bow()->moving);
 }
 
+TEST_F(CruiseCabinsAndCageTest, TheRestartPutsTheBodyBackWhereTheLossLeftIt) {
+    const struct {
+        const char* loss;
+        const char* flag;  // set by the loss
+        const char* scene;
+        const char* body;  // where the body shows after the restart
+    } cases[] = {
+        {"mission.lost.8", K::BodyInCage, "CruiseSharksSuperior", "SceneElements/DeadBody"},
+        {"mission.lost.3", K::DeadBodyInCabinet, "CruiseMainHall", "Items/DeadBody"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.loss);
+        Tools::SetPrefBool(c.flag, true);
+        Tools::SetPrefBool(PrefsKeys::Lost, true);
+        Tools::SetPrefString(PrefsKeys::LostKey, c.loss);
+        EnterRoom("CruiseDeck");
+        Hud()->RestartCruiseMission();
+        RunSeconds(5.0f);
+        EXPECT_EQ(Scene(), c.scene);
+        EXPECT_FALSE(F(PrefsKeys::Lost));
+        if (std::string(c.scene) != "CruiseSharksSuperior") EnterRoom("CruiseThirdClassRoom");
+        EXPECT_TRUE(Shown(c.body));
+        Tools::SetPrefBool(c.flag, false);
+    }
+}
+
 // ---- under water ----
 
 TEST_F(CruiseCabinsAndCageTest, TheSharkMealIsTheWinStoredAtOnceAndTheWayUpWaitsForItsEnd) {
