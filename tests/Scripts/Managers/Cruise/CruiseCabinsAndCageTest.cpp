@@ -201,6 +201,16 @@ TEST_F(CruiseCabinsAndCageTest, LeavingACabinWithTheBareBodyIsLossSix) {
     }
 }
 
+TEST_F(CruiseCabinsAndCageTest, WhileALossIsPendingThePhoneLeadsToThePolice) {
+    Tools::SetPrefBool(PrefsKeys::Lost, true);
+    Tools::SetPrefString(PrefsKeys::LostKey, "mission.lost.3");
+    EnterRoom("CruiseThirdClassRoom");
+    ASSERT_NE(Cabin(), nullptr);
+    Cabin()->ClickPhone();
+    RunSeconds(2.0f);
+    EXPECT_EQ(Scene(), "CruiseMainHall");
+}
+
 TEST_F(CruiseCabinsAndCageTest, TheLaundryTicketShowsOnlyToACollectorWithoutTheShirt) {
     const struct {
         bool collecting;
