@@ -81,3 +81,15 @@ bool CruiseManager::TakeCardFromReader(const std::string& inReader, bool& fading
     Tools::FadeOutSprite(inReader, 0.5f, Engine::BindTo(this, [&fading] { fading = false; }));
     return true;
 }
+
+// Cabins, cage and sea.
+
+void CruiseManager::Awake() {
+    ChapterThreeManager::Awake();
+    SettleWonMission();
+}
+
+void CruiseManager::SettleWonMission() {
+    if (Flag(PrefsKeys::Success) && !Flag(PrefsKeys::SuccessProcessed) && !Tools::ShowingFinishMission())
+        HUD::Instance()->ShowFinishMission();
+}

@@ -37,4 +37,10 @@ public:
     // A tap on a card reader: the card leaves it only into a briefcase with room, while its
     // sprite `inReader` fades out (`fading` up meanwhile). True when the card was taken.
     bool TakeCardFromReader(const std::string& inReader, bool& fading);
+
+    // ---- cabins, cage and sea ----
+    // A won mission whose finish button was never saved (left during the shark meal in an older
+    // save) gets it back on entering any room of the ship.
+    void Awake() override;
+    static void SettleWonMission();
 };
