@@ -84,6 +84,7 @@ void BaseManager::Awake() {
 void BaseManager::OnDestroy() {
     StopAllRoutines();
     Engine::Tweens::KillAllExcept(kSurvivingTweens);
+    ReleaseActions();
     // A put-back fade cut by leaving the room would otherwise leave the flag up for good, and
     // with it every pick-up without progress refused.
     if (pendingReturns_ > 0) {

@@ -154,8 +154,14 @@ public:
                          const std::string& options);
     // A pending loss ends the mission at once (a way out, a tap on a character): true when it did.
     static bool FinishIfLost();
+    // A cut-scene holds every tap of the room until it releases them; a room left first gives
+    // them back as it goes (OnDestroy), so they are never lost for good.
+    void HoldActions();
+    void ReleaseActions();
 
 private:
+    bool holdingActions_ = false;
+
     template <class E>
     static void PlayLooping(SoundsManager& sounds, E clip, float volume) {
         if constexpr (std::is_same_v<E, MusicFx>)

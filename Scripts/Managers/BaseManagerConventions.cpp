@@ -11,6 +11,7 @@
 #include "Engine/Resources.h"
 #include "Engine/SkeletonAnimation.h"
 #include "Engine/TrackEntry.h"
+#include "Scripts/Constants/General.h"
 #include "Scripts/Constants/Prefs/PrefsKeys.h"
 #include "Scripts/Constants/RemoteConfigParams.h"
 #include "Scripts/Managers/BaseManager.h"
@@ -215,4 +216,15 @@ bool BaseManager::FinishIfLost() {
     if (!Tools::GetPrefBool(PrefsKeys::Lost)) return false;
     GameController::Instance()->FinishMission();
     return true;
+}
+
+void BaseManager::HoldActions() {
+    holdingActions_ = true;
+    General::ActionsInactive = true;
+}
+
+void BaseManager::ReleaseActions() {
+    if (!holdingActions_) return;
+    holdingActions_ = false;
+    General::ActionsInactive = false;
 }

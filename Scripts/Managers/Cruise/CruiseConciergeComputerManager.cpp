@@ -100,15 +100,8 @@ Engine::Routine CruiseConciergeComputerManager::ShowResult(Engine::GameObject* p
     showing = false;
 }
 
-// The card leaves the reader only into a briefcase with room for it.
 void CruiseConciergeComputerManager::ClickCardReader() {
-    if (!Flag(Keys::CardInReader)) return Say("card.reader.generic");
-    if (fading) return;
-    if (!HUD::Instance()->AddItem(Cruise::KeyCardThirdClass, true, true, false)) return;
-    fading = true;
-    SetFlag(Keys::CardInReader, false);
-    Tools::FadeOutSprite(kFullReader, 0.5f, Engine::BindTo(this, [this] { fading = false; }));
-    Tools::FadeInSprite(kEmptyReader, PrefsKeys::SceneElements);
+    if (TakeCardFromReader(kFullReader, fading)) Tools::FadeInSprite(kEmptyReader, PrefsKeys::SceneElements);
 }
 
 void CruiseConciergeComputerManager::DoCombination(GridItem* item1, Interactable* item2) {

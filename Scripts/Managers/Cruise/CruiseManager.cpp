@@ -6,6 +6,10 @@
 #include "Engine/SpriteRenderer.h"
 #include "Engine/Tweens.h"
 #include "Engine/TypeRegistry.h"
+#include "Scripts/Constants/General.h"
+#include "Scripts/Constants/Items/Cruise.h"
+#include "Scripts/Constants/Prefs/PrefsKeys.h"
+#include "Scripts/Constants/Prefs/PrefsKeysCruise.h"
 #include "Scripts/Dialog/DialogController.h"
 #include "Scripts/Singletons/GameController.h"
 #include "Scripts/Singletons/HUD.h"
@@ -55,4 +59,37 @@ void CruiseManager::StartShimmer(const std::string& parent, const std::string& p
         shimmer.AppendInterval(kFade).Append(Engine::Tweens::FadeSprite(out, 0.0f, kFade)).Join(Engine::Tweens::FadeSprite(in, 1.0f, kFade));
     }
     shimmer.SetLoops(-1).SetTarget(gameObject());
+}
+
+bool CruiseManager::InCutScene() {
+    return General::ActionsInactive || (HUD::Exists() && HUD::Instance()->showingTimePassed);
+}
+
+bool CruiseManager::ThirdClassCardNeeded() {
+    return !Flag(PrefsKeys::Success) || Held(Cruise::ElectricKettle) || Held(Cruise::BedBlanket) ||
+           Flag(PrefsKeysCruise::SheetsDown);
+}
+
+bool CruiseManager::TakeCardFromReader(const std::string& inReader, bool& fading) {
+    if (!Flag(PrefsKeysCruise::CardInReader)) {
+        Say("card.reader.generic");
+        return false;
+    }
+    if (fading || !HUD::Instance()->AddItem(Cruise::KeyCardThirdClass, true, true, false)) return false;
+    fading = true;
+    SetFlag(PrefsKeysCruise::CardInReader, false);
+    Tools::FadeOutSprite(inReader, 0.5f, Engine::BindTo(this, [&fading] { fading = false; }));
+    return true;
+}
+
+// Cabins, cage and sea.
+
+void CruiseManager::Awake() {
+    ChapterThreeManager::Awake();
+    SettleWonMission();
+}
+
+void CruiseManager::SettleWonMission() {
+    if (Flag(PrefsKeys::Success) && !Flag(PrefsKeys::SuccessProcessed) && !Tools::ShowingFinishMission())
+        HUD::Instance()->ShowFinishMission();
 }

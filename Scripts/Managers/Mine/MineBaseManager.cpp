@@ -29,11 +29,6 @@ void MineBaseManager::Describe(Engine::TypeInfo& t) {
 
 void MineBaseManager::Start() { StartUp(); }
 
-void MineBaseManager::OnDestroy() {
-    BaseManager::OnDestroy();
-    ReleaseActions();
-}
-
 void MineBaseManager::StartUp() { gridManager = HUD::Instance()->gridManager; }
 
 void MineBaseManager::ShowMap() {
@@ -113,13 +108,3 @@ void MineBaseManager::KillCharacter(Engine::SkeletonAnimation* skeleton, const c
     RecordKill(character);
 }
 
-void MineBaseManager::HoldActions() {
-    holdingActions_ = true;
-    General::ActionsInactive = true;
-}
-
-void MineBaseManager::ReleaseActions() {
-    if (!holdingActions_) return;
-    holdingActions_ = false;
-    General::ActionsInactive = false;
-}

@@ -14,7 +14,6 @@ public:
     static void Describe(Engine::TypeInfo& t);
 
     void Start() override;
-    void OnDestroy() override;
     // The room's start-up; each room calls this base version first.
     virtual void StartUp();
 
@@ -46,13 +45,4 @@ public:
     // achievement. The mission goes on until the player leaves.
     void KillCharacter(Engine::SkeletonAnimation* skeleton, const char* living, const char* dead, int loss,
                        const char* character);
-
-protected:
-    // A cut-scene holds every tap of the room until it releases them; a room left first gives
-    // them back as it goes, so they are never lost for good.
-    void HoldActions();
-    void ReleaseActions();
-
-private:
-    bool holdingActions_ = false;
 };

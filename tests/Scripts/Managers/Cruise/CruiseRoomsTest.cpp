@@ -24,7 +24,7 @@
 #include "Scripts/Singletons/RemoteConfigManager.h"
 #include "Scripts/UI/TemplateInstance.h"
 #include "Scripts/Utils/Tools.h"
-#include "tests/Rooms/RoomFixture.h"
+#include "tests/Scripts/Managers/Cruise/CruiseFixture.h"
 
 namespace {
 
@@ -40,24 +40,18 @@ std::string StandIn(const std::string& name) {
 }
 
 // The ship's rooms with their own scenes, windows and dialog script.
-class CruiseRoomsTest : public RoomTest::RoomFixture {
+class CruiseRoomsTest : public CruiseTest::CruiseFixture {
 protected:
     void SetUp() override {
-        RoomFixture::SetUp();
-        for (const char* room : {"CruiseConciergePad", "CruiseConciergeComputer", "CruiseThirdClassPhone", "CruiseMainHall",
-                                 "CruiseThirdClassCorridor"}) CopyRepoAsset(std::string("Scenes/") + room);
-        for (const char* asset : {"Prefabs/Cruise/TunerModal", "Prefabs/Cruise/SoundRecorderModal",
-                                  "Sprites/Items/CruiseItems", "en/cruise_dialogs", "en/generic_values"})
-            CopyRepoAsset(asset);
+        CruiseFixture::SetUp();
+        UseRooms({"CruiseConciergePad", "CruiseConciergeComputer", "CruiseThirdClassPhone", "CruiseMainHall",
+                  "CruiseThirdClassCorridor"},
+                 {"Prefabs/Cruise/TunerModal", "Prefabs/Cruise/SoundRecorderModal", "Spine/Cruise/Seller"});
         for (const char* room : {"CruiseConciergeRoom", "CruiseConciergeCorridor", "CruiseThirdClassRoom", "CruiseRestaurant",
                                  "CruiseTheatre", "CruiseFirstClassCorridor"})
             WriteScene(room, StandIn(room));
-        CopyRepoAsset("Spine/Cruise/Seller");
-        Tools::SetPrefGlobalString(PrefsKeys::CurrentMission, Missions::Cruise);
-        LocalizationManager::Reload(Missions::Cruise);
     }
     Pad* Keypad() { return Engine::GameObject::FindObjectOfType<Pad>(); }
-    std::string Scene() { return Engine::SceneManager::GetActiveScene().name(); }
     static int LightsOn(const std::vector<Engine::Ref<Engine::GameObject>>& lights) {
         int on = 0;
         for (const auto& l : lights) on += l && l->activeSelf() ? 1 : 0;
@@ -69,29 +63,9 @@ protected:
     CruiseConciergeComputerManager* Computer() {
         return Engine::GameObject::FindObjectOfType<CruiseConciergeComputerManager>();
     }
-    static bool Shown(const Engine::Ref<Engine::GameObject>& o) { return o && o->activeSelf(); }
     CruiseThirdClassPhoneManager* Phone() { return Engine::GameObject::FindObjectOfType<CruiseThirdClassPhoneManager>(); }
     void Dial(const std::string& digits) {
         for (char d : digits) Phone()->ClickNum(d - '0');
-    }
-    std::string Talking() {
-        const auto& d = Dialog().currentDialog;
-        return Dialog().ShowingDialogOnly && d ? d->key.value_or("") : std::string();
-    }
-    // Every line of the conversation on screen clicked away, as a player does, down to its trigger.
-    void TalkToTheEnd() {
-        for (int i = 0; i < 10 && Dialog().ShowingDialogOnly; ++i) {
-            Dialog().ClickEmpty();
-            Step(2);
-        }
-    }
-    void Collectables(bool on) {
-        RemoteConfigManager::Instance();
-        Engine::Services::RemoteConfig().SetDefaults({{"WithCollectables", on}});
-    }
-    void FillBriefcase(int free) {
-        for (int i = static_cast<int>(ItemsManager::GetItems().size()); i < ItemsManager::MAX - free; ++i)
-            Held("Thing" + std::to_string(i));
     }
 };
 
