@@ -142,6 +142,7 @@ TEST_F(CruiseEntertainmentTest, TheDishWaitsForTheSongThenDrivesTheBandOffWithEv
     EXPECT_TRUE(Shouted("band.left.comment"));
     EXPECT_FALSE(Shown("Band/Guitarist"));
     EXPECT_TRUE(Visible("SceneElements/Guitar"));
+    EXPECT_TRUE(Visible("SceneElements/Drums"));
     EXPECT_TRUE(Shown("Spotlights/GuitarSpot"));
 
     EnterRoom("CruiseTheatre");
