@@ -43,7 +43,6 @@ protected:
         room->CombineItems(Grid()->selectedItem.Get(), ObjectNamed(target));
         Step(2);
     }
-    bool Says(const std::string& words) { return ShoutText().find(words) != std::string::npos; }
     // Shouted since the last look, whether or not it still shows.
     static bool Shouted(const std::string& key) {
         for (const auto& shown : DialogController::TakeShown())

@@ -30,7 +30,16 @@ protected:
         Tools::SetPrefGlobalString(PrefsKeys::CurrentMission, Missions::Cruise);
         LocalizationManager::Reload(Missions::Cruise);
     }
+    // Rooms a way out leads to that a test does not play: each an empty room of its own.
+    void StandIn(const std::vector<std::string>& rooms) {
+        for (const std::string& name : rooms)
+            WriteScene(name, R"({"scene": ")" + name + R"(", "objects": [
+      {"name": "Main Camera", "tag": "MainCamera", "position": [960, 540, -10],
+       "components": [{"type": "Camera", "orthographicSize": 540}]},
+      {"name": "TestRoomManager", "components": [{"type": "TestRoomManager"}]}]})");
+    }
     std::string Scene() { return Engine::SceneManager::GetActiveScene().name(); }
+    bool Says(const std::string& words) { return ShoutText().find(words) != std::string::npos; }
     static bool Shown(const Engine::Ref<Engine::GameObject>& o) { return o && o->activeSelf(); }
     bool Shown(const std::string& name) { return RoomFixture::Shown(name); }
     // Shown and seen: active with a sprite that is not faded out.
