@@ -138,7 +138,8 @@ void CruiseTheatreManager::ExitBandConversation() {
 
 void CruiseTheatreManager::MiddleCallback() {
     for (const char* member : {Cruise::Guitarist, Cruise::Drummer, Cruise::Singer}) RemoveCharacter(member);
-    Tools::FadeInSprite("Guitar", PrefsKeys::SceneElements, 0.0f);
+    // The guitar and the drums stay behind, as a new entry shows them.
+    for (const char* left : {"Guitar", "Drums"}) Tools::FadeInSprite(left, PrefsKeys::SceneElements, 0.0f);
     for (const char* gone : {"Shadows", "Cable1", "Cable2"}) Tools::FadeOutSprite(gone, 0.0f);
     Tools::SetObjectActive("GuitarSpot", PrefsKeys::Spotlights);
 }

@@ -19,54 +19,30 @@
 #include "Scripts/Model/ItemsManager.h"
 #include "Scripts/Singletons/RemoteConfigManager.h"
 #include "Scripts/Utils/Tools.h"
-#include "tests/Rooms/RoomFixture.h"
+#include "tests/Scripts/Managers/Cruise/CruiseFixture.h"
 
 namespace {
 
 using K = PrefsKeysCruise;
 
-std::string StandIn(const std::string& name) {
-    return R"({"scene": ")" + name + R"(", "objects": [
-      {"name": "Main Camera", "tag": "MainCamera", "position": [960, 540, -10],
-       "components": [{"type": "Camera", "orthographicSize": 540}]},
-      {"name": "TestRoomManager", "components": [{"type": "TestRoomManager"}]}]})";
-}
-
 // Cabin 42, the first-class cabin, the cage deck and the sea under it, on crafted saves.
-class CruiseCabinsAndCageTest : public RoomTest::RoomFixture {
+class CruiseCabinsAndCageTest : public CruiseTest::CruiseFixture {
 protected:
     void SetUp() override {
-        RoomFixture::SetUp();
-        for (const char* room : {"CruiseThirdClassRoom", "CruiseFirstClassRoom", "CruiseSharksSuperior",
-                                 "CruiseSharksInferior", "CruiseMainHall"})
-            CopyRepoAsset(std::string("Scenes/") + room);
-        for (const char* asset : {"Sprites/Items/CruiseItems", "en/cruise_dialogs", "en/generic_values",
-                                  "Spine/Cruise/Seller", "Spine/Cruise/Shark", "Spine/Cruise/Bubbles"})
-            CopyRepoAsset(asset);
-        for (const char* room : {"CruiseThirdClassCorridor", "CruiseThirdClassPhone", "CruiseFirstClassCorridor",
-                                 "CruiseDeck"})
-            WriteScene(room, StandIn(room));
-        Tools::SetPrefGlobalString(PrefsKeys::CurrentMission, Missions::Cruise);
-        LocalizationManager::Reload(Missions::Cruise);
+        CruiseFixture::SetUp();
+        UseRooms({"CruiseThirdClassRoom", "CruiseFirstClassRoom", "CruiseSharksSuperior", "CruiseSharksInferior",
+                  "CruiseMainHall"},
+                 {"Spine/Cruise/Seller", "Spine/Cruise/Shark", "Spine/Cruise/Bubbles"});
+        StandIn({"CruiseThirdClassCorridor", "CruiseThirdClassPhone", "CruiseFirstClassCorridor", "CruiseDeck"});
     }
     void TearDown() override {
         General::ActionsInactive = false;
         RoomFixture::TearDown();
     }
-    std::string Scene() { return Engine::SceneManager::GetActiveScene().name(); }
     void Use(const std::string& item, const std::string& target) {
         GridItem* slot = Select(item);
         Manager<BaseManager>()->CombineItems(slot, ObjectNamed(target));
     }
-    void FillBriefcase(int free) {
-        for (int i = static_cast<int>(ItemsManager::GetItems().size()); i < ItemsManager::MAX - free; ++i)
-            Held("Thing" + std::to_string(i));
-    }
-    void Collectables(bool on) {
-        RemoteConfigManager::Instance();
-        Engine::Services::RemoteConfig().SetDefaults({{"WithCollectables", on}});
-    }
-    bool Says(const std::string& words) { return ShoutText().find(words) != std::string::npos; }
     static std::string LostKey() { return Tools::GetPrefString(PrefsKeys::LostKey, ""); }
     static bool F(const std::string& key) { return Tools::GetPrefBool(key); }
     CruiseThirdClassRoomManager* Cabin() { return Manager<CruiseThirdClassRoomManager>(); }

@@ -17,7 +17,7 @@
 #include "Scripts/Managers/Cruise/CruiseInfirmaryManager.h"
 #include "Scripts/Model/ItemsManager.h"
 #include "Scripts/Utils/Tools.h"
-#include "tests/Rooms/RoomFixture.h"
+#include "tests/Scripts/Managers/Cruise/CruiseFixture.h"
 
 namespace {
 
@@ -26,13 +26,6 @@ using Corridor = CruiseConciergeCorridorManager;
 using Office = CruiseConciergeRoomManager;
 using Infirmary = CruiseInfirmaryManager;
 using Deck = CruiseDeckManager;
-
-std::string StandIn(const std::string& name) {
-    return R"({"scene": ")" + name + R"(", "objects": [
-      {"name": "Main Camera", "tag": "MainCamera", "position": [960, 540, -10],
-       "components": [{"type": "Camera", "orthographicSize": 540}]},
-      {"name": "TestRoomManager", "components": [{"type": "TestRoomManager"}]}]})";
-}
 
 // When the blank third-class card may leave the game (back among the blanks, into the sea).
 struct CardCase {
@@ -49,25 +42,17 @@ const CardCase kCardCases[] = {{false, "", false, false},
                                {true, "", false, true}};
 
 // The concierge's wing of the ship (corridor, office, infirmary) and the deck beyond it.
-class CruiseConciergeWingTest : public RoomTest::RoomFixture {
+class CruiseConciergeWingTest : public CruiseTest::CruiseFixture {
 protected:
     void SetUp() override {
-        RoomFixture::SetUp();
-        for (const char* room : {"CruiseConciergeCorridor", "CruiseConciergeRoom", "CruiseInfirmary", "CruiseDeck",
-                                 "CruiseConciergePad", "CruiseMainHall"})
-            CopyRepoAsset(std::string("Scenes/") + room);
-        for (const char* asset : {"Prefabs/Cruise/TunerModal", "Prefabs/Cruise/SoundRecorderModal",
-                                  "Sprites/Items/CruiseItems", "en/cruise_dialogs", "en/generic_values",
-                                  "Spine/Cruise/Concierge", "Spine/Cruise/Nurse", "Spine/Cruise/DeckMan",
-                                  "Spine/Cruise/DeckWoman", "Spine/Cruise/Seller"})
-            CopyRepoAsset(asset);
-        for (const char* room : {"CruiseConciergeComputer", "CruiseSharksSuperior", "CruiseRestaurant",
-                                 "CruiseTheatre", "CruiseThirdClassCorridor"})
-            WriteScene(room, StandIn(room));
-        Tools::SetPrefGlobalString(PrefsKeys::CurrentMission, Missions::Cruise);
-        LocalizationManager::Reload(Missions::Cruise);
+        CruiseFixture::SetUp();
+        UseRooms({"CruiseConciergeCorridor", "CruiseConciergeRoom", "CruiseInfirmary", "CruiseDeck", "CruiseConciergePad",
+                  "CruiseMainHall"},
+                 {"Prefabs/Cruise/TunerModal", "Prefabs/Cruise/SoundRecorderModal", "Spine/Cruise/Concierge",
+                  "Spine/Cruise/Nurse", "Spine/Cruise/DeckMan", "Spine/Cruise/DeckWoman", "Spine/Cruise/Seller"});
+        StandIn({"CruiseConciergeComputer", "CruiseSharksSuperior", "CruiseRestaurant", "CruiseTheatre",
+                 "CruiseThirdClassCorridor"});
     }
-    std::string Scene() { return Engine::SceneManager::GetActiveScene().name(); }
     template <class T>
     T* Enter(const std::string& scene) {
         EnterRoom(scene);
@@ -79,15 +64,6 @@ protected:
     void Use(T* room, const std::string& item, const std::string& target) {
         Select(item);
         room->CombineItems(Grid()->selectedItem.Get(), ObjectNamed(target));
-    }
-    bool Says(const std::string& piece) { return ShoutText().find(piece) != std::string::npos; }
-    std::string Talking() {
-        const auto& d = Dialog().currentDialog;
-        return Dialog().ShowingDialogOnly && d ? d->key.value_or("") : std::string();
-    }
-    void FillBriefcase(int free) {
-        for (int i = static_cast<int>(ItemsManager::GetItems().size()); i < ItemsManager::MAX - free; ++i)
-            Held("Thing" + std::to_string(i));
     }
     void HoldCardFor(const CardCase& c) {
         for (const char* item : {Cruise::ElectricKettle, Cruise::BedBlanket})

@@ -43,7 +43,6 @@ protected:
         room->CombineItems(Grid()->selectedItem.Get(), ObjectNamed(target));
         Step(2);
     }
-    bool Says(const std::string& words) { return ShoutText().find(words) != std::string::npos; }
     // Shouted since the last look, whether or not it still shows.
     static bool Shouted(const std::string& key) {
         for (const auto& shown : DialogController::TakeShown())
@@ -52,6 +51,48 @@ protected:
     }
     static float Main() { return Tools::GetProgressCount(Missions::Cruise); }
 };
+
+// ---- every room ----
+
+// Each room's cut-scene played to its end leaves the room as a new entry rebuilds it from the save.
+TEST_F(CruiseEntertainmentTest, AfterEachCutSceneTheRoomLooksAsANewEntryRebuildsIt) {
+    const struct {
+        const char* room;
+        const char* item;
+        const char* target;
+        void (*prepare)();
+        bool lever;
+    } cases[] = {
+        {"CruiseTheatre", Cruise::DishSpoon, Cruise::Stage, [] {}, false},
+        {"CruiseCasino", nullptr, nullptr,
+         [] {
+             Tools::SetPrefBool(K::CoinInMachine, true);
+             Tools::SetPrefBool(K::BalloonInCamera, true);
+         },
+         true},
+        {"CruiseRestaurant", Cruise::ElectricKettleWaterHot, Cruise::SushiFree,
+         [] { Tools::SetPrefBool(K::ElectricKettleWaterHot, true); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.room);
+        c.prepare();
+        if (c.item) Held(c.item);
+        EnterRoom(c.room);
+        RunSeconds(static_cast<float>(CruiseTheatreManager::MaxPause) + 0.5f);
+        if (c.lever)
+            Casino()->ClickLever();
+        else
+            Use(Manager<BaseManager>(), c.item, c.target);
+        RunSeconds(2.0f);
+        TalkToTheEnd();
+        RunSeconds(12.0f);
+        ASSERT_FALSE(General::ActionsInactive);
+        const std::vector<std::string> live = Look();
+        EnterRoom(c.room);
+        RunSeconds(1.0f);
+        EXPECT_EQ(Look(), live);
+    }
+}
 
 // ---- the theatre ----
 
@@ -142,6 +183,7 @@ TEST_F(CruiseEntertainmentTest, TheDishWaitsForTheSongThenDrivesTheBandOffWithEv
     EXPECT_TRUE(Shouted("band.left.comment"));
     EXPECT_FALSE(Shown("Band/Guitarist"));
     EXPECT_TRUE(Visible("SceneElements/Guitar"));
+    EXPECT_TRUE(Visible("SceneElements/Drums"));
     EXPECT_TRUE(Shown("Spotlights/GuitarSpot"));
 
     EnterRoom("CruiseTheatre");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,16 @@ protected:
         Tools::SetPrefGlobalString(PrefsKeys::CurrentMission, Missions::Cruise);
         LocalizationManager::Reload(Missions::Cruise);
     }
+    // Rooms a way out leads to that a test does not play: each an empty room of its own.
+    void StandIn(const std::vector<std::string>& rooms) {
+        for (const std::string& name : rooms)
+            WriteScene(name, R"({"scene": ")" + name + R"(", "objects": [
+      {"name": "Main Camera", "tag": "MainCamera", "position": [960, 540, -10],
+       "components": [{"type": "Camera", "orthographicSize": 540}]},
+      {"name": "TestRoomManager", "components": [{"type": "TestRoomManager"}]}]})");
+    }
     std::string Scene() { return Engine::SceneManager::GetActiveScene().name(); }
+    bool Says(const std::string& words) { return ShoutText().find(words) != std::string::npos; }
     static bool Shown(const Engine::Ref<Engine::GameObject>& o) { return o && o->activeSelf(); }
     bool Shown(const std::string& name) { return RoomFixture::Shown(name); }
     // Shown and seen: active with a sprite that is not faded out.
@@ -49,6 +59,25 @@ protected:
             Dialog().ClickEmpty();
             Step(2);
         }
+    }
+    // What the room shows, as a player who comes back must see it again: every object of the scene
+    // seen (its sprite not faded out) or merely active, by path; loops under "Ambient" parents
+    // play by themselves and count only as playing.
+    std::vector<std::string> Look() {
+        std::vector<std::string> seen;
+        for (Engine::GameObject* root : Engine::SceneManager::GetActiveScene().GetRootGameObjects())
+            root->VisitDepthFirst(
+                [&](Engine::GameObject& o) {
+                    for (const Engine::GameObject* p = o.parent(); p; p = p->parent())
+                        if (p->CompareTag("Ambient")) return;
+                    std::string path = o.name();
+                    for (const Engine::GameObject* p = o.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+                    auto* sprite = o.GetComponent<Engine::SpriteRenderer>();
+                    seen.push_back(path + (sprite && !sprite->IsVisible() ? " (faded)" : ""));
+                },
+                true);
+        std::sort(seen.begin(), seen.end());
+        return seen;
     }
     void Collectables(bool on) {
         RemoteConfigManager::Instance();

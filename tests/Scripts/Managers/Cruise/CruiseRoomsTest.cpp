@@ -31,14 +31,6 @@ namespace {
 using K = PrefsKeysCruise;
 using Pad = CruiseConciergePadManager;
 
-// A room this branch does not build yet, standing in as the place an exit leads to.
-std::string StandIn(const std::string& name) {
-    return R"({"scene": ")" + name + R"(", "objects": [
-      {"name": "Main Camera", "tag": "MainCamera", "position": [960, 540, -10],
-       "components": [{"type": "Camera", "orthographicSize": 540}]},
-      {"name": "TestRoomManager", "components": [{"type": "TestRoomManager"}]}]})";
-}
-
 // The ship's rooms with their own scenes, windows and dialog script.
 class CruiseRoomsTest : public CruiseTest::CruiseFixture {
 protected:
@@ -47,9 +39,8 @@ protected:
         UseRooms({"CruiseConciergePad", "CruiseConciergeComputer", "CruiseThirdClassPhone", "CruiseMainHall",
                   "CruiseThirdClassCorridor"},
                  {"Prefabs/Cruise/TunerModal", "Prefabs/Cruise/SoundRecorderModal", "Spine/Cruise/Seller"});
-        for (const char* room : {"CruiseConciergeRoom", "CruiseConciergeCorridor", "CruiseThirdClassRoom", "CruiseRestaurant",
-                                 "CruiseTheatre", "CruiseFirstClassCorridor"})
-            WriteScene(room, StandIn(room));
+        StandIn({"CruiseConciergeRoom", "CruiseConciergeCorridor", "CruiseThirdClassRoom", "CruiseRestaurant",
+                 "CruiseTheatre", "CruiseFirstClassCorridor"});
     }
     Pad* Keypad() { return Engine::GameObject::FindObjectOfType<Pad>(); }
     static int LightsOn(const std::vector<Engine::Ref<Engine::GameObject>>& lights) {
