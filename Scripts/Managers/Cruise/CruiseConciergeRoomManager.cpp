@@ -103,7 +103,7 @@ void CruiseConciergeRoomManager::ShowConciergeOptions() {
     std::vector<std::string> others;
     for (int i = 1; i <= Excuses; ++i)
         if (i != n) others.push_back(kExcuse + std::to_string(i));
-    if (DialogController* d = HUD::Instance()->dialogController.Get()) d->ShowOptions("show.concierge.options", others);
+    ShowOptions("show.concierge.options", others);
 }
 
 void CruiseConciergeRoomManager::ExitConcierge() {

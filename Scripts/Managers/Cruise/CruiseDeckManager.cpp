@@ -69,11 +69,11 @@ void CruiseDeckManager::ClickMan() { TalkTo(Cruise::Man, "hit.man", "show.man.op
 void CruiseDeckManager::ClickWoman() { TalkTo(Cruise::Woman, "hit.woman", "show.woman.options"); }
 
 void CruiseDeckManager::ShowManOptions() {
-    if (DialogController* d = HUD::Instance()->dialogController.Get()) d->ShowOptions("show.man.options");
+    ShowOptions("show.man.options");
 }
 
 void CruiseDeckManager::ShowWomanOptions() {
-    if (DialogController* d = HUD::Instance()->dialogController.Get()) d->ShowOptions("show.woman.options");
+    ShowOptions("show.woman.options");
 }
 
 void CruiseDeckManager::ExitManConversation() { EndConversation(manCharacter); }

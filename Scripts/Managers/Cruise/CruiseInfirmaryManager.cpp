@@ -72,7 +72,7 @@ void CruiseInfirmaryManager::ClickNurse() {
 }
 
 void CruiseInfirmaryManager::ShowNurseOptions() {
-    if (DialogController* d = HUD::Instance()->dialogController.Get()) d->ShowOptions("show.nurse.options");
+    ShowOptions("show.nurse.options");
 }
 
 void CruiseInfirmaryManager::ExitNurseConversation() { EndConversation(nurseCharacter); }

@@ -75,8 +75,7 @@ void CruiseMainHallManager::ClickSeller() {
 
 void CruiseMainHallManager::ShowSellerOptions() {
     const bool bought = Flag(PrefsKeys::Success) || RecorderBought();
-    if (DialogController* d = HUD::Instance()->dialogController.Get())
-        d->ShowOptions("show.seller.options", {bought ? "seller.option.2" : "seller.option.4"});
+    ShowOptions("show.seller.options", {bought ? "seller.option.2" : "seller.option.4"});
 }
 
 void CruiseMainHallManager::ExitSellerConversation() { EndConversation(sellerCharacter); }

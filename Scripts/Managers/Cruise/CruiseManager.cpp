@@ -26,6 +26,11 @@ void CruiseManager::ShowDialog(const std::string& key) {
     if (DialogController* d = HUD::Instance()->dialogController.Get()) d->ShowDialog(key);
 }
 
+void CruiseManager::ShowOptions(const std::string& key, const std::vector<std::string>& leftOut) {
+    if (!HUD::Exists()) return;
+    if (DialogController* d = HUD::Instance()->dialogController.Get()) d->ShowOptions(key, leftOut);
+}
+
 void CruiseManager::Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
     if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
 }

@@ -230,11 +230,11 @@ void CruiseRestaurantManager::ClickNurse() {
 }
 
 void CruiseRestaurantManager::ShowManOptions() {
-    if (DialogController* d = HUD::Instance()->dialogController.Get()) d->ShowOptions("show.restaurant.man.options");
+    ShowOptions("show.restaurant.man.options");
 }
 
 void CruiseRestaurantManager::ShowWomanOptions() {
-    if (DialogController* d = HUD::Instance()->dialogController.Get()) d->ShowOptions("show.restaurant.woman.options");
+    ShowOptions("show.restaurant.woman.options");
 }
 
 void CruiseRestaurantManager::ExitManConversation() { EndConversation(man); }
