@@ -288,14 +288,12 @@ bool CommandInterpreter::Step(double seconds) {
 }
 
 Engine::GameObject* CommandInterpreter::Resolve(const std::string& name, std::string& error) {
-    const SceneView view = SceneView::Of(world_);
-    const SceneView::Lookup found = view.Find(name, false);
-    if (!found.error.empty()) {
-        error = found.error;
+    std::string ambiguous;
+    Engine::GameObject* o = SceneView::Of(world_).Resolve(name, ambiguous);
+    if (!ambiguous.empty()) {
+        error = ambiguous;
         return nullptr;
     }
-    if (found.entry) return found.entry->object.Get();
-    Engine::GameObject* o = Engine::GameObject::FindGlobal(name);
     if (!o) Engine::Debug::LogMiss("object", name);
     return o;
 }

@@ -293,13 +293,10 @@ bool ExplorerProbe::Passing() {
 }
 
 std::string ExplorerProbe::CommandName(Engine::GameObject& object, const SceneView& view) {
-    // The runner looks a name up in the view first (where a bare name two objects share is
-    // refused), then in the whole world.
+    // As the runner's commands resolve it: a bare name two objects on screen share is refused.
     auto names = [&](const std::string& name) {
-        const SceneView::Lookup found = view.Find(name, false);
-        if (!found.error.empty()) return false;
-        if (found.entry) return found.entry->object.Get() == &object;
-        return Engine::GameObject::FindGlobal(name) == &object;
+        std::string ambiguous;
+        return view.Resolve(name, ambiguous) == &object;
     };
     std::string name = object.name();
     if (names(name)) return name;

@@ -401,6 +401,15 @@ SceneView::Lookup SceneView::Find(const std::string& name, bool reachableOnly) c
     return {nullptr, "\"" + name + "\" is ambiguous: it could be " + names};
 }
 
+Engine::GameObject* SceneView::Resolve(const std::string& name, std::string& error) const {
+    const Lookup found = Find(name, false);
+    if (!found.error.empty()) {
+        error = found.error;
+        return nullptr;
+    }
+    return found.entry ? found.entry->object.Get() : Engine::GameObject::FindGlobal(name);
+}
+
 bool SceneView::Shows(const std::string& name) const {
     return std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return Fits(e, name) > 0; });
 }

@@ -52,6 +52,9 @@ public:
     // The entry `name` means: a name or path as the view shows it (or any end of its path), or
     // its display text. Several entries fitting a bare name is an error naming them.
     Lookup Find(const std::string& name, bool reachableOnly) const;
+    // The object the runner's commands mean by `name`: the view's entry, else the object of that
+    // name or path anywhere; null (with `error` set when the name fits several) when none.
+    Engine::GameObject* Resolve(const std::string& name, std::string& error) const;
     // Whether `name` fits any entry (an ambiguous name fits).
     bool Shows(const std::string& name) const;
     // The full-screen panel in front of `object` when one covers it (for objects without an
