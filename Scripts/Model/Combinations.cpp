@@ -150,3 +150,9 @@ bool Combinations::Exists(const std::string& val) {
 bool Combinations::Equals(const std::string& comb, const std::string& keyOne, const std::string& keyTwo) {
     return comb == keyOne + "_" + keyTwo || comb == keyTwo + "_" + keyOne;
 }
+
+bool Combinations::EqualsAny(const std::string& comb, const std::string& key, std::initializer_list<const char*> others) {
+    for (const char* other : others)
+        if (Equals(comb, key, other)) return true;
+    return false;
+}

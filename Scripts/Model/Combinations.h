@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -36,4 +37,6 @@ public:
     static bool Exists(const std::string& val);
     // Whether comb is keyOne_keyTwo or keyTwo_keyOne.
     static bool Equals(const std::string& comb, const std::string& keyOne, const std::string& keyTwo);
+    // Whether comb pairs `key` with any of `others`, in either order.
+    static bool EqualsAny(const std::string& comb, const std::string& key, std::initializer_list<const char*> others);
 };

@@ -146,10 +146,8 @@ void NationalParkCampManager::DoCombination(GridItem* item1, Interactable* item2
     if (PutBackAfterWin(item1, {NationalPark::SwissArmyKnife, NationalPark::Canoe, NationalPark::Cart})) return;
     const std::string key = GetCombination(item1, item2);
     auto is = [&key](const char* a, const char* b) { return Combinations::Equals(key, a, b); };
-    auto onAny = [&is](const char* item, std::initializer_list<const char*> targets) {
-        for (const char* target : targets)
-            if (is(item, target)) return true;
-        return false;
+    auto onAny = [&key](const char* item, std::initializer_list<const char*> targets) {
+        return Combinations::EqualsAny(key, item, targets);
     };
     const auto people = {NationalPark::Camper1, NationalPark::Camper2, NationalPark::Camper3, NationalPark::SnakeSign,
                          NationalPark::Fridge};

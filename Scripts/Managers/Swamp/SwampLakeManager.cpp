@@ -121,10 +121,8 @@ void SwampLakeManager::DoCombination(GridItem* item1, Interactable* item2) {
     if (dragged == Swamp::Wheelbarrow && S::Flag(PrefsKeys::Success)) return ReturnWheelbarrow();
     const std::string key = GetCombination(item1, item2);
     auto is = [&key](const char* a, const char* b) { return Combinations::Equals(key, a, b); };
-    auto onAny = [&is](const char* item, std::initializer_list<const char*> targets) {
-        for (const char* target : targets)
-            if (is(item, target)) return true;
-        return false;
+    auto onAny = [&key](const char* item, std::initializer_list<const char*> targets) {
+        return Combinations::EqualsAny(key, item, targets);
     };
     if (onAny(Swamp::Wheelbarrow, {Swamp::Dock, Swamp::Cabin, Swamp::Grass}))
         ReturnWheelbarrow();
