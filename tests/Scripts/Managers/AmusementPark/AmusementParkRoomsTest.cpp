@@ -48,10 +48,6 @@ protected:
         Tools::SetPrefGlobalString(PrefsKeys::CurrentMission, Missions::AmusementPark);
         LocalizationManager::Reload(Missions::AmusementPark);
     }
-    template <class T>
-    T* Manager() {
-        return Engine::GameObject::FindObjectOfType<T>();
-    }
     bool Active(const std::string& path) { return Engine::GameObject::FindGlobal(path) != nullptr; }
     void FillBriefcase(int free) {
         for (int i = static_cast<int>(ItemsManager::GetItems().size()); i < ItemsManager::MAX - free; ++i)

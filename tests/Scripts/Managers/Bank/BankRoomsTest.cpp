@@ -41,14 +41,6 @@ protected:
         Tools::SetPrefGlobalString("CurrentMission", "Bank");
         LocalizationManager::Reload("Bank");
     }
-    template <class T>
-    T* Manager() {
-        return Engine::GameObject::FindObjectOfType<T>();
-    }
-    bool Shown(const std::string& name) {
-        Engine::GameObject* o = Object(name);
-        return o && o->activeInHierarchy();
-    }
     static void Record(const std::vector<std::string>& keys) {
         for (const std::string& key : keys) Tools::AddProgressPref(key, 1.0f);
     }

@@ -40,10 +40,6 @@ protected:
         Tools::SetPrefGlobalString(PrefsKeys::CurrentMission, Missions::Diner);
         LocalizationManager::Reload(Missions::Diner);
     }
-    template <class T>
-    T* Manager() {
-        return Engine::GameObject::FindObjectOfType<T>();
-    }
     static bool Flag(const char* key) { return Tools::GetPrefBool(key); }
     static void Set(const char* key) { Tools::SetPrefBool(key, true); }
 };

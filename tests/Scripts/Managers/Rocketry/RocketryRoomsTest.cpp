@@ -57,10 +57,6 @@ protected:
         Tools::SetPrefGlobalString(PrefsKeys::CurrentMission, Missions::Rocketry);
         LocalizationManager::Reload(Missions::Rocketry);
     }
-    template <class T>
-    T* Manager() {
-        return Engine::GameObject::FindObjectOfType<T>();
-    }
     std::string Scene() { return Engine::SceneManager::GetActiveScene().name(); }
     bool Active(const std::string& path) { return Engine::GameObject::FindGlobal(path) != nullptr; }
     void Use(const std::string& item, const std::string& target) {

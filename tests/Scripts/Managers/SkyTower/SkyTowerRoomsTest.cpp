@@ -33,10 +33,6 @@ protected:
         Tools::SetPrefGlobalString(PrefsKeys::CurrentMission, Missions::SkyTower);
         LocalizationManager::Reload(Missions::SkyTower);
     }
-    template <class T>
-    T* Manager() {
-        return Engine::GameObject::FindObjectOfType<T>();
-    }
     static bool Flag(const char* key) { return Tools::GetPrefBool(key); }
     static void Set(const char* key) { Tools::SetPrefBool(key, true); }
     std::string Display() { return Manager<SkyTowerElevatorManager>()->displayText->text; }
