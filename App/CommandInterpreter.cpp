@@ -1,9 +1,12 @@
 #include "App/CommandInterpreter.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <sstream>
+#include <thread>
 
+#include "App/CommandHelp.h"
 #include "App/CommandLine.h"
 #include "App/DialogCommands.h"
 #include "App/InventoryCommands.h"
@@ -190,10 +193,25 @@ void CommandInterpreter::AddExpectation(const std::string& what, const std::stri
     expectations_[what] = {usage, std::move(handler)};
 }
 
-std::string CommandInterpreter::Help() const {
-    std::string out = "commands:\n";
-    for (auto& [name, c] : commands_) out += "  " + c.usage + "\n";
-    for (auto& [name, c] : expectations_) out += "  " + c.usage + "\n";
+std::string CommandInterpreter::Help(const std::string& topic) const {
+    auto row = [](const std::string& usage, const std::string& description) {
+        constexpr size_t kColumn = 26;
+        std::string line = "  " + usage;
+        if (!description.empty()) line += std::string(line.size() < kColumn ? kColumn - line.size() : 2, ' ') + description;
+        return line + "\n";
+    };
+    if (topic.empty()) {
+        std::string out = "commands:\n";
+        for (const CommandHelp::Line& l : CommandHelp::PlayerCommands())
+            if (auto it = commands_.find(l.name); it != commands_.end()) out += row(it->second.usage, l.description);
+        out += "  (a NAME as the view gives it in [brackets], or the text it shows; Tab completes names)\n";
+        return out;
+    }
+    std::string out = "script commands:\n";
+    for (auto& [name, c] : commands_)
+        if (!CommandHelp::IsPlayers(name)) out += row(c.usage, CommandHelp::Describe(CommandHelp::ScriptCommands(), name));
+    out += "expectations:\n";
+    for (auto& [name, c] : expectations_) out += row(c.usage, CommandHelp::Describe(CommandHelp::Expectations(), name));
     out += "  (# starts a comment)\n";
     return out;
 }
@@ -205,6 +223,7 @@ std::vector<std::string> CommandInterpreter::Completions(const std::string& befo
         for (auto& [name, c] : commands_) out.push_back(name);
         return out;
     }
+    if (words[0] == "help" && words.size() == 1) return {"scripts"};
     if (words[0] == "expect" && words.size() == 1) {
         for (auto& [name, c] : expectations_)
             if (name.find(' ') == std::string::npos) out.push_back(name);
@@ -259,13 +278,19 @@ CommandInterpreter::Result CommandInterpreter::Run(const std::vector<std::string
     std::optional<Snapshot> before;
     if (answering_ && !reads) before = Snapshot::Take(*this);
     Result result = it->second.handler(std::vector<std::string>(words.begin() + 1, words.end()));
-    for (auto& source : cueSources_)
-        for (auto& cue : source()) result.cues.push_back(cue);
+    for (auto& cue : TakeCues()) result.cues.push_back(cue);
     if (!result.cues.empty()) recentCues_ = result.cues;
     else if (!reads) recentCues_.clear();
     if (before && result.ok && result.message.empty() && result.happened.empty())
         result.happened = Snapshot::Happened(*before, Snapshot::Take(*this), result.cues);
     return result;
+}
+
+std::vector<std::string> CommandInterpreter::TakeCues() {
+    std::vector<std::string> cues;
+    for (auto& source : cueSources_)
+        for (auto& cue : source()) cues.push_back(cue);
+    return cues;
 }
 
 void CommandInterpreter::Advance(float seconds) {
@@ -319,6 +344,21 @@ void CommandInterpreter::Settle() {
     world_.Frame(kFrameSeconds);
     world_.Frame(kFrameSeconds);
     if (stepping_) return;
+    if (realTime_) {
+        // What the command set going shows in its answer, as it plays at the frame rate; the
+        // game waits for nothing longer than that.
+        using Clock = std::chrono::steady_clock;
+        const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+        const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kAnswerSeconds));
+        auto next = Clock::now() + frame;
+        while ((world_.HasWorkDueWithin(kAnswerSeconds) || world_.HasPendingStarts()) && world_.clock().timeScale > 0.0f &&
+               next <= end) {
+            std::this_thread::sleep_until(next);
+            world_.Frame(kFrameSeconds);
+            next += frame;
+        }
+        return;
+    }
     const double start = world_.clock().unscaledTime;
     // A scene that came in during the last frame starts at the next one: that is work due too.
     while ((world_.HasWorkDueWithin(kQuietSeconds) || world_.HasPendingStarts()) &&
@@ -327,7 +367,7 @@ void CommandInterpreter::Settle() {
 }
 
 CommandInterpreter::Result CommandInterpreter::Expect(const std::vector<std::string>& args) {
-    if (args.empty()) return Fail("expect what? " + Help());
+    if (args.empty()) return Fail("expect what? " + Help("scripts"));
     // Two-word forms first ("no item", "no shout").
     auto it = args.size() > 1 ? expectations_.find(args[0] + " " + args[1]) : expectations_.end();
     const size_t skip = it != expectations_.end() ? 2 : 1;
@@ -337,7 +377,10 @@ CommandInterpreter::Result CommandInterpreter::Expect(const std::vector<std::str
 }
 
 void CommandInterpreter::AddBuiltins() {
-    AddCommand("help", "help", [this](const auto&) { return Say(Help()); });
+    AddCommand("help", "help [scripts]", [this](const std::vector<std::string>& args) {
+        if (args.size() > 1 || (args.size() == 1 && args[0] != "scripts")) return Fail("help takes nothing, or scripts");
+        return Say(Help(args.empty() ? "" : "scripts"));
+    });
     AddCommand("quit", "quit", [](const auto&) {
         Result r;
         r.quit = true;

@@ -46,6 +46,8 @@ public:
     static constexpr float kFrameSeconds = 1.0f / 30.0f;  // the game's target frame rate
     static constexpr double kQuietSeconds = 3.0;           // nothing due this soon: the game waits
     static constexpr double kSettleCapSeconds = 20.0;
+    // In real time: a command's answer waits this long at most for what it set going.
+    static constexpr double kAnswerSeconds = 1.0;
 
     explicit CommandInterpreter(Engine::World& world);
 
@@ -64,8 +66,17 @@ public:
     // verbose run show it.
     void SetAnswering(bool on) { answering_ = on; }
 
+    // The terminal game in real time: a command's settle runs its frames at the frame rate, for
+    // a moment only (kAnswerSeconds at most), so that game time is never skipped; the game goes on
+    // from there between commands. Scripts and piped play fast-forward as before.
+    void SetRealTime(bool on) { realTime_ = on; }
+    // What the engine's parts played since they were last asked (sounds, advertisements, shouts).
+    std::vector<std::string> TakeCues();
+
     Result Execute(const std::string& line);
-    std::string Help() const;
+    // The player's commands, each with a line of what it does; "scripts": the script author's
+    // commands and every "expect" form.
+    std::string Help(const std::string& topic = {}) const;
     // Words that may come next after `before` (the line up to the word being typed): the
     // commands, the expectations after "expect", else the names the view shows and the held items.
     std::vector<std::string> Completions(const std::string& before);
@@ -107,6 +118,7 @@ private:
     std::vector<std::string> recentCues_;  // the cues of the last command that let time pass
     bool answering_ = false;
     bool stepping_ = false;  // a command given to "step": its gesture only, no settling
+    bool realTime_ = false;
 };
 
 }  // namespace App

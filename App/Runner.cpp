@@ -1,8 +1,10 @@
 #include "App/Runner.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string_view>
 
 #include "App/LineEditor.h"
@@ -26,24 +28,38 @@ constexpr size_t kMaxLine = 64 * 1024;
 // A bad line is echoed only this far, so a long one stays readable.
 constexpr size_t kEchoLength = 200;
 
+// Past a refused line's first kMaxLine bytes, its rest is skipped up to this much; input with no
+// end of line in sight is given up.
+constexpr size_t kMaxSkip = 16 * kMaxLine;
+
 enum class LineRead { Line, TooLong, End };
 
+// The next line: refused as soon as it passes kMaxLine, without waiting for its end (its rest is
+// left unread).
 LineRead ReadLine(std::istream& in, std::string& line) {
     line.clear();
     std::streambuf* buf = in.rdbuf();
-    bool any = false, tooLong = false;
+    bool any = false;
     while (buf) {
         const int c = buf->sbumpc();
         if (c == std::char_traits<char>::eof()) break;
         any = true;
-        if (c == '\n') return tooLong ? LineRead::TooLong : LineRead::Line;
-        if (line.size() < kMaxLine)
-            line += static_cast<char>(c);
-        else
-            tooLong = true;
+        if (c == '\n') return LineRead::Line;
+        if (line.size() == kMaxLine) return LineRead::TooLong;
+        line += static_cast<char>(c);
     }
     in.setstate(std::ios::eofbit);
-    return !any ? LineRead::End : tooLong ? LineRead::TooLong : LineRead::Line;
+    return any ? LineRead::Line : LineRead::End;
+}
+
+// Skips the rest of a refused line; false when no end of line comes within kMaxSkip bytes.
+bool SkipLine(std::istream& in) {
+    std::streambuf* buf = in.rdbuf();
+    for (size_t n = 0; buf && n < kMaxSkip; ++n) {
+        const int c = buf->sbumpc();
+        if (c == std::char_traits<char>::eof() || c == '\n') return true;
+    }
+    return false;
 }
 
 // Each line of `text` cut to kEchoLength bytes, never inside a UTF-8 sequence.
@@ -69,6 +85,31 @@ std::string Cut(const std::string& text) {
 }
 
 std::string TooLongMessage() { return "line refused: longer than " + std::to_string(kMaxLine) + " bytes"; }
+
+// The first screen of play: what to do.
+constexpr const char* kGreeting =
+    "Pale Harbor. Press a button with \"press NAME\" and tap a thing with \"tap NAME\", named as the list\n"
+    "below names it ([in brackets] where given); Tab completes names. \"help\" lists the commands, \"quit\" leaves.\n";
+
+// In real time, what changed on screen is shown at most this often, each time as it stands.
+constexpr double kLiveSeconds = 0.3;
+
+// A sprite or image only seen: between commands it changes with every frame of an animation (a
+// fire, a blinking light), so it is left for the next command's answer.
+bool Animated(const std::string& line) {
+    const size_t start = line.find_first_not_of(' ');
+    return start != std::string::npos && line.compare(start, 4, "see:") == 0;
+}
+
+// The view as live updates show it: what changed, apart from what only animates.
+std::vector<std::string> Steady(const std::vector<std::string>& shown, const std::vector<std::string>& now) {
+    std::vector<std::string> lines;
+    for (auto& l : now)
+        if (!Animated(l)) lines.push_back(l);
+    for (auto& l : shown)
+        if (Animated(l)) lines.push_back(l);
+    return lines;
+}
 
 }  // namespace
 
@@ -145,8 +186,10 @@ bool Runner::Start(std::ostream& out) {
 void Runner::ShowAnswer(const CommandInterpreter::Result& result, std::vector<std::string>& view, std::ostream& out) {
     for (auto& h : result.happened) out << h << "\n";
     for (auto& cue : result.cues) out << cue << "\n";
-    // Show what changed: lines that went away and lines that came.
-    auto now = interpreter_->View();
+    ShowChanges(view, interpreter_->View(), out);
+}
+
+void Runner::ShowChanges(std::vector<std::string>& view, std::vector<std::string> now, std::ostream& out) {
     std::multiset<std::string> before(view.begin(), view.end()), after(now.begin(), now.end());
     for (auto& l : view)
         if (!after.count(l)) out << "- " << l << "\n";
@@ -155,46 +198,100 @@ void Runner::ShowAnswer(const CommandInterpreter::Result& result, std::vector<st
     view = std::move(now);
 }
 
-int Runner::Play(std::istream& in, std::ostream& out, bool prompt) {
+int Runner::Play(std::istream& in, std::ostream& out, bool terminal) {
     if (!Start(out)) return 2;
     interpreter_->SetAnswering(true);
+    out << kGreeting;
     auto view = interpreter_->View();
     for (auto& l : view) out << l << "\n";
-    // A player at the terminal gets the line editor; piped input is read as it comes.
-    std::optional<LineEditor> editor;
-    if (prompt) editor.emplace([this](const std::string& before) { return interpreter_->Completions(before); });
+    if (terminal) return PlayInRealTime(view, out);
+    // Piped input is read as it comes, turn by turn.
     std::string line;
     while (true) {
-        if (editor) {
-            out << std::flush;
-            auto read = editor->Read("> ");
-            if (!read) break;
-            line = std::move(*read);
-            if (line.size() > kMaxLine) {
-                out << TooLongMessage() << "\n";
-                continue;
-            }
-        } else {
-            const LineRead read = ReadLine(in, line);
-            if (read == LineRead::End) break;
-            if (read == LineRead::TooLong) {
-                out << TooLongMessage() << "\n";
-                continue;
-            }
+        const LineRead read = ReadLine(in, line);
+        if (read == LineRead::End) break;
+        if (read == LineRead::TooLong) {
+            out << TooLongMessage() << "\n";
+            if (SkipLine(in)) continue;
+            out << "input refused: no end of line within " << kMaxSkip << " bytes\n";
+            world_->SendApplicationQuit();
+            FlushLog(out);
+            return 1;
         }
-        auto result = interpreter_->Execute(line);
-        FlushLog(out);
-        if (!result.ok) result.message = Cut(result.message);
-        if (!result.message.empty()) out << result.message << (result.message.back() == '\n' ? "" : "\n");
-        if (result.quit || world_->app().quitRequested) {
-            for (auto& cue : result.cues) out << cue << "\n";
-            break;
-        }
-        ShowAnswer(result, view, out);
+        if (Answer(line, view, out)) break;
     }
     world_->SendApplicationQuit();
     FlushLog(out);
     return StrictFailure(out, "") ? 1 : 0;
+}
+
+bool Runner::Answer(const std::string& line, std::vector<std::string>& view, std::ostream& out) {
+    auto result = interpreter_->Execute(line);
+    FlushLog(out);
+    if (!result.ok) result.message = Cut(result.message);
+    if (!result.message.empty()) out << result.message << (result.message.back() == '\n' ? "" : "\n");
+    if (result.quit || world_->app().quitRequested) {
+        for (auto& cue : result.cues) out << cue << "\n";
+        return true;
+    }
+    ShowAnswer(result, view, out);
+    return false;
+}
+
+int Runner::PlayInRealTime(std::vector<std::string>& view, std::ostream& out) {
+    using Clock = std::chrono::steady_clock;
+    const auto frame = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(CommandInterpreter::kFrameSeconds));
+    const auto liveEvery = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kLiveSeconds));
+    out << std::flush;
+    interpreter_->SetRealTime(true);
+    LineEditor editor([this](const std::string& before) { return interpreter_->Completions(before); }, "> ", kMaxLine);
+    // What the frames between commands changed: cues as they come, the view as it stands, shown
+    // above the prompt a few times a second at most.
+    auto showLive = [&] {
+        std::ostringstream changes;
+        FlushLog(changes);
+        for (auto& cue : interpreter_->TakeCues()) changes << cue << "\n";
+        ShowChanges(view, Steady(view, interpreter_->View()), changes);
+        if (!changes.str().empty()) editor.Print(changes.str());
+    };
+    auto nextFrame = Clock::now() + frame, nextLive = Clock::now() + liveEvery;
+    while (true) {
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(nextFrame - Clock::now()).count();
+        editor.Wait(static_cast<int>(std::max<long long>(0, wait)));
+        std::string line;
+        const LineEditor::Fed fed = editor.Feed(line);
+        if (fed == LineEditor::Fed::End) break;
+        if (fed == LineEditor::Fed::TooLong) editor.Print(TooLongMessage());
+        if (fed == LineEditor::Fed::Line) {
+            showLive();  // what came before the command, first
+            std::ostringstream answer;
+            const bool quit = Answer(line, view, answer);
+            editor.Print(answer.str());
+            if (quit) break;
+            // The command ran its own frames: the game goes on from now.
+            nextFrame = Clock::now() + frame;
+            nextLive = Clock::now() + liveEvery;
+            continue;
+        }
+        const auto now = Clock::now();
+        if (now < nextFrame) continue;
+        world_->Frame(CommandInterpreter::kFrameSeconds);
+        // A frame late by more than a few is not caught up: the game slows down rather than jumps.
+        nextFrame = std::max(nextFrame + frame, now - 3 * frame);
+        if (world_->app().quitRequested) break;
+        if (now >= nextLive) {
+            showLive();
+            nextLive = now + liveEvery;
+        }
+    }
+    interpreter_->SetRealTime(false);
+    world_->SendApplicationQuit();
+    std::ostringstream last;
+    FlushLog(last);
+    const bool failed = StrictFailure(last, "");
+    editor.Print(last.str());
+    return failed ? 1 : 0;
 }
 
 int Runner::RunScript(std::istream& script, const std::string& name, std::ostream& out) {

@@ -25,7 +25,9 @@ public:
     ~Runner();
 
     // The interactive game: reads commands until the end of input or quit; shows what changed.
-    int Play(std::istream& in, std::ostream& out, bool prompt);
+    // On a terminal (`terminal`: standard input and output) the game runs in real time while the
+    // player types, through the line editor; otherwise `in` is read turn by turn.
+    int Play(std::istream& in, std::ostream& out, bool terminal);
     // A headless script: stops at the first failed expectation with its line number; non-zero then.
     int RunScript(std::istream& script, const std::string& name, std::ostream& out);
 
@@ -36,10 +38,15 @@ public:
     Engine::World& world() { return *world_; }
 
 private:
+    int PlayInRealTime(std::vector<std::string>& view, std::ostream& out);
+    // Runs one line of play and shows what came of it; true when the game is to end.
+    bool Answer(const std::string& line, std::vector<std::string>& view, std::ostream& out);
     void FlushLog(std::ostream& out);
     bool StrictFailure(std::ostream& out, const std::string& where);
     // What came of a command, its cues and the lines of the view that went and came.
     void ShowAnswer(const CommandInterpreter::Result& result, std::vector<std::string>& view, std::ostream& out);
+    // The lines of `view` that went and the lines of `now` that came; `view` becomes `now`.
+    void ShowChanges(std::vector<std::string>& view, std::vector<std::string> now, std::ostream& out);
 
     RunnerOptions options_;
     std::unique_ptr<Engine::World> world_;

@@ -24,6 +24,9 @@ struct RunnerOptions {
     Explorer::Options explore;
     std::string exploreOut;  // --out: the folder the found scripts are written to
     bool memoryStore = false;  // the save store in memory only (the explorer's short-lived runs)
+    // Standard input and output are a terminal (set by main, not a flag): play runs in real time
+    // through the line editor, and the output may use the terminal's text attributes.
+    bool terminal = false;
 
     // Parses argv; an error message instead when the words are off.
     static std::optional<RunnerOptions> Parse(const std::vector<std::string>& args, std::string& error);

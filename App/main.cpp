@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
         App::Runner runner(*options);
         return runner.RunScript(script, options->scriptPath, std::cout);
     }
+    options->terminal = isatty(STDIN_FILENO) != 0 && isatty(STDOUT_FILENO) != 0;
     App::Runner runner(*options);
-    return runner.Play(std::cin, std::cout, isatty(STDIN_FILENO) != 0);
+    return runner.Play(std::cin, std::cout, options->terminal);
 }

@@ -75,7 +75,8 @@ TEST_F(InventoryCommandsTest, SelectingShowsInTheViewAndAnItemNotHeldIsAClearFai
         EXPECT_FALSE(result.ok) << c.line;
         EXPECT_TRUE(EngineTest::Contains(result.message, c.seen)) << c.line;
     }
-    const std::string help = cmd.Execute("help").message;
+    // The player's commands in help, the expectations in help scripts.
+    const std::string help = cmd.Execute("help").message + cmd.Execute("help scripts").message;
     for (const char* usage : {"inventory", "select ITEM", "use ITEM on OBJECT", "view ITEM", "expect item ITEM",
                               "expect no item ITEM"})
         EXPECT_TRUE(EngineTest::Contains(help, usage));

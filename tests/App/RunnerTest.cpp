@@ -13,6 +13,8 @@
 
 namespace {
 
+std::string Cut(const std::string& text) { return text.substr(0, 300); }
+
 class RunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -182,6 +184,81 @@ TEST_F(RunnerTest, HostileInputIsRefusedReadably) {
 
     const std::string folder = std::string(PALEHARBOR_BINARY) + " run " + dataDir_ + " --data-dir " + dataDir_ + " >/dev/null 2>&1";
     EXPECT_EQ(WEXITSTATUS(std::system(folder.c_str())), 2) << "a folder is no script";
+}
+
+// Input without an end of line: `run` refuses the line as soon as it passes the bound and stops;
+// piped `play` refuses it, skips its rest for a while and then gives the input up. Neither waits
+// for a newline that never comes.
+TEST_F(RunnerTest, AnEndlessLineIsRefusedWithoutWaitingForItsEnd) {
+    struct Endless : std::streambuf {
+        int_type underflow() override {
+            setg(block, block, block + sizeof block);
+            return traits_type::to_int_type(block[0]);
+        }
+        char block[4096] = {};
+    };
+    {
+        Endless endless;
+        std::istream in(&endless);
+        App::Runner runner(Options());
+        std::ostringstream out;
+        EXPECT_EQ(runner.RunScript(in, "endless", out), 1);
+        EXPECT_NE(out.str().find("endless:1: line refused: longer than 65536 bytes"), std::string::npos) << Cut(out.str());
+    }
+    {
+        Endless endless;
+        std::istream in(&endless);
+        App::Runner runner(Options());
+        std::ostringstream out;
+        EXPECT_EQ(runner.Play(in, out, false), 1);
+        EXPECT_NE(out.str().find("line refused"), std::string::npos) << Cut(out.str());
+        EXPECT_NE(out.str().find("input refused: no end of line"), std::string::npos) << Cut(out.str());
+    }
+    for (const char* command : {" run /dev/zero", " play < /dev/zero"}) {
+        const std::string line = "timeout 120 " + std::string(PALEHARBOR_BINARY) + command + " --data-dir " + dataDir_ + " >/dev/null 2>&1";
+        EXPECT_EQ(WEXITSTATUS(std::system(line.c_str())), 1) << command;
+    }
+}
+
+// `help` lists the player's commands, each with what it does; `help scripts` the script author's
+// commands and every "expect" form. Every command is in exactly one of them.
+TEST_F(RunnerTest, HelpListsThePlayersCommandsAndHelpScriptsTheRest) {
+    App::Runner runner(Options());
+    std::istringstream none("");
+    std::ostringstream started;
+    ASSERT_EQ(runner.RunScript(none, "empty", started), 0);
+    auto& cmd = runner.interpreter();
+    const std::string player = cmd.Execute("help").message, scripts = cmd.Execute("help scripts").message;
+    auto lists = [](const std::string& help, const std::string& usage) { return help.find("\n  " + usage + " ") != std::string::npos; };
+    const struct {
+        const char* usage;
+        bool players;
+    } cases[] = {
+        {"look", true}, {"tap OBJECT", true}, {"press BUTTON", true}, {"drag OBJECT to OBJECT", true},
+        {"set CONTROL VALUE", true}, {"key KEY", true}, {"wait SECONDS", true}, {"inventory", true},
+        {"select ITEM", true}, {"use ITEM on OBJECT", true}, {"view ITEM", true}, {"combine ITEM ITEM", true},
+        {"next", true}, {"choose N", true}, {"help [scripts]", true}, {"quit", true},
+        {"step SECONDS [COMMAND...]", false}, {"pref KEY [NAME]", false}, {"progress MISSION", false},
+        {"online [SECONDS]", false}, {"remote KEY VALUE", false}, {"expect WHAT ...", false},
+        {"expect scene NAME", false}, {"expect text WORDS", false}, {"expect no item ITEM", false},
+        {"expect refused COMMAND...", false}, {"expect pref KEY [NAME] VALUE", false}, {"expect reads OBJECT TEXT", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(lists(player, c.usage), c.players) << c.usage << "\n" << player;
+        EXPECT_EQ(lists(scripts, c.usage), !c.players) << c.usage << "\n" << scripts;
+    }
+    // Every command somewhere, once; every player's command with a description of its own.
+    for (const std::string& name : cmd.Completions("")) {
+        const bool inPlayers = player.find("\n  " + name) != std::string::npos;
+        const bool inScripts = scripts.find("\n  " + name) != std::string::npos;
+        EXPECT_NE(inPlayers, inScripts) << name;
+    }
+    std::istringstream lines(player);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("  ", 0) != 0 || line[2] == '(') continue;
+        EXPECT_NE(line.find("   "), std::string::npos) << "no description: " << line;
+    }
+    EXPECT_FALSE(cmd.Execute("help me").ok);
 }
 
 TEST(CommandLine, NumbersAreDecimalOnly) {
