@@ -1,5 +1,7 @@
 #include "Scripts/Managers/ChapterThreeManager.h"
 
+#include <utility>
+
 #include <algorithm>
 
 #include "Engine/GameObject.h"
@@ -122,6 +124,11 @@ void ChapterThreeManager::GoTo(const std::string& scene, SoundFx sound) {
 void ChapterThreeManager::GoTo(const std::string& scene) {
     if (FinishIfLost()) return;
     Tools::LoadScene(scene);
+}
+
+void ChapterThreeManager::GoTo(const std::string& scene, SoundFx sound, std::function<void()> arrival) {
+    if (FinishIfLost()) return;
+    LoadSceneArriving(scene, sound, std::move(arrival));
 }
 
 void ChapterThreeManager::GoThroughDoor(const std::string& scene, SoundFx sound, MusicFx ambience) {
