@@ -1,8 +1,7 @@
 #include "Scripts/Managers/ChapterThreeManager.h"
 
-#include <utility>
-
 #include <algorithm>
+#include <utility>
 
 #include "Engine/GameObject.h"
 #include "Engine/TrackEntry.h"
