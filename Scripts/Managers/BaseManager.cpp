@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "Engine/Debug.h"
 #include "Engine/EventSystem.h"
@@ -40,6 +41,14 @@ struct DragThresholdBase {
     int applied = 0;  // what the last scaling set
 };
 
+// The writes of a journey under way, made by the room it leads to as it arrives. They live in
+// memory only, so a run that ends before the arrival leaves the save as the departure found it.
+struct PendingArrival {
+    explicit PendingArrival(Engine::World&) {}
+    std::string scene;
+    std::function<void()> write;
+};
+
 // Tweens that belong to the HUD and the pager, which a change of room must not cut.
 const std::vector<std::string> kSurvivingTweens{"item_sequence_pick", "item_move", "pager_effect"};
 
@@ -66,6 +75,10 @@ void BaseManager::Awake() {
     const std::string scene = SceneLoader::GetActiveScene();
     Tools::SetPrefGlobalString(PrefsKeys::LastScenePlayedGlobal, scene);
     Tools::SetPrefString(PrefsKeys::LastScenePlayed, scene);
+    // Whatever arrives, a journey's writes are taken: only the room it led to makes them.
+    auto& pending = Engine::World::Current().Service<PendingArrival>();
+    const std::string to = std::exchange(pending.scene, std::string());
+    if (std::function<void()> write = std::exchange(pending.write, nullptr); write && to == scene) write();
     const std::string mission = Tools::GetCurrentMission();
     if (Tools::ShowingFinishMission())
         HUD::Instance()->ShowFinishMission();
@@ -229,5 +242,14 @@ void BaseManager::TriggerCharacterConversation(const std::string& pName, const s
 void BaseManager::LoadScene(const std::string& name, SoundFx sound) { Tools::LoadScene(name, sound); }
 
 void BaseManager::LoadScene(const std::string& name) { Tools::LoadScene(name); }
+
+void BaseManager::LoadSceneArriving(const std::string& scene, SoundFx sound, std::function<void()> arrival) {
+    if (!HUD::FadingOut) {
+        auto& pending = Engine::World::Current().Service<PendingArrival>();
+        pending.scene = scene;
+        pending.write = std::move(arrival);
+    }
+    Tools::LoadScene(scene, sound);
+}
 
 void BaseManager::Shout(const std::string& key) { GameController::Instance()->Shout(key); }

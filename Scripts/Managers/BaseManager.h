@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -64,6 +65,11 @@ public:
     void TriggerCharacterConversation(const std::string& pName, const std::string& pDialog, const std::string& pOptions);
     void LoadScene(const std::string& name, SoundFx sound);
     void LoadScene(const std::string& name);
+    // A journey whose arrival changes the save: `arrival` makes those writes when `scene` has
+    // arrived, right after it is recorded as the last room played. A quit during the fade thus
+    // resumes in the room left with its save as it was. A change the HUD drops (another one is
+    // closing its curtain) writes nothing.
+    static void LoadSceneArriving(const std::string& scene, SoundFx sound, std::function<void()> arrival);
     void Shout(const std::string& key);
 
     // The drag threshold for `dpi` from the event system's own `threshold`: scaled by dpi / 160,

@@ -1,6 +1,7 @@
 #include "Scripts/Managers/ChapterThreeManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Engine/GameObject.h"
 #include "Engine/TrackEntry.h"
@@ -122,6 +123,11 @@ void ChapterThreeManager::GoTo(const std::string& scene, SoundFx sound) {
 void ChapterThreeManager::GoTo(const std::string& scene) {
     if (FinishIfLost()) return;
     Tools::LoadScene(scene);
+}
+
+void ChapterThreeManager::GoTo(const std::string& scene, SoundFx sound, std::function<void()> arrival) {
+    if (FinishIfLost()) return;
+    LoadSceneArriving(scene, sound, std::move(arrival));
 }
 
 void ChapterThreeManager::GoThroughDoor(const std::string& scene, SoundFx sound, MusicFx ambience) {

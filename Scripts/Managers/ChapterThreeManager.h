@@ -76,6 +76,8 @@ public:
     // While a loss is pending every way out leads to the finish room.
     void GoTo(const std::string& scene, SoundFx sound);
     void GoTo(const std::string& scene);
+    // The same, with writes that belong to the arrival (`LoadSceneArriving`).
+    void GoTo(const std::string& scene, SoundFx sound, std::function<void()> arrival);
     // A door into a room with an ambience of its own ends this room's track first.
     void GoThroughDoor(const std::string& scene, SoundFx sound, MusicFx ambience);
 

@@ -12,6 +12,7 @@
 #include "Engine/Services/ServiceRegistry.h"
 #include "Engine/Services/Services.h"
 #include "Scripts/Constants/General.h"
+#include "Scripts/Constants/Prefs/PrefsKeys.h"
 #include "Scripts/Localization/LocalizationManager.h"
 #include "Scripts/Managers/BaseManager.h"
 #include "Scripts/Model/Interactable.h"
@@ -77,6 +78,18 @@ protected:
     void EnterRoom(const std::string& scene = "TestRoom") {
         Engine::SceneManager::LoadScene(scene);
         Step(2);
+    }
+
+    // The player quits while the curtain of a scene change is closing and plays on: a new run on
+    // the same save enters the last room played, as the briefing's Play does.
+    void QuitDuringTheFadeAndResume() {
+        Step(3);
+        ASSERT_TRUE(HUD::FadingOut) << "no scene change under way";
+        RestartWorld();
+        ResetSwitches();
+        UseFakeGames();
+        LocalizationManager::Reload(Tools::GetCurrentMission());
+        EnterRoom(Tools::GetPrefString(PrefsKeys::LastScenePlayed, ""));
     }
 
     TestRoomManager* Room() { return Engine::GameObject::FindObjectOfType<TestRoomManager>(); }

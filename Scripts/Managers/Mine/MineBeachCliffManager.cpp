@@ -70,8 +70,7 @@ void MineBeachCliffManager::ClickRope() {
         ShoutKey("cant.go.up.with.body");
         return;
     }
-    Tools::SetPrefInt(P::CurrentNode, 19);
-    Tools::LoadScene(Scenes::MineCliff);
+    LoadSceneArriving(Scenes::MineCliff, SoundFx::None, [] { Tools::SetPrefInt(P::CurrentNode, 19); });
 }
 
 void MineBeachCliffManager::ClickCliff() {

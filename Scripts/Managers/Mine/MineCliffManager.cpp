@@ -74,8 +74,7 @@ void MineCliffManager::ClickCliff() {
     } else if (Held(Common::DeadBody)) {
         ShoutKey("down.with.body");
     } else {
-        Tools::SetPrefInt(P::CurrentNode, 0);
-        Tools::LoadScene(Scenes::MineBeachCliff);
+        LoadSceneArriving(Scenes::MineBeachCliff, SoundFx::None, [] { Tools::SetPrefInt(P::CurrentNode, 0); });
     }
 }
 

@@ -315,8 +315,7 @@ void MineEntranceManager::ToMine() {
         ShoutKey("need.map");
     } else if (Held(Mine::Mameluke)) {
         StopBeachAmbience();
-        Tools::SetPrefInt(P::CurrentNode, 1);
-        Tools::LoadScene(Scenes::MineRoad, SoundFx::MineCart);
+        LoadSceneArriving(Scenes::MineRoad, SoundFx::MineCart, [] { Tools::SetPrefInt(P::CurrentNode, 1); });
     } else if (Flag(PrefsKeys::Success)) {
         ShoutKey("should.wear.mameluke");
     } else {

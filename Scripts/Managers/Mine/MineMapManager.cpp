@@ -158,9 +158,10 @@ void MineMapManager::Travel(const char* scene, int node, bool cart) {
     }
     const std::string to = scene;
     if (to == Scenes::MineZoneA || to == Scenes::MineZoneB || to == Scenes::MineCollapse) Base::StopBeachAmbience();
-    Tools::SetPrefInt(P::CurrentNode, node);
     Close();
-    Tools::LoadScene(to, cart ? SoundFx::MineCart : SoundFx::FootstepsSnow);
+    // The cart stands at the place once the player does.
+    BaseManager::LoadSceneArriving(to, cart ? SoundFx::MineCart : SoundFx::FootstepsSnow,
+                                   [node] { Tools::SetPrefInt(P::CurrentNode, node); });
 }
 
 void MineMapManager::GoToScene(const std::string& scene) {

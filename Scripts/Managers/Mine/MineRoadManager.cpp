@@ -117,9 +117,10 @@ void MineRoadManager::RestoreSceneState() {
 
 bool MineRoadManager::TurnedBackWithoutMap() {
     if (currentIndexNode != kFirstJunction || Held(Mine::Map)) return false;
-    SetFlag(P::ShowNeedMapMessage, true);
-    Tools::SetPrefInt(P::CurrentNode, kEntrance);
-    Tools::LoadScene(Scenes::MineEntrance, SoundFx::FootstepGravel);
+    LoadSceneArriving(Scenes::MineEntrance, SoundFx::FootstepGravel, [] {
+        SetFlag(P::ShowNeedMapMessage, true);
+        Tools::SetPrefInt(P::CurrentNode, kEntrance);
+    });
     return true;
 }
 
@@ -147,8 +148,9 @@ void MineRoadManager::LoadNexNode(int n) {
     if (n < 0 || static_cast<size_t>(n) >= maze.size()) return;
     const Node& next = maze[n];
     Engine::Debug::Log("LoadNexNode: " + std::to_string(n) + "\n" + next.Print());
-    Tools::SetPrefInt(P::CurrentNode, n);
-    Tools::LoadScene(next.IsPlace() ? next.scene : std::string(Scenes::MineRoad), SoundFx::MineCart);
+    // The cart's node is written as it gets there, so a quit on the way resumes at this junction.
+    LoadSceneArriving(next.IsPlace() ? next.scene : std::string(Scenes::MineRoad), SoundFx::MineCart,
+                      [n] { Tools::SetPrefInt(P::CurrentNode, n); });
 }
 
 void MineRoadManager::ClickCart() { ShoutKey("hit.cart"); }

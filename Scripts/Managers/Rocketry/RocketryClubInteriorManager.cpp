@@ -56,12 +56,12 @@ void RocketryClubInteriorManager::LoadRocket() {
 
 void RocketryClubInteriorManager::Entrance() {
     if (Held(R::CargoRocket)) return Say("cant.leave.with.rocket");
-    if (!Flag(Keys::LadderUsedClub)) {
-        if (Flag(Keys::LadderUsedTestSite)) return Say("need.ladder.to.go.down");
-        if (Held(R::Ladder)) {
-            SetFlag(Keys::LadderUsedClub, true);
-            HUD::Instance()->RemoveItem(R::Ladder);
-        }
-    }
-    GoTo(Scenes::RocketryClubExterior, SoundFx::Footsteps);
+    const bool atWindow = Flag(Keys::LadderUsedClub);
+    if (!atWindow && Flag(Keys::LadderUsedTestSite)) return Say("need.ladder.to.go.down");
+    if (atWindow || !Held(R::Ladder)) return GoTo(Scenes::RocketryClubExterior, SoundFx::Footsteps);
+    // The ladder the player climbs down by stands at the window once they are outside.
+    GoTo(Scenes::RocketryClubExterior, SoundFx::Footsteps, [] {
+        SetFlag(Keys::LadderUsedClub, true);
+        HUD::Instance()->RemoveItem(R::Ladder);
+    });
 }

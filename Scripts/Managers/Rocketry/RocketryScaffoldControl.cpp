@@ -12,6 +12,7 @@
 #include "Scripts/Constants/Prefs/PrefsKeys.h"
 #include "Scripts/Constants/Prefs/PrefsKeysRocketry.h"
 #include "Scripts/Constants/Scenes.h"
+#include "Scripts/Managers/BaseManager.h"
 #include "Scripts/Model/ItemsManager.h"
 #include "Scripts/Singletons/GameController.h"
 #include "Scripts/Singletons/SoundsManager.h"
@@ -133,9 +134,11 @@ void RocketryScaffoldControl::Ride(int step) {
         ButtonEffect(buttonUp.Get(), buttonUpPressed.Get());
     else
         ButtonEffect(buttonDown.Get(), buttonDownPressed.Get());
-    UpdateScaffoldPosition(step);
-    Tools::SetPrefBool(Keys::MovingWithScaffold, true);
-    Tools::LoadScene(SceneOf(level + step), SoundFx::Scaffold);
+    // The scaffold reaches its level with the player, so a quit during the ride leaves both behind.
+    BaseManager::LoadSceneArriving(SceneOf(level + step), SoundFx::Scaffold, [step] {
+        UpdateScaffoldPosition(step);
+        Tools::SetPrefBool(Keys::MovingWithScaffold, true);
+    });
 }
 
 void RocketryScaffoldControl::ButtonEffect(Engine::GameObject* normal, Engine::GameObject* pressed) {

@@ -55,13 +55,14 @@ void RocketrySewerClubManager::Back() {
     if (Held(Common::DeadBody) && !Flag(Keys::BodyOnBoat)) return Say("should.put.body.on.boat");
     if (!Flag(Keys::BoatInClub)) return Say("got.to.club.no.transportation");
     StopTrack(MusicFx::LoopSewer);
-    SetFlag(Keys::BoatInClub, false);
-    SetFlag(Keys::BoatOnSewer, true);
-    GoTo(Scenes::RocketrySewer, SoundFx::WaterEnd);
+    // The boat lands in the first sewer as the player does.
+    GoTo(Scenes::RocketrySewer, SoundFx::WaterEnd, [] {
+        SetFlag(Keys::BoatInClub, false);
+        SetFlag(Keys::BoatOnSewer, true);
+    });
 }
 
 void RocketrySewerClubManager::ToClub() {
     StopTrack(MusicFx::LoopSewer);
-    SetFlag(Keys::SewerClubOpened, true);
-    GoTo(Scenes::RocketryClubExterior, SoundFx::FootstepsMetal);
+    GoTo(Scenes::RocketryClubExterior, SoundFx::FootstepsMetal, [] { SetFlag(Keys::SewerClubOpened, true); });
 }

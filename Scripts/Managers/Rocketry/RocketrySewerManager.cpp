@@ -2,6 +2,7 @@
 
 #include "Engine/GameObject.h"
 #include "Engine/TypeRegistry.h"
+#include "Scripts/Managers/Rocketry/RocketrySewerRoadsManager.h"
 #include "Scripts/Model/GridItem.h"
 #include "Scripts/Model/Interactable.h"
 #include "Scripts/Model/ItemsManager.h"
@@ -148,12 +149,11 @@ void RocketrySewerManager::ToClub() {
     const bool sand = Flag(Keys::SandInSewer);
     if (Flag(Keys::BoatInflated) && sand) {
         StopTrack(MusicFx::LoopSewer);
-        if (Flag(Keys::ClubSewerDiscovered)) {
-            SetFlag(Keys::BoatInClub, true);
-            return GoTo(Scenes::RocketrySewerClub, SoundFx::WaterDrip);
-        }
-        Tools::SetPrefInt(Keys::CurrentNode, 30);
-        return GoTo(Scenes::RocketrySewerRoads, SoundFx::WaterDrip);
+        // The boat is where it comes out only once the player is there too.
+        if (Flag(Keys::ClubSewerDiscovered))
+            return GoTo(Scenes::RocketrySewerClub, SoundFx::WaterDrip, [] { SetFlag(Keys::BoatInClub, true); });
+        return GoTo(Scenes::RocketrySewerRoads, SoundFx::WaterDrip,
+                    [] { Tools::SetPrefInt(Keys::CurrentNode, RocketrySewerRoadsManager::kEntry); });
     }
     Say(sand ? "got.to.club.boat.deflated" : "got.to.club.no.sand");
 }

@@ -80,10 +80,6 @@ int RocketrySewerRoadsManager::Follow(int node, int tunnel, const std::vector<in
 }
 
 void RocketrySewerRoadsManager::RestoreSceneState() {
-    if (arriving_ >= 0) {
-        Tools::SetPrefInt(Keys::CurrentNode, arriving_);
-        arriving_ = -1;
-    }
     currentIndexNode = Tools::GetPrefInt(Keys::CurrentNode, 0);
     // A stale or imported node that is no junction puts the boat back at the maze's entry.
     if (!IsJunction(currentIndexNode)) {
@@ -116,23 +112,26 @@ void RocketrySewerRoadsManager::LoadNexNode(int tunnel) {
     if (moving || !IsJunction(currentIndexNode)) return;
     moving = true;
     const int next = Follow(currentIndexNode, tunnel, lights);
+    // Where the boat comes out is written as it comes out, with what that place changes.
     if (next < 0) {
-        Tools::SetPrefInt(Keys::CurrentNode, kEntry);
-        SetFlag(Keys::ShoutSewer, true);
         StopTrack(MusicFx::LoopSewer);
-        return LoadScene(Scenes::RocketrySewer, SoundFx::WaterDrip);
+        return LoadSceneArriving(Scenes::RocketrySewer, SoundFx::WaterDrip, [] {
+            Tools::SetPrefInt(Keys::CurrentNode, kEntry);
+            SetFlag(Keys::ShoutSewer, true);
+        });
     }
     const Node& node = Map()[next];
-    if (node.IsJunction()) {
-        arriving_ = next;
-        return LoadScene(Scenes::RocketrySewerRoads, SoundFx::WaterDrip);
-    }
+    if (node.IsJunction())
+        return LoadSceneArriving(Scenes::RocketrySewerRoads, SoundFx::WaterDrip,
+                                 [next] { Tools::SetPrefInt(Keys::CurrentNode, next); });
     StopTrack(MusicFx::LoopSewer);
-    if (node.scene == Scenes::RocketrySewerClub) {
+    const bool club = node.scene == Scenes::RocketrySewerClub;
+    LoadSceneArriving(node.scene, SoundFx::WaterDrip, [next, club] {
+        Tools::SetPrefInt(Keys::CurrentNode, next);
+        if (!club) return;
         SetProgressFlag(Keys::ClubSewerDiscovered, 1.0f);
         SetFlag(Keys::BoatInClub, true);
         if (!Held(R::ChemicalLights)) HUD::Instance()->AddItem(R::ChemicalLights, true, true, false);
         Tools::SetPrefIntArray(Keys::LightsInPosition, {});
-    }
-    LoadScene(node.scene, SoundFx::WaterDrip);
+    });
 }

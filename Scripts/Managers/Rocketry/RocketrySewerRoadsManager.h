@@ -44,7 +44,4 @@ public:
     void ClickMiddle() { LoadNexNode(1); }
     void ClickRight() { LoadNexNode(2); }
     void LoadNexNode(int tunnel);
-
-private:
-    static inline int arriving_ = -1;  // the junction the boat is heading for, written on arrival
 };

@@ -16,6 +16,7 @@
 #include "Scripts/Constants/Prefs/PrefsKeysCemetery.h"
 #include "Scripts/Dialog/Script.h"
 #include "Scripts/Model/VeldrinsUser.h"
+#include "Scripts/Managers/Cementery/CementeryBaseManager.h"
 #include "Scripts/Managers/Cementery/CementeryEnergyThermalsManager.h"
 #include "Scripts/Managers/Cementery/CementeryMapManager.h"
 #include "Scripts/Managers/Cementery/CementeryReceptionManager.h"
@@ -228,6 +229,31 @@ TEST_F(CementeryRoomsTest, EachFlameOfACandleWaitsAWaitOfItsOwnAndTheFlamesGoOnW
     for (size_t k = 3; k < waits.size(); ++k) repeats += waits[k] == waits[k - 3];
     EXPECT_LT(repeats, static_cast<int>(waits.size() - 3) / 2) << "the waits go round in threes";
     EXPECT_FALSE(world().HasWorkDueWithin(3.0)) << "the flames are no work under way";
+}
+
+// The map changes nothing before the player arrives: a quit on the way resumes where the journey
+// began, with the body still hidden in the bin, and the journey goes on from there.
+TEST_F(CementeryRoomsTest, AQuitOnAMapJourneyResumesWhereItBeganAndTheJourneyGoesOn) {
+    ItemsManager::SaveItem(Cemetery::Map);
+    ItemsManager::SaveItem(Cemetery::DeadBodyTrashcan);
+    Tools::SetPrefBool(P::DeadBodyInTrashcan, true);
+    auto travel = [] {
+        Engine::GameObject::FindObjectOfType<CementeryBaseManager>()->ShowMap();
+        Engine::GameObject::FindGlobal(CementeryMapManager::kMapModal)->GetComponent<CementeryMapManager>()->GoToScene(
+            "CemeteryMausoleum");
+    };
+    EnterRoom("CemeteryZoneA");
+    travel();
+    QuitDuringTheFadeAndResume();
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "CemeteryZoneA");
+    EXPECT_TRUE(ItemsManager::ContainsItem(Cemetery::DeadBodyTrashcan));
+    EXPECT_TRUE(Tools::GetPrefBool(P::DeadBodyInTrashcan));
+    EXPECT_FALSE(Tools::GetPrefBool(PrefsKeys::Lost));
+    EXPECT_TRUE(SoundsManager::Instance()->IsPlaying(MusicFx::LoopBirds)) << "the zone's birds sing again";
+    travel();
+    RunSeconds(1.5f);
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "CemeteryMausoleum");
+    EXPECT_FALSE(SoundsManager::Instance()->IsPlaying(MusicFx::LoopBirds));
 }
 
 TEST_F(CementeryRoomsTest, EveryTriggerOfTheScriptReachesAnOperation) { EXPECT_GT(RoomTest::CheckScriptTriggers(), 0); }

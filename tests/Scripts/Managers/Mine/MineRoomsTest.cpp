@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -18,6 +19,7 @@
 #include "Scripts/Constants/Prefs/PrefsKeys.h"
 #include "Scripts/Constants/Prefs/PrefsKeysMine.h"
 #include "Scripts/Constants/Scenes.h"
+#include "Scripts/Managers/Mine/MineBeachCliffManager.h"
 #include "Scripts/Managers/Mine/MineCliffManager.h"
 #include "Scripts/Managers/Mine/MineEntranceManager.h"
 #include "Scripts/Managers/Mine/MineMapManager.h"
@@ -236,6 +238,61 @@ TEST_F(MineRoomsTest, TheMapTakesAPendingKillingToTheFinishWithItsOwnKey) {
     map->GoToZoneA();
     EXPECT_EQ(Tools::GetPrefString(PrefsKeys::LostKey, ""), "mission.lost.7");
     EXPECT_FALSE(General::ShowingModal);
+}
+
+// A quit while the curtain closes resumes where the cart stood, whichever way it was leaving by;
+// the journey made again moves the cart as before.
+TEST_F(MineRoomsTest, AQuitOnAJourneyResumesWhereTheCartStood) {
+    ItemsManager::SaveItem(Mine::Map);
+    ItemsManager::SaveItem(Mine::Mameluke);
+    for (const char* found : {P::ZoneADiscovered, P::ZoneBDiscovered, P::CliffDiscovered, P::CollapseDiscovered})
+        Tools::SetPrefBool(found, true);
+    Tools::SetPrefBool(P::RopeInCliff, true);
+    auto map = [](void (MineMapManager::*go)()) {
+        return [go] {
+            Engine::GameObject::FindObjectOfType<MineBaseManager>()->ShowMap();
+            (Engine::GameObject::FindObjectOfType<MineMapManager>()->*go)();
+        };
+    };
+    auto road = [](void (MineRoadManager::*path)()) {
+        return [path] { (Engine::GameObject::FindObjectOfType<MineRoadManager>()->*path)(); };
+    };
+    struct Journey {
+        const char* what;
+        const char* from;
+        int node;  // where the cart stands
+        std::function<void()> go;
+        const char* to;
+        int arrives;
+    };
+    const std::vector<Journey> journeys{
+        {"by map between places", Scenes::MineZoneA, 17, map(&MineMapManager::GoToZoneB), Scenes::MineZoneB, 20},
+        {"by map from the maze", Scenes::MineRoad, 5, map(&MineMapManager::GoToCollapse), Scenes::MineCollapse, 18},
+        {"by map out of the mine", Scenes::MineCliff, 19, map(&MineMapManager::GoToEntrance), Scenes::MineEntrance, 0},
+        {"a tunnel to a junction", Scenes::MineRoad, 1, road(&MineRoadManager::ClickLeft), Scenes::MineRoad, 2},
+        {"a tunnel to a place", Scenes::MineRoad, 3, road(&MineRoadManager::Click2Right), Scenes::MineZoneA, 17},
+        {"into the mine", Scenes::MineEntrance, 0,
+         [] { Engine::GameObject::FindObjectOfType<MineEntranceManager>()->ToMine(); }, Scenes::MineRoad, 1},
+        {"up the rope", Scenes::MineBeachCliff, 0,
+         [] { Engine::GameObject::FindObjectOfType<MineBeachCliffManager>()->ClickRope(); }, Scenes::MineCliff, 19},
+        {"down the rope", Scenes::MineCliff, 19,
+         [] { Engine::GameObject::FindObjectOfType<MineCliffManager>()->ClickCliff(); }, Scenes::MineBeachCliff, 0},
+    };
+    for (const Journey& j : journeys) {
+        SCOPED_TRACE(j.what);
+        Tools::SetPrefInt(P::CurrentNode, j.node);
+        EnterRoom(j.from);
+        RunSeconds(1.0f);
+        ASSERT_EQ(Engine::SceneManager::GetActiveScene().name(), j.from);
+        j.go();
+        QuitDuringTheFadeAndResume();
+        EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), j.from);
+        EXPECT_EQ(Tools::GetPrefInt(P::CurrentNode, -1), j.node);
+        j.go();
+        RunSeconds(3.0f);
+        EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), j.to);
+        EXPECT_EQ(Tools::GetPrefInt(P::CurrentNode, -1), j.arrives);
+    }
 }
 
 TEST_F(MineRoomsTest, EveryTriggerOfTheScriptReachesAnOperation) { EXPECT_GT(RoomTest::CheckScriptTriggers(), 0); }

@@ -16,6 +16,7 @@
 #include "Scripts/Managers/NationalPark/NationalParkBathroomManager.h"
 #include "Scripts/Managers/NationalPark/NationalParkCampManager.h"
 #include "Scripts/Managers/NationalPark/NationalParkGeyserBaseManager.h"
+#include "Scripts/Managers/NationalPark/NationalParkMapManager.h"
 #include "Scripts/Managers/NationalPark/NationalParkRiverManager.h"
 #include "Scripts/Model/ItemsManager.h"
 #include "Scripts/Utils/Tools.h"
@@ -50,6 +51,28 @@ protected:
     }
     static float Stored(const char* cloud) { return Tools::GetPrefFloat(cloud, -99.0f); }
 };
+
+// The map changes nothing before the player arrives: a quit on the way resumes where the journey
+// began, with the canoe still on its trailer, and the journey goes on from there.
+TEST_F(NationalParkRoomsTest, AQuitOnAMapJourneyResumesWhereItBeganAndTheJourneyGoesOn) {
+    ItemsManager::SaveItem(NationalPark::Map);
+    ItemsManager::SaveItem(NationalPark::CanoeWheel);
+    auto travel = [] {
+        Engine::GameObject::FindObjectOfType<NationalParkBaseManager>()->ShowMap();
+        Engine::GameObject::FindGlobal(NationalParkMapManager::kMapModal)
+            ->GetComponent<NationalParkMapManager>()
+            ->GoToScene("NationalParkCamp");
+    };
+    EnterRoom("NationalParkTrail");
+    travel();
+    QuitDuringTheFadeAndResume();
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "NationalParkTrail");
+    EXPECT_EQ(ItemsManager::GetItems(), (std::vector<std::string>{NationalPark::Map, NationalPark::CanoeWheel}));
+    EXPECT_EQ(Engine::GameObject::FindGlobal(NationalParkMapManager::kMapModal), nullptr);
+    travel();
+    RunSeconds(1.5f);
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "NationalParkCamp");
+}
 
 TEST_F(NationalParkRoomsTest, EveryTriggerOfTheScriptReachesAnOperation) { EXPECT_GT(RoomTest::CheckScriptTriggers(), 0); }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Engine/GameObject.h"
@@ -19,6 +20,7 @@
 #include "Scripts/Managers/Rocketry/RocketryAlleyManager.h"
 #include "Scripts/Managers/Rocketry/RocketryCityManager.h"
 #include "Scripts/Managers/Rocketry/RocketryClubExteriorManager.h"
+#include "Scripts/Managers/Rocketry/RocketryClubInteriorManager.h"
 #include "Scripts/Managers/Rocketry/RocketryClubTestSiteManager.h"
 #include "Scripts/Managers/Rocketry/RocketryConstruction2Manager.h"
 #include "Scripts/Managers/Rocketry/RocketryConstruction5Manager.h"
@@ -262,9 +264,10 @@ TEST_F(RocketryRoomsTest, TheScaffoldRidesOneLevelPerTapAndReopensOnArrival) {
     control->GoUp();
     control->GoUp();  // taps during the ride are ignored
     control->Close();
-    EXPECT_EQ(Tools::GetPrefInt(K::ScaffoldPosition, 1), 2);
+    EXPECT_EQ(Tools::GetPrefInt(K::ScaffoldPosition, 1), 1) << "written on arrival";
     RunSeconds(1.5f);
     EXPECT_EQ(Scene(), "RocketryConstruction2");
+    EXPECT_EQ(Tools::GetPrefInt(K::ScaffoldPosition, 1), 2);
     EXPECT_FALSE(Tools::GetPrefBool(K::MovingWithScaffold));
     control = Manager<RocketryScaffoldControl>();
     ASSERT_NE(control, nullptr) << "the arriving floor opens the control again";
@@ -460,6 +463,127 @@ TEST_F(RocketryRoomsTest, TheConeIsAJokeNotAStep) {
     EXPECT_TRUE(Tools::ContainsProgressPref(PrefsKeys::PickedItem + std::string(R::Cone)));
     EXPECT_EQ(Tools::GetMissionPercentage(Missions::Rocketry), 0) << "so no path passes the total";
     EXPECT_TRUE(Active("Spotlights/ConeSpot")) << "its marker stays";
+}
+
+// A quit while the curtain closes resumes in the room left, with nothing of the next place stored;
+// the journey made again then stores it as before.
+TEST_F(RocketryRoomsTest, AQuitInTheCanalsResumesAtTheJunctionLeftWithNothingOfTheWayOnStored) {
+    const std::vector<int> lit{1, 3, 8, 15, 22, 29, 31};
+    Tools::SetPrefIntArray(K::LightsInPosition, lit);
+    for (const auto& [from, tunnel, to] : {std::tuple{30, 2, "a junction"}, std::tuple{30, 0, "a dark tunnel"},
+                                           std::tuple{29, 0, "the club's sewer"}}) {
+        SCOPED_TRACE(to);
+        Tools::SetPrefInt(K::CurrentNode, from);
+        EnterRoom("RocketrySewerRoads");
+        Manager<Maze>()->LoadNexNode(tunnel);
+        QuitDuringTheFadeAndResume();
+        EXPECT_EQ(Scene(), "RocketrySewerRoads");
+        EXPECT_EQ(Tools::GetPrefInt(K::CurrentNode, 0), from);
+        EXPECT_EQ(Active("SceneElements/Light1"), Maze::Follow(from, 0, lit) > 0);
+        EXPECT_EQ(Active("SceneElements/Light3"), Maze::Follow(from, 2, lit) > 0);
+        EXPECT_FALSE(Tools::GetPrefBool(K::ShoutSewer));
+        EXPECT_FALSE(Tools::GetPrefBool(K::ClubSewerDiscovered));
+        EXPECT_FALSE(Tools::GetPrefBool(K::BoatInClub));
+        EXPECT_EQ(Tools::GetPrefIntArray(K::LightsInPosition), lit);
+        EXPECT_FALSE(ItemsManager::ContainsItem(R::ChemicalLights));
+    }
+    Tools::SetPrefBool(K::BoatOnSewer, true);
+    Tools::SetPrefBool(K::BodyOnBoat, true);
+    Manager<Maze>()->LoadNexNode(0);
+    RunSeconds(1.5f);
+    EXPECT_EQ(Scene(), "RocketrySewerClub");
+    EXPECT_TRUE(Tools::GetPrefBool(K::ClubSewerDiscovered));
+    EXPECT_TRUE(ItemsManager::ContainsItem(R::ChemicalLights));
+    EXPECT_TRUE(Tools::GetPrefIntArray(K::LightsInPosition).empty());
+    EXPECT_TRUE(Active("Items/Boat"));
+    EXPECT_TRUE(Active("Items/DeadBody"));
+}
+
+TEST_F(RocketryRoomsTest, AQuitOnTheBoatBetweenTheSewersResumesWithTheBoatWhereThePlayerIs) {
+    for (const char* key : {K::ClubSewerDiscovered, K::BoatOnSewer, K::BoatFixed, K::BoatInflated, K::SandInSewer,
+                            K::BodyOnBoat})
+        Tools::SetPrefBool(key, true);
+    struct Leg {
+        const char* from;
+        std::function<void()> go;
+        bool inClub;  // where the boat lies while the player is in `from`
+        std::vector<const char*> boat;  // what shows it there, with the body on board
+        const char* to;
+    };
+    const std::vector<Leg> legs{
+        {"RocketrySewer", [this] { Manager<RocketrySewerManager>()->ToClub(); }, false,
+         {"SandWater/BoatInflated", "SandWater/DeadBodyBoat"}, "RocketrySewerClub"},
+        {"RocketrySewerClub", [this] { Manager<RocketrySewerClubManager>()->Back(); }, true,
+         {"Items/Boat", "Items/DeadBody"}, "RocketrySewer"},
+    };
+    EnterRoom("RocketrySewer");
+    for (const Leg& leg : legs) {
+        SCOPED_TRACE(leg.from);
+        leg.go();
+        QuitDuringTheFadeAndResume();
+        EXPECT_EQ(Scene(), leg.from);
+        EXPECT_EQ(Tools::GetPrefBool(K::BoatInClub), leg.inClub);
+        for (const char* shown : leg.boat) EXPECT_TRUE(Active(shown)) << shown;
+        leg.go();
+        RunSeconds(1.5f);
+        ASSERT_EQ(Scene(), leg.to);
+        EXPECT_EQ(Tools::GetPrefBool(K::BoatInClub), !leg.inClub);
+    }
+}
+
+TEST_F(RocketryRoomsTest, AQuitDuringAScaffoldRideResumesWithThePlayerAndTheScaffoldOnOneLevel) {
+    struct Ride {
+        const char* from;
+        int level;
+        int step;
+        const char* to;
+    };
+    for (const Ride& r : {Ride{"RocketryAlley", 0, 1, "RocketryConstruction1"},
+                          Ride{"RocketryConstruction1", 1, -1, "RocketryAlley"},
+                          Ride{"RocketryConstruction4", 4, 1, "RocketryConstruction5"}}) {
+        SCOPED_TRACE(r.from);
+        Tools::SetPrefInt(K::ScaffoldPosition, r.level);
+        EnterRoom(r.from);
+        ASSERT_NE(RocketryScaffoldControl::Open(), nullptr);
+        auto ride = [&] {
+            auto* control = Manager<RocketryScaffoldControl>();
+            r.step > 0 ? control->GoUp() : control->GoDown();
+        };
+        ride();
+        QuitDuringTheFadeAndResume();
+        EXPECT_EQ(Scene(), r.from);
+        EXPECT_EQ(Tools::GetPrefInt(K::ScaffoldPosition, 1), r.level);
+        EXPECT_TRUE(Active("SceneElements/Scaffold")) << "the scaffold hangs where the player stands";
+        EXPECT_FALSE(Tools::GetPrefBool(K::MovingWithScaffold));
+        EXPECT_FALSE(Tools::ContainsProgressPref(K::SandInScaffoldInFifth));
+        EXPECT_EQ(Manager<RocketryScaffoldControl>(), nullptr) << "no ride arrived to reopen it";
+        // the ride again
+        ASSERT_NE(RocketryScaffoldControl::Open(), nullptr);
+        ride();
+        RunSeconds(1.5f);
+        EXPECT_EQ(Scene(), r.to);
+        EXPECT_EQ(Tools::GetPrefInt(K::ScaffoldPosition, 1), r.level + r.step);
+        EXPECT_TRUE(Active("SceneElements/Scaffold"));
+        EXPECT_EQ(Manager<RocketryScaffoldControl>() != nullptr, r.level + r.step > 0) << "a floor reopens it";
+        if (Manager<RocketryScaffoldControl>()) Manager<RocketryScaffoldControl>()->Close();
+    }
+    EXPECT_TRUE(Tools::ContainsProgressPref(K::SandInScaffoldInFifth));
+}
+
+TEST_F(RocketryRoomsTest, AQuitClimbingOutOfTheClubResumesInsideWithTheLadderInHand) {
+    Held(R::Ladder);
+    EnterRoom("RocketryClubInterior");
+    Manager<RocketryClubInteriorManager>()->Entrance();
+    QuitDuringTheFadeAndResume();
+    EXPECT_EQ(Scene(), "RocketryClubInterior");
+    EXPECT_TRUE(ItemsManager::ContainsItem(R::Ladder));
+    EXPECT_FALSE(Tools::GetPrefBool(K::LadderUsedClub));
+    Manager<RocketryClubInteriorManager>()->Entrance();
+    RunSeconds(1.5f);
+    ASSERT_EQ(Scene(), "RocketryClubExterior");
+    EXPECT_FALSE(ItemsManager::ContainsItem(R::Ladder));
+    EXPECT_TRUE(Tools::GetPrefBool(K::LadderUsedClub));
+    EXPECT_TRUE(Active("Items/Ladder"));
 }
 
 }  // namespace
