@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "App/LineEditor.h"
+#include "App/RichText.h"
 #include "Engine/AppState.h"
 #include "Engine/EngineLog.h"
 #include "Engine/World.h"
@@ -158,6 +159,7 @@ void Runner::ShowAnswer(const CommandInterpreter::Result& result, std::vector<st
 int Runner::Play(std::istream& in, std::ostream& out, bool prompt) {
     if (!Start(out)) return 2;
     interpreter_->SetAnswering(true);
+    interpreter_->SetTextAttributes(prompt && RichText::TerminalHasAttributes());
     auto view = interpreter_->View();
     for (auto& l : view) out << l << "\n";
     // A player at the terminal gets the line editor; piped input is read as it comes.

@@ -18,6 +18,9 @@ TEST_F(DialogCommandsTest, AConversationPlaysThroughTapsChoicesAndTheMenuUntilIt
         "expect dialog guard.hello\n"  // several expectations read the same command
         "tap Guard\n"
         "expect options guard.options\n"
+        "# a tap on the menu would take whichever choice lies under it\n"
+        "expect refused next\n"
+        "expect options guard.options\n"
         "choose 1\n"
         "expect dialog guard.ask.rig\n"
         "# the first line stays 10 s; a tap moves on, and the control line goes back to the menu\n"
@@ -54,6 +57,8 @@ TEST_F(DialogCommandsTest, CommandsThatDoNotFitWhatShowsFailClearly) {
         {"next\n", "nothing to advance"},
         {"choose 1\n", "no option menu shows"},
         {"tap Guard\ntap Guard\nchoose 3\n", "choose takes a number from 1 to 2: 1. Ask about the rig, 2. Leave"},
+        // The guard has said hello by now: the first tap brings the menu.
+        {"tap Guard\nnext\n", "choose an option: choose N (1. Ask about the rig, 2. Leave)"},
         {"tap Barrel\nexpect shout lamp.off\n", "expected the shout \"lamp.off\", shown since the last command: barrel.closed"},
         {"tap Barrel\nwait 1\nexpect shout barrel.closed\n", "shown since the last command: none"},
     };
