@@ -332,7 +332,8 @@ CommandInterpreter::Result CommandInterpreter::TapAndSettle(Engine::GameObject& 
         point = at.point;
     }
     // A scene object ignores taps while the room holds its actions: the game would not have it.
-    const auto busyView = IgnoresTaps(target) ? std::optional(View()) : std::nullopt;
+    // Inside a step the frames that would tell come later: no judgement there.
+    const auto busyView = !stepping_ && IgnoresTaps(target) ? std::optional(View()) : std::nullopt;
     if (point)
         Engine::PointerInput::TapAt(*point);
     else

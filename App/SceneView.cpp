@@ -229,7 +229,10 @@ std::string NameText(const Engine::GameObject& o) {
 // first, then its label, its key's text, its own text, its name's.
 std::string DisplayOf(Engine::GameObject& o, Kind kind, const Place& at) {
     if (kind == Kind::Text) return o.GetComponent<Engine::Text>()->text;
-    if (std::string text = DisplayNames::Current().Scoped(at.scene, at.mission, PathOf(o)); !text.empty()) return text;
+    // Names for one room or mission are for the room's own objects, not the HUD's over it.
+    const bool own = o.scene() && o.scene()->name() == at.scene;
+    const std::string scoped = DisplayNames::Current().Scoped(own ? at.scene : "", own ? at.mission : "", PathOf(o));
+    if (!scoped.empty()) return scoped;
     if (kind == Kind::Button || kind == Kind::Toggle) {
         if (std::string label = LabelText(o); !label.empty()) return label;
         return NameText(o);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
+#include "Scripts/Constants/General.h"
 #include "tests/App/TestRoomRunnerFixture.h"
 
 namespace {
@@ -68,6 +70,24 @@ TEST_F(DialogCommandsTest, CommandsThatDoNotFitWhatShowsFailClearly) {
         EXPECT_EQ(Run(c.script, out), 1) << out;
         EXPECT_TRUE(EngineTest::Contains(out, c.failure)) << out;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// While the room holds its actions a tap on a scene object goes unanswered: the game refuses it.
+TEST_F(DialogCommandsTest, ATapWhileTheRoomHoldsItsActionsIsRefusedAsBusy) {
+    App::Runner runner(Options());
+    std::ostringstream started;
+    ASSERT_TRUE(runner.Start(started)) << started.str();
+    General::ActionsInactive = true;
+    const auto busy = runner.interpreter().Execute("tap Barrel");
+    EXPECT_TRUE(busy.refused);
+    EXPECT_TRUE(EngineTest::Contains(busy.message, "the room is busy")) << busy.message;
+    EXPECT_TRUE(runner.interpreter().Execute("expect refused tap Barrel").ok);
+    General::ActionsInactive = false;
+    EXPECT_FALSE(runner.interpreter().Execute("expect refused tap Barrel").ok) << "the barrel answers again";
 }
 
 }  // namespace
