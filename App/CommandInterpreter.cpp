@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -13,6 +14,7 @@
 #include "App/ItemCommands.h"
 #include "App/OnlineCommands.h"
 #include "App/PrefCommands.h"
+#include "App/RichText.h"
 #include "App/ScreenCommands.h"
 #include "App/SceneView.h"
 #include "App/TapPoint.h"
@@ -32,9 +34,11 @@
 #include "Engine/Toggle.h"
 #include "Engine/World.h"
 #include "Scripts/Model/GridItem.h"
+#include "Scripts/Model/Interactable.h"
 #include "Scripts/Model/GridManager.h"
 #include "Scripts/Model/ItemsManager.h"
 #include "Scripts/Singletons/HUD.h"
+#include "Scripts/Constants/General.h"
 
 namespace App {
 
@@ -86,11 +90,8 @@ Engine::GameObject* FindAny(Engine::World& world, const std::string& nameOrPath)
     return found;
 }
 
-// An item as the player knows it: its display text, else its id.
-std::string ItemName(const std::string& id) {
-    const std::string text = SceneView::DisplayText(id);
-    return text.empty() ? id : text;
-}
+// An item as the view shows it: "Iron rod [IronRod]".
+std::string ItemName(const std::string& id) { return SceneView::Labelled(id); }
 
 std::string Selected() {
     GridManager* grid = HUD::Exists() ? HUD::Instance()->gridManager.Get() : nullptr;
@@ -137,6 +138,14 @@ struct Snapshot {
         return lines;
     }
 };
+
+// Whether the scene object a tap on `target` reaches ignores taps now.
+bool IgnoresTaps(const Engine::GameObject& target) {
+    for (const Engine::GameObject* o = &target; o; o = o->parent())
+        if (const auto* i = o->GetComponent<Interactable>())
+            return HUD::FadingOut || (General::ActionsInactive && !i->answersWhileInactive);
+    return false;
+}
 
 // The control of a `set` command, or null.
 Engine::Selectable* ValueControl(Engine::GameObject& o) {
@@ -263,7 +272,14 @@ std::vector<std::string> CommandInterpreter::View() {
     add(view.WindowLines());
     add(ViewSources(windowSources_));
     add(ViewSources(viewSources_));
+    for (std::string& line : lines) line = RichText::Render(line, attributes_);
     return lines;
+}
+
+void CommandInterpreter::Render(Result& result) const {
+    result.message = RichText::Render(result.message, attributes_);
+    for (std::string& line : result.happened) line = RichText::Render(line, attributes_);
+    for (std::string& line : result.cues) line = RichText::Render(line, attributes_);
 }
 
 CommandInterpreter::Result CommandInterpreter::Execute(const std::string& line) {
@@ -277,12 +293,16 @@ CommandInterpreter::Result CommandInterpreter::Run(const std::vector<std::string
     const bool reads = Reads(words[0]);
     std::optional<Snapshot> before;
     if (answering_ && !reads) before = Snapshot::Take(*this);
+    // What was heard before this command (while the game loaded) is no part of what it did.
+    if (!reads) TakeCues();
     Result result = it->second.handler(std::vector<std::string>(words.begin() + 1, words.end()));
-    for (auto& cue : TakeCues()) result.cues.push_back(cue);
-    if (!result.cues.empty()) recentCues_ = result.cues;
-    else if (!reads) recentCues_.clear();
+    if (!reads) {
+        for (auto& cue : TakeCues()) result.cues.push_back(cue);
+        recentCues_ = result.cues;
+    }
     if (before && result.ok && result.message.empty() && result.happened.empty())
         result.happened = Snapshot::Happened(*before, Snapshot::Take(*this), result.cues);
+    Render(result);
     return result;
 }
 
@@ -324,18 +344,26 @@ Engine::GameObject* CommandInterpreter::Resolve(const std::string& name, std::st
 }
 
 CommandInterpreter::Result CommandInterpreter::TapAndSettle(Engine::GameObject& target, const std::string& name) {
+    std::optional<Engine::Vector2> point;
     if (!target.area) {
         // No raycast finds it, so only a full-screen panel in front can cover it.
         if (Engine::GameObject* cover = SceneView::Of(world_).CoverOver(target))
             return Result::Refuse("\"" + name + "\" is covered by \"" + cover->name() + "\"");
-        if (!Engine::PointerInput::Tap(target)) return Result::Refuse("\"" + name + "\" does not take taps");
-        Settle();
-        return Result{};
+        if (!Engine::PointerInput::TakesPointer(target)) return Result::Refuse("\"" + name + "\" does not take taps");
+    } else {
+        const TapPoint::Found at = TapPoint::Of(target);
+        if (!at.point) return Result::Refuse(TapPoint::Refusal(at, name));
+        point = at.point;
     }
-    const TapPoint::Found at = TapPoint::Of(target);
-    if (!at.point) return Result::Refuse(TapPoint::Refusal(at, name));
-    Engine::PointerInput::TapAt(*at.point);
+    // A scene object ignores taps while the room holds its actions: the game would not have it.
+    // Inside a step the frames that would tell come later: no judgement there.
+    const auto busyView = !stepping_ && IgnoresTaps(target) ? std::optional(View()) : std::nullopt;
+    if (point)
+        Engine::PointerInput::TapAt(*point);
+    else
+        Engine::PointerInput::Tap(target);
     Settle();
+    if (busyView && *busyView == View()) return Result::Refuse("the room is busy: \"" + name + "\" takes no taps now");
     return Result{};
 }
 

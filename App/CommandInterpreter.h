@@ -65,6 +65,9 @@ public:
     // Whether each command works out what came of it (Result::happened): the terminal game and a
     // verbose run show it.
     void SetAnswering(bool on) { answering_ = on; }
+    // Whether texts keep bold and italic as terminal attributes (the terminal game on a terminal
+    // that has them); otherwise their markup is dropped.
+    void SetTextAttributes(bool on) { attributes_ = on; }
 
     // The terminal game in real time: a command's settle runs its frames at the frame rate, for
     // a moment only (kAnswerSeconds at most), so that game time is never skipped; the game goes on
@@ -109,6 +112,8 @@ private:
     Result Expect(const std::vector<std::string>& args);
     Result Run(const std::vector<std::string>& words);
     std::vector<std::string> ViewSources(const std::vector<std::function<std::vector<std::string>()>>& sources);
+    // What the command says and shows, with the texts' markup rendered.
+    void Render(Result& result) const;
 
     Engine::World& world_;
     std::map<std::string, Command> commands_;
@@ -117,6 +122,7 @@ private:
     std::vector<std::function<std::vector<std::string>()>> viewSources_, heldSources_, windowSources_;
     std::vector<std::string> recentCues_;  // the cues of the last command that let time pass
     bool answering_ = false;
+    bool attributes_ = false;
     bool stepping_ = false;  // a command given to "step": its gesture only, no settling
     bool realTime_ = false;
 };

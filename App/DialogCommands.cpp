@@ -122,6 +122,9 @@ void DialogCommands::Register(CommandInterpreter& interpreter) {
         DialogController* d = Controller();
         if (!d || !(d->ShowingDialog || d->Shouting || d->ShowingOptions))
             return Result::Refuse("nothing to advance: no line, shout or option menu shows");
+        // A tap on an option menu would take whichever choice lies under it: the player chooses.
+        if (d->ShowingOptions && !d->Shouting)
+            return Result::Refuse("choose an option: choose N (" + Numbered(d->ShownChoices()) + ")");
         // A player reads the line before tapping: past the guard against hasty taps.
         const float read = d->lineTime + DialogController::kTapGuardSeconds - Engine::Time::realtimeSinceStartup();
         if (read > 0.0f) interpreter.Advance(read + CommandInterpreter::kFrameSeconds);

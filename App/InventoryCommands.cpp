@@ -44,7 +44,7 @@ std::vector<std::string> InSlotOrder() {
 std::string Listed(const std::vector<std::string>& items) {
     if (items.empty()) return "empty";
     std::string out;
-    for (const std::string& item : items) out += (out.empty() ? "" : ", ") + item;
+    for (const std::string& item : items) out += (out.empty() ? "" : ", ") + SceneView::Labelled(item);
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "App/SceneView.h"
 #include "App/TapPoint.h"
 #include "Engine/GameObject.h"
 #include "Engine/PointerInput.h"
@@ -32,9 +33,10 @@ GridItem* SlotOf(const std::string& item) {
     return slot ? slot->GetComponent<GridItem>() : nullptr;
 }
 
+// Items as the view shows them: "Iron rod [IronRod], Barrel".
 std::string Joined(const Items& items) {
     std::string out;
-    for (const std::string& item : items) out += (out.empty() ? "" : ", ") + item;
+    for (const std::string& item : items) out += (out.empty() ? "" : ", ") + SceneView::Labelled(item);
     return out;
 }
 
@@ -90,9 +92,13 @@ struct Outcome {
         for (const char* name : kWindows)
             if (Engine::GameObject::FindGlobal(name)) notes.push_back("window: " + std::string(name));
         GridManager* grid = hud ? hud->gridManager.Get() : nullptr;
-        if (grid && grid->selectedItem) notes.push_back("selected: " + grid->selectedItem->itemName);
+        if (grid && grid->selectedItem) notes.push_back("selected: " + SceneView::Labelled(grid->selectedItem->itemName));
     }
-    std::string Text() const { return notes.empty() ? ItemCommands::kNothing : Joined(notes); }
+    std::string Text() const {
+        std::string out;
+        for (const std::string& note : notes) out += (out.empty() ? "" : ", ") + note;
+        return notes.empty() ? ItemCommands::kNothing : out;
+    }
 };
 
 std::string Label(const Engine::Ref<Engine::Text>& text) { return text ? text->text : std::string(); }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "App/LineEditor.h"
+#include "App/RichText.h"
 #include "Engine/AppState.h"
 #include "Engine/EngineLog.h"
 #include "Engine/World.h"
@@ -201,6 +202,7 @@ void Runner::ShowChanges(std::vector<std::string>& view, std::vector<std::string
 int Runner::Play(std::istream& in, std::ostream& out, bool terminal) {
     if (!Start(out)) return 2;
     interpreter_->SetAnswering(true);
+    interpreter_->SetTextAttributes(terminal && RichText::TerminalHasAttributes());
     out << kGreeting;
     auto view = interpreter_->View();
     for (auto& l : view) out << l << "\n";

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <tuple>
 
+#include "App/DisplayNames.h"
+#include "App/RichText.h"
 #include "App/TapPoint.h"
 #include "Engine/Button.h"
 #include "Engine/Canvas.h"
@@ -103,11 +105,16 @@ std::string LabelText(Engine::GameObject& o) {
     return {};
 }
 
-// A text drawn under a later sibling that says the same (a drop shadow): the player reads it once.
+// A drop shadow's offset at most: a text this near a later sibling that says the same is its shadow.
+constexpr float kShadowReach = 8.0f;
+
+// A text drawn under a later sibling that says the same at about the same place (a drop
+// shadow): the player reads it once. Equal texts apart ("01" days and "01" minutes) both show.
 bool Shadowed(const Engine::GameObject& o) {
     const Engine::GameObject* parent = o.parent();
     const auto* own = o.GetComponent<Engine::Text>();
     if (!parent || !own) return false;
+    const Engine::Vector3 at = o.transform().position();
     bool later = false;
     for (size_t i = 0; i < parent->childCount(); ++i) {
         const Engine::GameObject* sibling = parent->GetChild(i);
@@ -116,9 +123,21 @@ bool Shadowed(const Engine::GameObject& o) {
             continue;
         }
         const auto* t = sibling->GetComponent<Engine::Text>();
-        if (later && t && sibling->activeInHierarchy() && t->IsVisible() && t->text == own->text) return true;
+        if (!later || !t || !sibling->activeInHierarchy() || !t->IsVisible() || t->text != own->text) continue;
+        const Engine::Vector3 there = sibling->transform().position();
+        if (std::abs(there.x - at.x) <= kShadowReach && std::abs(there.y - at.y) <= kShadowReach) return true;
     }
     return false;
+}
+
+// A text that repeats another one shown elsewhere (the tutorial's copy of the pointer label).
+bool Copy(const Engine::GameObject& o) {
+    const std::string original = DisplayNames::Current().CopyOf(o.name());
+    if (original.empty()) return false;
+    const Engine::GameObject* other = Engine::GameObject::FindGlobal(original);
+    const auto* mine = o.GetComponent<Engine::Text>();
+    const auto* theirs = other ? other->GetComponent<Engine::Text>() : nullptr;
+    return mine && theirs && theirs->IsVisible() && theirs->text == mine->text;
 }
 
 // The conversation's widgets: the dialog's own lines show them.
@@ -195,18 +214,33 @@ std::optional<Kind> KindOf(const Engine::GameObject& o, bool ui) {
     return std::nullopt;
 }
 
-std::string DisplayOf(Engine::GameObject& o, Kind kind) {
-    switch (kind) {
-        case Kind::Text: return o.GetComponent<Engine::Text>()->text;
-        case Kind::Button:
-        case Kind::Toggle:
-            if (std::string label = LabelText(o); !label.empty()) return label;
-            return TableText(o.name());
-        default: break;
+// Where an entry is: the room and its mission, for names given to one room or mission only.
+struct Place {
+    std::string scene, mission;
+};
+
+// An object's display text by its name: the text table's entry, else the view's name for it.
+std::string NameText(const Engine::GameObject& o) {
+    if (std::string text = TableText(o.name()); !text.empty()) return text;
+    return DisplayNames::Current().Plain(o.name());
+}
+
+// The display text as written, markup and all: the view's name for the object in this place
+// first, then its label, its key's text, its own text, its name's.
+std::string DisplayOf(Engine::GameObject& o, Kind kind, const Place& at) {
+    if (kind == Kind::Text) return o.GetComponent<Engine::Text>()->text;
+    // Names for one room or mission are for the room's own objects, not the HUD's over it.
+    const bool own = o.scene() && o.scene()->name() == at.scene;
+    const std::string scoped = DisplayNames::Current().Scoped(own ? at.scene : "", own ? at.mission : "", PathOf(o));
+    if (!scoped.empty()) return scoped;
+    if (kind == Kind::Button || kind == Kind::Toggle) {
+        if (std::string label = LabelText(o); !label.empty()) return label;
+        return NameText(o);
     }
-    if (auto* i = o.GetComponent<Interactable>(); i && !i->key.empty()) return TableText(i->key);
+    if (auto* i = o.GetComponent<Interactable>(); i && !i->key.empty())
+        if (std::string text = TableText(i->key); !text.empty()) return text;
     if (auto* t = o.GetComponent<Engine::Text>(); t && t->IsVisible()) return t->text;
-    return TableText(o.name());
+    return NameText(o);
 }
 
 // The window a full-screen panel belongs to: up through parents that hold nothing else (a
@@ -218,13 +252,12 @@ Engine::GameObject* WindowRoot(Engine::GameObject* panel) {
     return w;
 }
 
-// The mission whose room the scene is: the longest mission name it begins with.
-std::string MissionOf(const std::string& scene) {
-    std::string found;
-    for (const char* mission : Missions::All) {
-        const std::string m = mission;
-        if (scene.rfind(m, 0) == 0 && m.size() > found.size()) found = m;
-    }
+// A window without a backdrop (a tuner over a keypad): the topmost active root the view's names
+// list as one.
+Engine::GameObject* BareWindow(const std::vector<Engine::GameObject*>& roots) {
+    Engine::GameObject* found = nullptr;
+    for (Engine::GameObject* root : roots)
+        if (root->activeInHierarchy() && DisplayNames::Current().IsWindow(root->name())) found = root;
     return found;
 }
 
@@ -275,10 +308,10 @@ const char* KindWord(Kind kind) {
 }
 
 std::string Line(const Entry& e) {
-    if (e.kind == Kind::Text) return std::string("text: ") + e.name + ": " + e.display;
+    if (e.kind == Kind::Text) return std::string("text: ") + e.name + ": " + e.rich;
     std::string line = KindWord(e.kind);
     if (!e.interactable) line += " (off)";
-    line += ": " + e.Label();
+    line += ": " + (e.display.empty() || e.display == e.name ? e.name : e.rich + " [" + e.name + "]");
     if (!e.state.empty()) line += " = " + e.state;
     return line;
 }
@@ -286,6 +319,21 @@ std::string Line(const Entry& e) {
 }  // namespace
 
 std::string SceneView::DisplayText(const std::string& key) { return TableText(key); }
+
+std::string SceneView::MissionOf(const std::string& scene) {
+    // The longest mission name it begins with.
+    std::string found;
+    for (const char* mission : Missions::All) {
+        const std::string m = mission;
+        if (scene.rfind(m, 0) == 0 && m.size() > found.size()) found = m;
+    }
+    return found;
+}
+
+std::string SceneView::ControlText(Engine::GameObject& object, const std::string& scene) {
+    const bool labelled = object.GetComponent<Engine::Button>() || object.GetComponent<Engine::Toggle>();
+    return RichText::Plain(DisplayOf(object, labelled ? Kind::Button : Kind::Tap, {scene, MissionOf(scene)}));
+}
 
 std::string SceneView::Labelled(const std::string& id) {
     const std::string text = TableText(id);
@@ -300,8 +348,10 @@ std::string SceneView::Entry::Label() const {
 SceneView SceneView::Of(Engine::World& world) {
     SceneView view;
     view.scene = world.ActiveScene().name();
-    if (const std::string mission = MissionOf(view.scene); !mission.empty()) {
+    const Place at{view.scene, MissionOf(view.scene)};
+    if (const std::string& mission = at.mission; !mission.empty()) {
         view.title = TableText(view.scene);
+        if (view.title.empty()) view.title = DisplayNames::Current().Plain(view.scene);
         if (view.title.empty()) view.title = TableText(mission + "MissionTitle");
         if (view.title.empty()) view.title = mission;
     }
@@ -315,8 +365,10 @@ SceneView SceneView::Of(Engine::World& world) {
     };
     std::vector<Placed> placed;
     size_t order = 0;
+    std::vector<Engine::GameObject*> roots;
     for (Engine::Scene* scene : world.LoadedScenes())
-        for (auto* root : scene->GetRootGameObjects())
+        for (auto* root : scene->GetRootGameObjects()) {
+            roots.push_back(root);
             root->VisitDepthFirst(
                 [&](Engine::GameObject& o) {
                     const Engine::Canvas* canvas = Engine::Canvas::Over(o);
@@ -327,6 +379,7 @@ SceneView SceneView::Of(Engine::World& world) {
                     if (canvas && !canvas->enabled()) placed.back().object = nullptr;  // draws nothing
                 },
                 true);
+        }
     const Placed* cover = nullptr;    // takes every ray: nothing under it is reached
     const Placed* panel = nullptr;    // the same, and shows: a window
     for (const Placed& p : placed) {
@@ -336,7 +389,7 @@ SceneView SceneView::Of(Engine::World& world) {
         if (GraphicShows(*p.object) && WindowRoot(p.object)->childCount() > 0 && (!panel || p.rank > panel->rank))
             panel = &p;
     }
-    Engine::GameObject* windowRoot = panel ? WindowRoot(panel->object) : nullptr;
+    Engine::GameObject* windowRoot = panel ? WindowRoot(panel->object) : BareWindow(roots);
     if (windowRoot) {
         view.window = windowRoot->name();
         view.windowObject = windowRoot;
@@ -355,7 +408,7 @@ SceneView SceneView::Of(Engine::World& world) {
         // A button may be a see-through hit area with a label on it.
         const bool labelled = (*kind == Kind::Button || *kind == Kind::Toggle) && !LabelText(o).empty();
         if (!GraphicShows(o) && !labelled) continue;
-        if (*kind == Kind::Text && Shadowed(o)) continue;
+        if (*kind == Kind::Text && (Shadowed(o) || Copy(o))) continue;
         if (!StandsOnScreen(o, p.ui)) continue;
         const bool reachable = *kind <= Kind::Field;
         if (reachable && o.area && !TapPoint::Of(o).point) continue;
@@ -365,7 +418,8 @@ SceneView SceneView::Of(Engine::World& world) {
         e.object = &o;
         e.path = PathOf(o);
         e.name = o.name();
-        e.display = DisplayOf(o, *kind);
+        e.rich = DisplayOf(o, *kind, at);
+        e.display = RichText::Plain(e.rich);
         e.state = ControlState(o, *kind);
         if (auto* s = o.GetComponent<Engine::Selectable>(); s && reachable && *kind != Kind::Tap)
             e.interactable = s->IsInteractable();

@@ -26,7 +26,8 @@ public:
         Engine::Ref<Engine::GameObject> object;
         std::string path;     // from its root: "Items/Barrel"
         std::string name;     // what commands call it: its name, or the shortest path that tells it apart
-        std::string display;  // its display text from the text tables (a text: what it says); may be empty
+        std::string display;  // its display text from the text tables (a text: what it says), without markup; may be empty
+        std::string rich;     // the same as written, with the markup the terminal renders ("<B>...</B>")
         std::string state;    // a control's value: "on", "0.5 (0 to 1)", ...
         bool interactable = true;
         bool inWindow = false;  // part of the open window
@@ -73,6 +74,12 @@ public:
     static std::string DisplayText(const std::string& key);
     // "Iron rod [IronRod]": the display text with the id the commands take; the id alone without one.
     static std::string Labelled(const std::string& id);
+
+    // The display text the view gives `object` as a control or tap of `scene`, without markup,
+    // whether or not it shows now (a button's label when it has one); empty when it has none.
+    static std::string ControlText(Engine::GameObject& object, const std::string& scene);
+    // The mission whose room `scene` is; empty outside the missions.
+    static std::string MissionOf(const std::string& scene);
 
     // RoomLines then WindowLines.
     static std::vector<std::string> Describe(Engine::World& world);

@@ -4,6 +4,7 @@
 
 #include "App/CommandInterpreter.h"
 #include "App/CommandLine.h"
+#include "App/RichText.h"
 #include "Engine/Button.h"
 #include "Engine/GameObject.h"
 #include "Engine/Text.h"
@@ -54,9 +55,11 @@ void ScreenCommands::Register(CommandInterpreter& interpreter) {
         Engine::GameObject* target = Engine::GameObject::FindGlobal(name);
         Engine::Text* text = target ? target->GetComponent<Engine::Text>() : nullptr;
         if (!text) return Result::Fail("there is no shown text \"" + name + "\"");
-        const std::string want = Unescape(args.back());
-        if (text->text == want) return Result{};
-        return Result::Fail("expected \"" + name + "\" to read \"" + Escape(want) + "\", it reads \"" + Escape(text->text) + "\"");
+        // What the player reads: the markup is no part of it.
+        const std::string want = RichText::Plain(Unescape(args.back()));
+        const std::string reads = RichText::Plain(text->text);
+        if (reads == want) return Result{};
+        return Result::Fail("expected \"" + name + "\" to read \"" + Escape(want) + "\", it reads \"" + Escape(reads) + "\"");
     });
     interpreter.AddExpectation("interactable", "expect interactable BUTTON", [](const std::vector<std::string>& args) {
         return ExpectControl(args, true);

@@ -118,6 +118,9 @@ void LocalizationManager::Reload(const std::string& mission) {
 
 void LocalizationManager::ReloadLocalizedText() {
     std::string lang = ReadLanguagePref();
+    // Said once, as the player picks the language, not at every start after.
+    if (lang != fallbackLang && !GetJsonString(lang + "/generic_values.json"))
+        Engine::Debug::LogWarning("No " + lang + "/generic_values.json: the texts are in English");
     Renew().LoadLocalizedText(lang);
 }
 
@@ -130,7 +133,6 @@ void LocalizationManager::LoadLocalizedText(const std::string& lang) {
     std::optional<std::string> text = GetJsonString(file);
     if (text && LoadTable(*text, file)) return;
     if (lang != fallbackLang) {
-        if (!text) Engine::Debug::LogWarning("No " + file + ": the texts are in English");
         const std::string english = std::string(fallbackLang) + "/generic_values.json";
         text = GetJsonString(english);
         if (text && LoadTable(*text, english)) return;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
+#include "Scripts/Constants/General.h"
 #include "tests/App/TestRoomRunnerFixture.h"
 
 namespace {
@@ -17,6 +19,9 @@ TEST_F(DialogCommandsTest, AConversationPlaysThroughTapsChoicesAndTheMenuUntilIt
         "expect pref OilStation CharacterTalkedGuard true\n"
         "expect dialog guard.hello\n"  // several expectations read the same command
         "tap Guard\n"
+        "expect options guard.options\n"
+        "# a tap on the menu would take whichever choice lies under it\n"
+        "expect refused next\n"
         "expect options guard.options\n"
         "choose 1\n"
         "expect dialog guard.ask.rig\n"
@@ -54,6 +59,8 @@ TEST_F(DialogCommandsTest, CommandsThatDoNotFitWhatShowsFailClearly) {
         {"next\n", "nothing to advance"},
         {"choose 1\n", "no option menu shows"},
         {"tap Guard\ntap Guard\nchoose 3\n", "choose takes a number from 1 to 2: 1. Ask about the rig, 2. Leave"},
+        // The guard has said hello by now: the first tap brings the menu.
+        {"tap Guard\nnext\n", "choose an option: choose N (1. Ask about the rig, 2. Leave)"},
         {"tap Barrel\nexpect shout lamp.off\n", "expected the shout \"lamp.off\", shown since the last command: barrel.closed"},
         {"tap Barrel\nwait 1\nexpect shout barrel.closed\n", "shown since the last command: none"},
     };
@@ -63,6 +70,24 @@ TEST_F(DialogCommandsTest, CommandsThatDoNotFitWhatShowsFailClearly) {
         EXPECT_EQ(Run(c.script, out), 1) << out;
         EXPECT_TRUE(EngineTest::Contains(out, c.failure)) << out;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// While the room holds its actions a tap on a scene object goes unanswered: the game refuses it.
+TEST_F(DialogCommandsTest, ATapWhileTheRoomHoldsItsActionsIsRefusedAsBusy) {
+    App::Runner runner(Options());
+    std::ostringstream started;
+    ASSERT_TRUE(runner.Start(started)) << started.str();
+    General::ActionsInactive = true;
+    const auto busy = runner.interpreter().Execute("tap Barrel");
+    EXPECT_TRUE(busy.refused);
+    EXPECT_TRUE(EngineTest::Contains(busy.message, "the room is busy")) << busy.message;
+    EXPECT_TRUE(runner.interpreter().Execute("expect refused tap Barrel").ok);
+    General::ActionsInactive = false;
+    EXPECT_FALSE(runner.interpreter().Execute("expect refused tap Barrel").ok) << "the barrel answers again";
 }
 
 }  // namespace

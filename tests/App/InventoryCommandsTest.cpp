@@ -18,9 +18,9 @@ TEST_F(InventoryCommandsTest, TheTestRoomScriptPlaysPickUpsTheBriefcaseItemUseAn
     std::string out;
     EXPECT_EQ(Run(script.str(), out), 0) << out;
     EXPECT_TRUE(EngineTest::Contains(out, "briefcase closed: empty"));
-    EXPECT_TRUE(EngineTest::Contains(out, "briefcase closed: IronRod, ConcreteBlock"));
+    EXPECT_TRUE(EngineTest::Contains(out, "briefcase closed: Iron rod [IronRod], Concrete block [ConcreteBlock]"));
     EXPECT_TRUE(EngineTest::Contains(out, "A bent rod from the test room.")) << out;
-    EXPECT_TRUE(EngineTest::Contains(out, "selected: ConcreteBlock"));
+    EXPECT_TRUE(EngineTest::Contains(out, "selected: Concrete block [ConcreteBlock]"));
 }
 
 TEST_F(InventoryCommandsTest, AnItemWithoutDescriptionFailsAStrictRunAndOnlyWarnsOtherwise) {
@@ -61,11 +61,11 @@ TEST_F(InventoryCommandsTest, SelectingShowsInTheViewAndAnItemNotHeldIsAClearFai
         const char* seen;
     };
     const Case cases[] = {
-        {"select Ghost", "\"Ghost\" is not in the briefcase (it holds: IronRod)"},
+        {"select Ghost", "\"Ghost\" is not in the briefcase (it holds: Iron rod [IronRod])"},
         {"use Ghost on Barrel", "\"Ghost\" is not in the briefcase"},
         {"view Ghost", "\"Ghost\" is not in the briefcase"},
         {"use IronRod Barrel", "use ITEM on OBJECT"},
-        {"expect item Ghost", "expected \"Ghost\" in the briefcase, it holds: IronRod"},
+        {"expect item Ghost", "expected \"Ghost\" in the briefcase, it holds: Iron rod [IronRod]"},
         {"expect no item IronRod", "expected \"IronRod\" not in the briefcase"},
         {"expect no IronRod", "expect no item ITEM"},
         {"inventory now", "inventory takes nothing"},

@@ -21,7 +21,7 @@ TEST_F(PlayAnswersTest, EveryCommandIsAnsweredWithWhatCameOfIt) {
     std::ostringstream out;
     ASSERT_EQ(runner.Play(in, out, false), 0) << out.str();
     const std::string seen = out.str();
-    for (const char* answer : {"picked up Iron rod\n", "nothing happens\n", "It will not open.\n", "- tap: Iron rod [IronRod]\n"})
+    for (const char* answer : {"picked up Iron rod [IronRod]\n", "nothing happens\n", "It will not open.\n", "- tap: Iron rod [IronRod]\n"})
         EXPECT_TRUE(EngineTest::Contains(seen, answer)) << answer;
 }
 

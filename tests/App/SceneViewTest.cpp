@@ -234,4 +234,27 @@ TEST_F(CoveredViewTest, UnderAFullScreenWindowOnlyTheWindowAndWhatIsAboveItShow)
     EXPECT_TRUE(Contains(cmd.Execute("expect absent Yes").message, "it shows: Yes"));
 }
 
+// Two equal figures apart are two texts; a copy drawn at about the same place is a drop shadow.
+// Markup shows as the words alone, and `expect text` reads them so.
+TEST_F(ViewRoomFixture, ShadowsAreCopiesAtAboutTheSamePlaceAndMarkupIsNotShown) {
+    LoadRoom("Clock", R"({"scene": "Clock", "objects": [
+      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "TitleShadow", "position": [962, 738], "components": [{"type": "Text", "text": "Soon"}]},
+        {"name": "Title", "position": [960, 740], "components": [{"type": "Text", "text": "Soon"}]},
+        {"name": "Days", "position": [510, 600], "components": [{"type": "Text", "text": "01"}]},
+        {"name": "Minutes", "position": [1110, 600], "components": [{"type": "Text", "text": "01"}]},
+        {"name": "Hint", "position": [960, 300], "components": [{"type": "Text", "text": "<B>OPEN</B> the <color=#AE0103>barrel</color>"}]}]}]})");
+    EXPECT_EQ(App::SceneView::Describe(world()),
+              (std::vector<std::string>{"scene: Clock", "text: Title: Soon", "text: Days: 01", "text: Minutes: 01",
+                                        "text: Hint: <B>OPEN</B> the <color=#AE0103>barrel</color>"}));
+    App::CommandInterpreter cmd(world());
+    const auto look = cmd.View();
+    EXPECT_NE(std::find(look.begin(), look.end(), "text: Hint: OPEN the barrel"), look.end());
+    EXPECT_TRUE(cmd.Execute("expect text open the barrel").ok);
+    EXPECT_TRUE(cmd.Execute("expect reads Hint \"OPEN the barrel\"").ok);
+    cmd.SetTextAttributes(true);
+    const auto styled = cmd.View();
+    EXPECT_NE(std::find(styled.begin(), styled.end(), "text: Hint: \x1b[1mOPEN\x1b[22m the barrel"), styled.end());
+}
+
 }  // namespace

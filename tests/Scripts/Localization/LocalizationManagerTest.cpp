@@ -105,7 +105,16 @@ TEST_F(LocalizationTest, ALanguageWithoutATableOfItsOwnFallsBackToEnglish) {
     WriteAsset("en/generic_values.json", Table(R"({"key": "Ok", "value": "OK"})"));
     SetLanguage("pl");
     EXPECT_EQ(Tools::GetString("Ok"), "OK");
-    EXPECT_TRUE(Contains(Warnings().at(0), "pl/generic_values.json"));
+    EXPECT_TRUE(Warnings().empty()) << "a start in a language chosen before says nothing of it";
+    // Choosing it says once that the texts are in English; a new manager after does not again.
+    LocalizationManager::ReloadLocalizedText();
+    ASSERT_EQ(Warnings().size(), 1u);
+    EXPECT_TRUE(Contains(Warnings().at(0), "pl/generic_values.json: the texts are in English"));
+    LocalizationManager::Destroy();  // the next start
+    EXPECT_EQ(Tools::GetString("Ok"), "OK");
+    int told = 0;
+    for (const auto& w : Warnings()) told += Contains(w, "the texts are in English") ? 1 : 0;
+    EXPECT_EQ(told, 1);
     EXPECT_EQ(Errors(), 0);
 
     WriteAsset("tr/generic_values.json", R"({"items": [)");
