@@ -63,25 +63,39 @@ const std::string& Base::id() {
     return id_;
 }
 
-bool Base::Send(const Args& args) {
+bool Base::Send(const Args& args) { return Post(args) == 0; }
+
+uint64_t Base::Post(const Args& args) {
     // Route, argument count and size only: payloads, ids and tokens stay out of the log.
     const std::string json = SimpleCast::Json(Value(args));
     const std::string route = !args.empty() && args[0].IsString() ? *args[0].If<std::string>() : "";
     Log::Info(LogTag::MSG, "--->", WireMessage::LoggedRoute(WireMessage::RouteOf(route)), static_cast<int>(args.size()) - 1,
               static_cast<int>(json.size()));
-    return SendEncrypted(json);
+    return PostEncrypted(json);
 }
 
-bool Base::SendEncrypted(const std::string& data) {
+bool Base::SendEncrypted(const std::string& data) { return PostEncrypted(data) == 0; }
+
+uint64_t Base::PostEncrypted(const std::string& data) {
     const std::string encrypted = AES::Encrypt(data, skey);
     std::lock_guard<std::mutex> lock(msgLock_);
     // While messages wait, a new one waits behind them, so the order holds.
     if (msg_.empty() && IsConnected()) {
         SendString(encrypted);
-        return true;
+        return 0;
     }
-    msg_.push_back(encrypted);
-    return false;
+    return QueueLocked(encrypted);
+}
+
+uint64_t Base::QueueLocked(const std::string& item) {
+    msg_.push_back({++outgoingSerials_, item});
+    return outgoingSerials_;
+}
+
+void Base::Unqueue(uint64_t serial) {
+    if (serial == 0) return;
+    std::lock_guard<std::mutex> lock(msgLock_);
+    std::erase_if(msg_, [serial](const Outgoing& m) { return m.serial == serial; });
 }
 
 void Base::SendString(const std::string& data) {
@@ -92,13 +106,13 @@ bool Base::IsConnected() { return status == Status::open && w && w->connected();
 
 void Base::MsgEnqueue(const std::string& item) {
     std::lock_guard<std::mutex> lock(msgLock_);
-    msg_.push_back(item);
+    QueueLocked(item);
 }
 
 void Base::PurgeQueue() {
     std::lock_guard<std::mutex> lock(msgLock_);
     while (!msg_.empty() && IsConnected()) {
-        SendString(msg_.front());
+        SendString(msg_.front().data);
         msg_.pop_front();
     }
 }
@@ -185,8 +199,24 @@ void Base::OnceSend(const Args& arg, Handler cbk, Failure fail) {
     });
     if (!isNew) return;  // the same request is already waiting: this callback shares its reply
     auto& queue = requests_[route];
-    queue.push_back({key, arg});
+    queue.push_back({key, arg, ++requestSerials_});
+    // The deadline runs from now, however long the request waits before it goes out.
+    double seconds = NetSettings::Current().requestTimeoutSeconds;
+    if (due_) seconds = std::max(0.0, std::chrono::duration<double>(*due_ - Clock::now()).count());
+    ArmDeadline(route, queue.back(), seconds);
     if (queue.size() == 1) StartRequest(route);
+}
+
+void Base::AskWithin(Clock::time_point due, const std::function<void()>& ask) {
+    const std::optional<Clock::time_point> outer = due_;
+    due_ = due;
+    try {
+        ask();
+    } catch (...) {
+        due_ = outer;
+        throw;
+    }
+    due_ = outer;
 }
 
 void Base::StartRequest(const std::string& route) {
@@ -195,31 +225,49 @@ void Base::StartRequest(const std::string& route) {
     Once(route, [this, alive, route](const Args& args) {
         if (alive.lock()) OnRequestReply(route, args);
     });
-    r.written = Send(r.args);
-    if (r.written) ArmDeadline(route, r);
+    r.queued = Post(r.args);
+    r.written = r.queued == 0;
 }
 
-void Base::ArmDeadline(const std::string& route, Request& r) {
+void Base::ArmDeadline(const std::string& route, Request& r, double seconds) {
     Qline* q = Qline::Instance();
     if (!q) return;
     qline_ = q;
     std::weak_ptr<bool> alive = alive_;
-    const std::string key = r.key;
+    const uint64_t serial = r.serial;
     r.deadline = Qline::SetTimeOutRealtime(
-        [this, alive, route, key] {
-            if (!alive.lock()) return;
-            auto it = requests_.find(route);
-            if (it == requests_.end() || it->second.empty() || it->second.front().key != key) return;
-            Request& front = it->second.front();
-            front.deadline = 0;
-            if (front.expired) return;
-            // The route stays busy until the late reply or the close, so that reply never
-            // answers the next request on it.
-            front.expired = true;
-            Log::Warning(LogTag::NET, "request timed out", WireMessage::LoggedRoute(route));
-            invokense_.Pop(key, Reply{false, {}, "timed out"});
+        [this, alive, route, serial] {
+            if (alive.lock()) OnRequestDeadline(route, serial);
         },
-        NetSettings::Current().requestTimeoutSeconds);
+        seconds);
+}
+
+void Base::OnRequestDeadline(const std::string& route, uint64_t serial) {
+    auto it = requests_.find(route);
+    if (it == requests_.end()) return;
+    auto& queue = it->second;
+    auto at = std::find_if(queue.begin(), queue.end(), [serial](const Request& r) { return r.serial == serial; });
+    if (at == queue.end() || at->expired) return;
+    at->deadline = 0;
+    Log::Warning(LogTag::NET, "request timed out", WireMessage::LoggedRoute(route));
+    const std::string key = at->key;
+    const bool front = at == queue.begin();
+    if (front && at->written) {
+        // The route stays busy until the late reply or the close, so that reply never answers
+        // the next request on it.
+        at->expired = true;
+    } else {
+        // It never went out: it leaves the outgoing queue and the route table, and the next
+        // request on its route takes its turn.
+        if (front) {
+            Unqueue(at->queued);
+            Off(route);
+        }
+        queue.erase(at);
+        if (queue.empty()) requests_.erase(it);
+        else if (front) StartRequest(route);
+    }
+    invokense_.Pop(key, Reply{false, {}, "timed out"});
 }
 
 void Base::StopDeadline(Request& r) {
@@ -271,11 +319,11 @@ int Base::FailWrittenRequests() {
 void Base::SocketOnOpen() {
     SetStatus(Status::open);
     PurgeQueue();
-    // The requests that waited in the queue are out now: their deadlines start.
+    // The requests that waited in the queue are out now.
     for (auto& [route, queue] : requests_)
         if (!queue.empty() && !queue.front().written) {
             queue.front().written = true;
-            ArmDeadline(route, queue.front());
+            queue.front().queued = 0;
         }
     if (onOpen) onOpen();
 }

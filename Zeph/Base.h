@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
@@ -26,7 +27,9 @@ class Signed;
 // entry that matches, on the main thread a frame later. Requests with replies (`OnceSend`) are
 // coalesced per route and arguments: identical ones share one message and its reply, different
 // ones on one route wait their turn (replies are told apart by route only), and every request ends
-// once: with its reply, at its deadline, or when the connection closes after it went out.
+// once: with its reply, at its deadline, or when the connection closes after it went out. The
+// deadline runs from the asking, whether the request waits its turn, for the connection or for its
+// reply; one that never went out leaves every queue at its deadline.
 // Everything here runs on the main thread; the network thread only moves bytes.
 class Base {
 public:
@@ -73,6 +76,12 @@ public:
     // A request whose reply comes on its route; `fail` (optional) hears a deadline or a close.
     void OnceSend(const Args& arg, Handler cbk, Failure fail = {});
     void OnceSend(const std::string& route, Handler cbk, Failure fail = {});
+    // Runs `ask`; the requests it makes have `due` as their deadline instead of a full one from now,
+    // for work asked earlier that had to wait (for the sign-on).
+    using Clock = std::chrono::steady_clock;
+    void AskWithin(Clock::time_point due, const std::function<void()>& ask);
+    // A request on `route` is still waiting (its turn, the connection or its reply).
+    bool RouteBusy(const std::string& route) const { return requests_.count(route) > 0; }
 
     // Decodes and dispatches one incoming message; throws WireError for one that is none.
     void Route(const std::string& data);
@@ -114,14 +123,26 @@ private:
     struct Request {
         std::string key;  // route and arguments
         Args args;
+        uint64_t serial = 0;
+        uint64_t queued = 0;  // its message while it waits in the outgoing queue
         bool written = false;
         bool expired = false;
         int deadline = 0;
     };
+    struct Outgoing {
+        uint64_t serial = 0;
+        std::string data;
+    };
     void StartRequest(const std::string& route);
     void OnRequestReply(const std::string& route, const Args& args);
-    void ArmDeadline(const std::string& route, Request& r);
+    void OnRequestDeadline(const std::string& route, uint64_t serial);
+    void ArmDeadline(const std::string& route, Request& r, double seconds);
     void StopDeadline(Request& r);
+    // Sends or queues; the serial of the queued message, 0 when it went out at once.
+    uint64_t Post(const Args& args);
+    uint64_t PostEncrypted(const std::string& data);
+    uint64_t QueueLocked(const std::string& item);  // msgLock_ held
+    void Unqueue(uint64_t serial);
     void Register(const std::string& route, PathHandler cbk, bool once);
     void Dispatch(std::function<void()> work);
 
@@ -130,8 +151,11 @@ private:
     std::vector<ZephAction> action_;
     uint64_t serials_ = 0;
     std::mutex msgLock_;
-    std::deque<std::string> msg_;
+    std::deque<Outgoing> msg_;
+    uint64_t outgoingSerials_ = 0;
     std::map<std::string, std::deque<Request>> requests_;
+    uint64_t requestSerials_ = 0;
+    std::optional<Clock::time_point> due_;
     Invokense<Reply> invokense_;
     Engine::Ref<Qline> qline_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -40,11 +40,7 @@ LiveDB* LiveDB::Factory(const std::string& name) {
 }
 
 void LiveDB::Init(const std::string& endpoint) {
-    const NetSettings& s = NetSettings::Current();
-    Engine::SocketIOSessionOptions options;
-    options.caFile = s.caFile;
-    options.connectTimeoutSeconds = s.attemptTimeoutSeconds;
-    options.maxDepth = s.maxJsonDepth;
+    const Engine::SocketIOSessionOptions options = NetSettings::Current().SessionOptions();
     try {
         // Only TLS with a checked certificate: rows and the player's token cross this connection.
         manager_ = std::make_unique<Engine::SocketIOManager>(endpoint, options);

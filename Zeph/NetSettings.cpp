@@ -28,6 +28,16 @@ NetSettings NetSettings::Defaults() {
     return s;
 }
 
+Engine::SocketIOSessionOptions NetSettings::SessionOptions() const {
+    Engine::SocketIOSessionOptions o;
+    o.caFile = caFile;
+    o.connectTimeoutSeconds = attemptTimeoutSeconds;
+    o.maxDepth = maxJsonDepth;
+    o.defaultPingIntervalSeconds = pingIntervalSeconds;
+    o.defaultPingTimeoutSeconds = pingTimeoutSeconds;
+    return o;
+}
+
 NetSettings& NetSettings::Current() {
     static NetSettings current = Defaults();
     return current;

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "Engine/Net/SocketIOSession.h"
+
 namespace Zeph {
 
 // The network client's settings. The addresses and keys come from the build (CMake cache variables
@@ -22,8 +24,15 @@ struct NetSettings {
     double requestTimeoutSeconds = 10.0;  // a request without a reply by then fails
     size_t maxFrameBytes = 1 << 20;       // incoming frames, Base64 text of a message
     size_t maxJsonDepth = 64;
+    // The heartbeat when the server announces a ping interval or timeout outside 1 ms to 10
+    // minutes: a silent server is then declared dead after their sum.
+    double pingIntervalSeconds = 25.0;
+    double pingTimeoutSeconds = 20.0;
     int aliveMinSeconds = 1;              // keep-alive periods the server may set
     int aliveMaxSeconds = 300;
+
+    // What every socket.io connection of the client is made with.
+    Engine::SocketIOSessionOptions SessionOptions() const;
 
     // The settings in force; tests change them before they make a client.
     static NetSettings& Current();

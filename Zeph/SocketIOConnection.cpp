@@ -41,13 +41,10 @@ void SocketIOConnection::WebSocketConnect() {
     ++attempts_;
     manager_.reset();  // the previous manager is closed and silent from here on
     const NetSettings& s = NetSettings::Current();
-    Engine::SocketIOSessionOptions options;
-    options.caFile = s.caFile;
-    options.connectTimeoutSeconds = s.attemptTimeoutSeconds;
+    Engine::SocketIOSessionOptions options = s.SessionOptions();
     // Frames up to twice the message cap are read and the message refused by the wire layer (logged,
     // the connection kept); only beyond that does the platform end the connection.
     options.maxFrameBytes = 2 * s.maxFrameBytes + 1024;
-    options.maxDepth = s.maxJsonDepth;
     try {
         manager_ = std::make_unique<Engine::SocketIOManager>(url_, options);
     } catch (const std::exception& e) {

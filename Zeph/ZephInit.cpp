@@ -2,6 +2,8 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include "Engine/Application.h"
@@ -168,10 +170,12 @@ void ZephInit::SendSignOn() {
             self->signed_ = true;
             self->SetHID(self->core->id());
             self->SetToken(self->core->token);
-            std::vector<std::function<void()>> waiting = std::move(self->signOnServer);
+            std::vector<SignOnWait> waiting = std::move(self->signOnServer);
             self->signOnServer.clear();
-            for (auto& cbk : waiting)
-                if (cbk) cbk();
+            for (auto& w : waiting) {
+                if (w.timer) Zeph::Qline::SetTimeOutStop(w.timer);
+                if (w.ready) w.ready();
+            }
         },
         [self](const std::string& why) {
             // A sign-on that got no reply is sent again: at once when the connection closed (it
@@ -184,11 +188,13 @@ void ZephInit::SendSignOn() {
                 return;
             }
             if (why == "timed out") {
-                // The unanswered sign-on keeps its route busy; a new connection frees it, and the
-                // sign-on goes out first there.
                 self->SendSignOn();
-                self->core->Close();
-                self->core->Connect();
+                // One that went out unanswered keeps its route busy; a new connection frees it,
+                // and the sign-on goes out first there. One that never went out just waits again.
+                if (self->core->RouteBusy("sign/handid") && self->core->IsConnected()) {
+                    self->core->Close();
+                    self->core->Connect();
+                }
                 return;
             }
             Zeph::Qline::SetTimeOutRealtime(
@@ -203,14 +209,41 @@ void ZephInit::OnSignOnServer(std::function<void()> ready) {
     if (signed_) {
         if (ready) ready();
     } else {
-        signOnServer.push_back(std::move(ready));
+        signOnServer.push_back({std::move(ready), 0});
     }
+}
+
+void ZephInit::AfterSignOn(std::function<void()> ready, Failure fail) {
+    if (signed_ || IsOffline() || !core) return OnSignOnServer(std::move(ready));
+    const double seconds = Zeph::NetSettings::Current().requestTimeoutSeconds;
+    const auto due = Zeph::Base::Clock::now() + std::chrono::duration_cast<Zeph::Base::Clock::duration>(
+                                                    std::chrono::duration<double>(seconds));
+    Engine::Ref<ZephInit> self(this);
+    auto timer = std::make_shared<int>(0);
+    *timer = Zeph::Qline::SetTimeOutRealtime(
+        [self, timer, fail = std::move(fail)] {
+            if (self) self->SignOnWaitTimedOut(*timer, fail);
+        },
+        seconds);
+    signOnServer.push_back({[self, due, ready = std::move(ready)] {
+                                if (self && self->core) self->core->AskWithin(due, ready);
+                            },
+                            *timer});
+}
+
+void ZephInit::SignOnWaitTimedOut(int timer, const Failure& fail) {
+    // The request leaves the wait; the sign-on itself goes on for everyone else.
+    auto at = std::find_if(signOnServer.begin(), signOnServer.end(), [timer](const SignOnWait& w) { return w.timer == timer; });
+    if (at == signOnServer.end()) return;
+    signOnServer.erase(at);
+    Log::Warning(LogTag::NET, "request timed out waiting for the sign-on");
+    if (fail) fail("timed out");
 }
 
 void ZephInit::Auth(AuthProvider provider, const std::string& username, const std::string& code,
                     std::function<void()> ready, std::function<void(const std::string&)> fail) {
     Engine::Ref<ZephInit> self(this);
-    OnSignOnServer([self, provider, username, code, ready = std::move(ready), fail = std::move(fail)] {
+    AfterSignOn([self, provider, username, code, ready = std::move(ready), fail] {
         if (!self || !self->core->sign) return;
         const std::string preHid = self->core->id();
         self->OnPreAuth();
@@ -224,30 +257,31 @@ void ZephInit::Auth(AuthProvider provider, const std::string& username, const st
                 if (ready) ready();
             },
             fail);
-    });
+    }, fail);
 }
 
-void ZephInit::Providers(std::function<void(const std::map<std::string, std::string>&)> ready) {
+void ZephInit::Providers(std::function<void(const std::map<std::string, std::string>&)> ready, Failure fail) {
     Engine::Ref<ZephInit> self(this);
-    OnSignOnServer([self, ready = std::move(ready)] {
-        if (self && self->core->sign) self->core->sign->Providers(self->core->id(), ready);
-    });
+    AfterSignOn([self, ready = std::move(ready), fail] {
+        if (self && self->core->sign) self->core->sign->Providers(self->core->id(), ready, fail);
+    }, fail);
 }
 
 void ZephInit::Hids(const std::string& provider, const std::vector<std::string>& users,
-                    std::function<void(const std::vector<std::optional<std::string>>&)> ready) {
+                    std::function<void(const std::vector<std::optional<std::string>>&)> ready, Failure fail) {
     Engine::Ref<ZephInit> self(this);
-    OnSignOnServer([self, provider, users, ready = std::move(ready)] {
-        if (self && self->core->sign) self->core->sign->Hids(provider, users, ready);
-    });
+    AfterSignOn([self, provider, users, ready = std::move(ready), fail] {
+        if (self && self->core->sign) self->core->sign->Hids(provider, users, ready, fail);
+    }, fail);
 }
 
 void ZephInit::Status(const std::vector<std::string>& hids,
-                      std::function<void(const std::map<std::string, std::vector<Zeph::Signed::Connect>>&)> ready) {
+                      std::function<void(const std::map<std::string, std::vector<Zeph::Signed::Connect>>&)> ready,
+                      Failure fail) {
     Engine::Ref<ZephInit> self(this);
-    OnSignOnServer([self, hids, ready = std::move(ready)] {
-        if (self && self->core->sign) self->core->sign->Status(hids, ready);
-    });
+    AfterSignOn([self, hids, ready = std::move(ready), fail] {
+        if (self && self->core->sign) self->core->sign->Status(hids, ready, fail);
+    }, fail);
 }
 
 void ZephInit::Reset(const std::string& hid) {

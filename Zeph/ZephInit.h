@@ -52,8 +52,14 @@ public:
     void SetHID(const std::string& hid);
     bool IsCoreIdSetted() const;
 
+    using Failure = std::function<void(const std::string& why)>;
+
     virtual void Sign(std::function<void()> ready);
     virtual void OnSignOnServer(std::function<void()> ready);
+    // For a request that needs the sign-on: `ready` runs once signed on, and the requests it makes
+    // keep the deadline that started now; when the sign-on has not come by then, `fail` hears
+    // "timed out" instead and `ready` never runs.
+    void AfterSignOn(std::function<void()> ready, Failure fail);
     void Auth(AuthProvider provider, const std::string& username, std::function<void()> ready,
               std::function<void(const std::string&)> fail = {}) {
         Auth(provider, username, "", std::move(ready), std::move(fail));
@@ -63,11 +69,12 @@ public:
               std::function<void(const std::string&)> fail = {});
     // Back to a fresh device identity: the stored id and token are forgotten and a new sign-on made.
     void SignOnAsNewDevice();
-    void Providers(std::function<void(const std::map<std::string, std::string>&)> ready);
+    void Providers(std::function<void(const std::map<std::string, std::string>&)> ready, Failure fail = {});
     void Hids(const std::string& provider, const std::vector<std::string>& users,
-              std::function<void(const std::vector<std::optional<std::string>>&)> ready);
+              std::function<void(const std::vector<std::optional<std::string>>&)> ready, Failure fail = {});
     void Status(const std::vector<std::string>& hids,
-                std::function<void(const std::map<std::string, std::vector<Zeph::Signed::Connect>>&)> ready);
+                std::function<void(const std::map<std::string, std::vector<Zeph::Signed::Connect>>&)> ready,
+                Failure fail = {});
     void Reset(const std::string& hid);
     void ForceReset(const std::string& hid) { Reset(hid); }
     void Reset();
@@ -113,7 +120,12 @@ public:
     std::vector<std::pair<std::string, std::shared_ptr<Zeph::IZephModule>>> module;
     int hitPause = 0;
     std::unique_ptr<Zeph::Client> core;
-    std::vector<std::function<void()>> signOnServer;
+    // Callbacks waiting for the sign-on reply, in the order they came; a timed wait has its timer.
+    struct SignOnWait {
+        std::function<void()> ready;
+        int timer = 0;
+    };
+    std::vector<SignOnWait> signOnServer;
     bool signed_ = false;
     bool signing = false;
 
@@ -125,5 +137,6 @@ private:
     void SendSignOn();
     void SetToken(const std::string& token);
     static std::string GetToken(int index);
+    void SignOnWaitTimedOut(int timer, const Failure& fail);
     void FanOut(const char* hook, const std::function<void(Zeph::IZephModule&)>& call);
 };

@@ -72,7 +72,40 @@ SocketIOPacket DecodeMessage(std::string_view s, size_t maxDepth) {
     }
 }
 
+using Json = nlohmann::ordered_json;
+
+// The fields of the open packet the client relies on, what each must be and where it goes.
+struct HandshakeField {
+    const char* name;
+    const char* want;
+    bool (*fits)(const Json&);
+    void (*take)(const Json&, SocketIOHandshake&);
+};
+
+const HandshakeField kHandshakeFields[] = {
+    {"sid", "a non-empty text", [](const Json& v) { return v.is_string() && !v.get_ref<const std::string&>().empty(); },
+     [](const Json& v, SocketIOHandshake& h) { h.sid = v.get<std::string>(); }},
+    {"pingInterval", "a number", [](const Json& v) { return v.is_number(); },
+     [](const Json& v, SocketIOHandshake& h) { h.pingIntervalMs = v.get<double>(); }},
+    {"pingTimeout", "a number", [](const Json& v) { return v.is_number(); },
+     [](const Json& v, SocketIOHandshake& h) { h.pingTimeoutMs = v.get<double>(); }},
+    {"maxPayload", "a whole number of 0 or more", [](const Json& v) { return v.is_number_unsigned(); },
+     [](const Json& v, SocketIOHandshake& h) { h.maxPayload = v.get<uint64_t>(); }},
+};
+
 }  // namespace
+
+bool SocketIOCodec::ReadHandshake(const Json& open, SocketIOHandshake& out, std::string& why) {
+    for (const HandshakeField& f : kHandshakeFields) {
+        const auto it = open.find(f.name);
+        if (it == open.end() || !f.fits(*it)) {
+            why = std::string("field \"") + f.name + "\" is " + (it == open.end() ? "missing" : "not " + std::string(f.want));
+            return false;
+        }
+        f.take(*it, out);
+    }
+    return true;
+}
 
 nlohmann::ordered_json SocketIOCodec::ParseBounded(std::string_view text, size_t maxDepth) {
     nlohmann::ordered_json::parser_callback_t limit = [maxDepth](int depth, nlohmann::ordered_json::parse_event_t,

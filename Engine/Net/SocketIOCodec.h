@@ -31,10 +31,25 @@ struct SocketIOPacket {
     std::string error;
 };
 
+// What the server's open packet announces, each field checked for its type.
+struct SocketIOHandshake {
+    std::string sid;
+    double pingIntervalMs = 0;
+    double pingTimeoutMs = 0;
+    uint64_t maxPayload = 0;  // 0: no limit announced
+};
+
 // Our own small codec of the two protocols, one Engine.IO packet per WebSocket text frame.
 class SocketIOCodec {
 public:
     static constexpr size_t kMaxDepth = 64;
+    // The ping interval and timeout a server may announce, in milliseconds; others are not taken.
+    static constexpr double kMinPingMs = 1;
+    static constexpr double kMaxPingMs = 10 * 60 * 1000;
+
+    // False, with the field and what it should be in `why`, when a field is missing or of the
+    // wrong type. The numbers are not bounded here.
+    static bool ReadHandshake(const nlohmann::ordered_json& open, SocketIOHandshake& out, std::string& why);
 
     // Never throws: a malformed frame is an Invalid packet with the reason (no payload in it).
     static SocketIOPacket Decode(std::string_view frame, size_t maxDepth = kMaxDepth);

@@ -1,6 +1,7 @@
 #include "Engine/Net/SocketIOSession.h"
 
 #include <chrono>
+#include <cstdio>
 #include <deque>
 
 #include <boost/asio/connect.hpp>
@@ -25,6 +26,9 @@ namespace beast = boost::beast;
 namespace ws = boost::beast::websocket;
 using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
+
+// Bytes taken per read; a larger message is read in pieces, its size checked at the first.
+constexpr size_t kReadChunk = 64 * 1024;
 
 std::chrono::milliseconds Millis(double seconds) {
     return std::chrono::milliseconds(static_cast<int64_t>(seconds * 1000.0));
@@ -119,7 +123,8 @@ private:
             ssl_.load_verify_file(options_.caFile, ec);
         if (ec) return End("cannot read the trusted certificates");
         stream_ = std::make_unique<Stream>(io_, ssl_);
-        stream_->read_message_max(options_.maxFrameBytes);
+        // The size limit is checked in Read, which can say what a frame announced.
+        stream_->read_message_max(0);
         resolver_.async_resolve(endpoint_.host, endpoint_.port,
                                 [self = shared_from_this()](beast::error_code ec, tcp::resolver::results_type results) {
                                     if (ec) return self->End("cannot resolve the server's host");
@@ -162,11 +167,17 @@ private:
 
     void Read() {
         if (ended_) return;
-        stream_->async_read(buffer_, [self = shared_from_this()](beast::error_code ec, size_t) {
+        stream_->async_read_some(buffer_, kReadChunk, [self = shared_from_this()](beast::error_code ec, size_t) {
             if (self->ended_) return;
-            if (ec == ws::error::message_too_big) return self->End("incoming frame over the size limit");
             if (ec == ws::error::closed) return self->End(self->closing_ ? "closed by the client" : "closed by the server");
             if (ec) return self->End(self->closing_ ? "closed by the client" : "connection lost");
+            // The size the sender announced: what has come so far and what its frame still holds.
+            const bool done = self->stream_->is_message_done();
+            const uint64_t announced = self->buffer_.size() + (done ? 0 : self->stream_->read_size_hint(1));
+            if (announced > self->options_.maxFrameBytes)
+                return self->End("incoming frame of " + std::to_string(announced) + " bytes over the size limit of " +
+                                 std::to_string(self->options_.maxFrameBytes) + " bytes");
+            if (!done) return self->Read();
             const bool text = self->stream_->got_text();
             std::string frame = beast::buffers_to_string(self->buffer_.data());
             self->buffer_.consume(self->buffer_.size());
@@ -179,11 +190,22 @@ private:
     }
 
     void ArmHeartbeat() {
-        if (pingTimeoutMs_ <= 0) return;
         heartbeat_.expires_after(std::chrono::milliseconds(pingIntervalMs_ + pingTimeoutMs_));
         heartbeat_.async_wait([self = shared_from_this()](beast::error_code ec) {
             if (!ec) self->End("no ping from the server");
         });
+    }
+
+    // The server's ping interval or timeout when it is within bounds, else (logged) ours.
+    int64_t PingSetting(const char* name, double announcedMs, double defaultSeconds) {
+        if (announcedMs >= SocketIOCodec::kMinPingMs && announcedMs <= SocketIOCodec::kMaxPingMs)
+            return static_cast<int64_t>(announcedMs);
+        const auto fallback = static_cast<int64_t>(defaultSeconds * 1000.0);
+        char value[32];
+        std::snprintf(value, sizeof value, "%g", announcedMs);
+        Report(SocketIOEvent::Kind::Error, std::string("open packet: ") + name + " " + value +
+                                               " ms is outside 1 ms to 10 minutes; " + std::to_string(fallback) + " ms used");
+        return fallback;
     }
 
     void OnFrame(const std::string& frame) {
@@ -193,10 +215,15 @@ private:
         switch (p.kind) {
             case K::Open:
                 if (opened_) return Report(SocketIOEvent::Kind::Error, "second open packet ignored");
-                opened_ = true;
-                pingIntervalMs_ = p.data.value("pingInterval", 25000);
-                pingTimeoutMs_ = p.data.value("pingTimeout", 20000);
-                maxPayload_ = p.data.value("maxPayload", static_cast<size_t>(0));
+                {
+                    SocketIOHandshake h;
+                    std::string why;
+                    if (!SocketIOCodec::ReadHandshake(p.data, h, why)) return End("open packet refused: " + why);
+                    opened_ = true;
+                    pingIntervalMs_ = PingSetting("pingInterval", h.pingIntervalMs, options_.defaultPingIntervalSeconds);
+                    pingTimeoutMs_ = PingSetting("pingTimeout", h.pingTimeoutMs, options_.defaultPingTimeoutSeconds);
+                    maxPayload_ = h.maxPayload;
+                }
                 ArmHeartbeat();
                 Write(SocketIOCodec::EncodeConnect());
                 return;
@@ -266,7 +293,7 @@ private:
     bool ended_ = false;
     int64_t pingIntervalMs_ = 0;
     int64_t pingTimeoutMs_ = 0;
-    size_t maxPayload_ = 0;
+    uint64_t maxPayload_ = 0;
 };
 
 }  // namespace

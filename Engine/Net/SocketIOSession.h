@@ -30,8 +30,12 @@ struct SocketIOEndpoint {
 struct SocketIOSessionOptions {
     std::string caFile;                 // the CA the server's chain must lead to; empty: the system's
     double connectTimeoutSeconds = 10;  // until the namespace is connected
-    size_t maxFrameBytes = 1 << 20;     // incoming frames beyond this end the connection
+    size_t maxFrameBytes = 1 << 20;     // incoming messages beyond this end the connection
     size_t maxDepth = 64;               // JSON nesting of incoming packets
+    // The heartbeat used when the server announces a ping interval or timeout outside
+    // SocketIOCodec's bounds (1 ms to 10 minutes).
+    double defaultPingIntervalSeconds = 25;
+    double defaultPingTimeoutSeconds = 20;
 };
 
 // One connection attempt and, once it succeeds, the connection: TLS with certificate and host-name

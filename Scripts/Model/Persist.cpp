@@ -11,14 +11,17 @@
 
 namespace {
 
-// Runs `work` once the client is signed on.
-void AfterSignOn(std::function<void(ZephInit&)> work) {
+// Runs `work` once the client is signed on; the request's deadline runs from now, and `fail`
+// hears it when the sign-on does not come in time.
+void AfterSignOn(std::function<void(ZephInit&)> work, const Persist::Failure& fail) {
     ZephInit* zeph = ZephInit::Instance();
     if (!zeph) return;
     Engine::Ref<ZephInit> self(zeph);
-    zeph->OnSignOnServer([self, work = std::move(work)] {
-        if (self) work(*self.Get());
-    });
+    zeph->AfterSignOn(
+        [self, work = std::move(work)] {
+            if (self) work(*self.Get());
+        },
+        fail);
 }
 
 Persist::Failure Reported(const std::string& what, const Persist::Failure& fail) {
@@ -62,7 +65,8 @@ bool Persist::ParseServer(const Zeph::Value& first, Zeph::Value::Dict& out, cons
 
 void Persist::LoadFromRedis(const Ready& ready, const Failure& fail) {
     // The caller keeps the record until `ready`: the collectibles merge and the scene hold theirs.
-    AfterSignOn([this, ready, fail](ZephInit& zeph) {
+    const Failure failed = Reported(Key() + ": LoadFromRedis", fail);
+    AfterSignOn([this, ready, failed](ZephInit& zeph) {
         zeph.Use<Zeph::RedisKey>(Zeph::Value(ServerKey()))
             ->Get()
             .Then(
@@ -71,17 +75,18 @@ void Persist::LoadFromRedis(const Ready& ready, const Failure& fail) {
                     if (ParseServer(results.empty() ? Zeph::Value() : results[0], members, Key())) ImportFromServer(members);
                     if (ready) ready();
                 },
-                Reported(Key() + ": LoadFromRedis", fail));
-    });
+                failed);
+    }, failed);
 }
 
 void Persist::DelFromRedis(const Ready& ready, const Failure& fail) {
     const std::string key = Key();
-    AfterSignOn([key, ready, fail](ZephInit& zeph) {
+    const Failure failed = Reported(key + ": DelFromRedis", fail);
+    AfterSignOn([key, ready, failed](ZephInit& zeph) {
         zeph.Use<Zeph::RedisKey>(Zeph::Value(zeph.core->id() + ":" + key))
             ->Del()
-            .Then([ready](const Zeph::Args&) { if (ready) ready(); }, Reported(key + ": DelFromRedis", fail));
-    });
+            .Then([ready](const Zeph::Args&) { if (ready) ready(); }, failed);
+    }, failed);
 }
 
 void Persist::DelFromPrefs() {
@@ -125,13 +130,14 @@ void Persist::SaveToRedis(const Ready& ready, const Failure& fail) {
     // The reply may come after this record is gone: the work is done on a copy, merged into the
     // local store's record as it stands when the server copy arrives.
     std::shared_ptr<Persist> copy = Clone();
-    AfterSignOn([copy, ready, fail](ZephInit& zeph) {
+    const Failure failed = Reported(copy->Key() + ": SaveToRedis", fail);
+    AfterSignOn([copy, ready, failed](ZephInit& zeph) {
         const std::string key = zeph.core->id() + ":" + copy->Key();
         Engine::Ref<ZephInit> self(&zeph);
         zeph.Use<Zeph::RedisKey>(Zeph::Value(key))
             ->Get()
             .Then(
-                [self, copy, key, ready, fail](const Zeph::Args& results) {
+                [self, copy, key, ready, failed](const Zeph::Args& results) {
                     if (!self) return;
                     Zeph::Value::Dict server;
                     copy->LoadFromPrefs();
@@ -140,11 +146,10 @@ void Persist::SaveToRedis(const Ready& ready, const Failure& fail) {
                     copy->SaveToPrefs();
                     self->Use<Zeph::RedisKey>(Zeph::Value(key))
                         ->Set(Zeph::Value(copy->ToJSON()))
-                        .Then([ready](const Zeph::Args&) { if (ready) ready(); },
-                              Reported(copy->Key() + ": SaveToRedis", fail));
+                        .Then([ready](const Zeph::Args&) { if (ready) ready(); }, failed);
                 },
-                Reported(copy->Key() + ": SaveToRedis", fail));
-    });
+                failed);
+    }, failed);
 }
 
 std::string Persist::ToJSON() const { return Zeph::SimpleCast::Json(ToValue()); }

@@ -66,8 +66,12 @@ void EmailModal::PositiveClick() {
     EndAction pos = possitiveCallback;
     ResendAction resend = resendCallback;
     Engine::Ref<ZephInit> self(zeph);
-    // The request names the signed-on player: it waits for the sign-on.
-    zeph->OnSignOnServer([self, address, pos, resend] {
+    auto failed = [](const std::string&) {
+        if (MenuController* m = MenuController::Instance()) m->HideLoading();
+        Notice("generic_error");
+    };
+    // The request names the signed-on player: it waits for the sign-on (its deadline running).
+    zeph->AfterSignOn([self, address, pos, resend, failed] {
         if (!self) return;
         const std::string id = self->core->id();
         RedisUtils::ZRem("UsersEmailConfirmed", id);
@@ -83,11 +87,8 @@ void EmailModal::PositiveClick() {
                 Tools::SetPrefGlobalString(PrefsKeys::EmailSent, address);
                 ShowConfirmationEmailModal(address, pos, resend);
             },
-            [](const std::string&) {
-                if (MenuController* m = MenuController::Instance()) m->HideLoading();
-                Notice("generic_error");
-            });
-    });
+            failed);
+    }, failed);
     values = {{"email", address}};
     Destroy();
 }

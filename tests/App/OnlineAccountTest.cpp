@@ -18,6 +18,7 @@
 #include "Scripts/Constants/General.h"
 #include "Scripts/Model/VeldrinsUser.h"
 #include "Scripts/UI/EmailConfirmationModal.h"
+#include "Scripts/UI/MenuController.h"
 #include "Zeph/NetSettings.h"
 #include "Zeph/ZephInit.h"
 #include "tests/App/GameRunnerFixture.h"
@@ -111,6 +112,18 @@ protected:
         }
         clock.timeScale = scale;
         return done();
+    }
+    // Whether the player reads `words` somewhere on the screen.
+    bool Reads(const std::string& words) { return device_->interpreter().Execute("expect text " + words).ok; }
+    // The server goes away and the device sees its connection drop.
+    void KillServer() {
+        server_->Kill();
+        ASSERT_TRUE(AwaitWithClockStopped([] { return !ZephInit::Existing()->core->IsConnected(); }));
+    }
+    size_t LoggedCount(const std::string& text) const {
+        size_t n = 0;
+        for (auto& l : logged_) n += l.find(text) != std::string::npos;
+        return n;
     }
     // The requests for a code the server has heard.
     int CodeRequests() const {
@@ -246,6 +259,51 @@ TEST_F(OnlineAccountTest, TheCollectiblesButtonWaitsAtMostAboutThreeSecondsForAS
     const double waited = device_->world().clock().time - before;
     EXPECT_GE(waited, 3.0);
     EXPECT_LE(waited, 3.4);
+}
+
+// With the server gone, the account's windows end on their request's deadline: the player reads
+// "generic_error", the Loading overlay goes, and nothing else changes.
+TEST_F(OnlineAccountTest, DeletingTheAccountWithTheServerGoneEndsInGenericErrorAtTheDeadline) {
+    Open(dataDir_);
+    Do({"press ButtonPositive"});
+    SignIn(true);
+    KillServer();
+    Do({"press DeleteAccount", "expect text delete", "press ButtonPositive", "expect active MenuController/Loading"});
+    ASSERT_TRUE(AwaitWithClockStopped([this] { return Reads("Something went wrong"); }, 6000));
+    Do({"expect inactive MenuController/Loading", "expect scene Dummy", "expect pref EmailLogin true", "expect active Logout"});
+    EXPECT_TRUE(VeldrinsUser::Local().loggedIn) << "nothing deleted on the device";
+    AwaitWithClockStopped([] { return false; }, 500);
+    EXPECT_EQ(LoggedCount("DelFromRedis failed"), 1u) << "one outcome";
+}
+
+TEST_F(OnlineAccountTest, SigningInWithTheServerGoneEndsInGenericErrorAtTheDeadline) {
+    Open(dataDir_);
+    Do({"press ButtonPositive", "press Login", "press ButtonPositive", "set Email " + std::string(kAddress), "press ButtonSend",
+        "online", "expect window EmailConfirmationModal"});
+    const std::string code = Mailed();
+    codes_.push_back(code);
+    KillServer();
+    Do({"set Code " + code, "expect active MenuController/Loading"});
+    ASSERT_TRUE(AwaitWithClockStopped([this] { return Reads("Something went wrong"); }, 6000));
+    Do({"expect inactive MenuController/Loading", "expect scene Dummy", "expect unset EmailLogin", "expect inactive Logout"});
+    AwaitWithClockStopped([] { return false; }, 500);
+    EXPECT_EQ(LoggedCount("request timed out"), 1u) << "one outcome";
+}
+
+TEST_F(OnlineAccountTest, TheCollectiblesSyncGivesUpAtItsDeadlineWhenTheServerIsGoneAtStart) {
+    Open(dataDir_);
+    Do({"press ButtonPositive"});
+    SignIn(true);
+    server_->Kill();
+    General::InitGameOnceInSession = true;  // a new run of the program, the server away
+    Open(dataDir_, "Menu");
+    MenuController* menu = MenuController::Instance();
+    ASSERT_TRUE(menu && menu->syncingCollectibles);
+    ASSERT_TRUE(AwaitWithClockStopped([menu] { return !menu->syncingCollectibles; }, 6000));
+    const double before = device_->world().clock().time;
+    Do({"press Collectibles", "expect scene Dummy", "expect inactive MenuController/Loading"});
+    EXPECT_LT(device_->world().clock().time - before, 1.0) << "the button no longer waits";
+    EXPECT_EQ(LoggedCount("LoadFromRedis failed"), 1u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Net/SocketIOManager.h"
 #include "Zeph/LiveDB.h"
 #include "tests/Zeph/Net/OnlineFixture.h"
 
@@ -65,6 +66,27 @@ TEST_F(LiveDBOnline, ARequestWithoutASignedOnPlayerIsRefused) {
     ASSERT_TRUE(PumpUntil([&] { return !why.empty(); }));
     EXPECT_EQ(why, "unauthorised");
     EXPECT_FALSE(acked);
+}
+
+TEST_F(LiveDBOnline, TheBuiltInAddressIsOneTheClientTakesAndItConnects) {
+    // The built-in address is a local development endpoint; the stand-in serves the table on a
+    // port of the system's choosing, so the test keeps the built-in scheme and host and takes
+    // that port.
+    const std::string builtIn = Zeph::NetSettings::Defaults().tableUrl;
+    Engine::SocketIOEndpoint endpoint;
+    std::string why;
+    ASSERT_TRUE(Engine::SocketIOManager::ParseUrl(builtIn, endpoint, &why)) << builtIn << ": " << why;
+    EXPECT_EQ(endpoint.host, "127.0.0.1");
+    EXPECT_EQ(endpoint.port, "8881");
+    const std::string served = server_->TableUrl();
+    Zeph::NetSettings::Current().tableUrl = builtIn.substr(0, builtIn.rfind(':')) + served.substr(served.rfind(':'));
+    SignedOn();
+    LiveDB* db = LiveDB::Factory("BuiltIn");
+    ASSERT_TRUE(PumpUntil([&] { return db->IsConnected(); }));
+    LiveDB::Json page;
+    db->Read("scores", "{}", [&](const LiveDB::Json& q) { page = q; });
+    ASSERT_TRUE(PumpUntil([&] { return !page.is_null(); }));
+    EXPECT_TRUE(page["list"].is_array());
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ protected:
 };
 
 TEST_F(OnlineFaults, TheServerKilledWithRequestsQueuedLosesNothingAndKeepsTheOrder) {
+    // The requests are asked while the server is away; their deadlines outlast its restart.
+    Zeph::NetSettings::Current().requestTimeoutSeconds = 10.0;
     ZephInit* z = SignedOn();
     const std::string id = z->core->id();
     z->core->Join("lobby");
@@ -59,6 +61,51 @@ TEST_F(OnlineFaults, TheServerKilledWithRequestsQueuedLosesNothingAndKeepsTheOrd
     EXPECT_EQ(routes[2], "core/ping");
     EXPECT_EQ(routes[3], "core/room/lobby");
     EXPECT_EQ(std::count(routes.begin(), routes.end(), "sign/handid"), 0);
+}
+
+TEST_F(OnlineFaults, RequestsAskedWhileTheServerIsGoneFailOnceAtTheirDeadlineAndNeverGoOut) {
+    ZephInit* z = SignedOn();
+    server_->Kill();
+    ASSERT_TRUE(PumpUntil([&] { return !z->core->IsConnected(); }));
+    const size_t queuedBefore = z->core->QueuedCount();  // the restore and the rejoins
+    std::vector<std::string> outcomes;
+    // The second waits its turn behind the first on the same route; both have their deadline.
+    for (const char* arg : {"gone", "gone too"})
+        z->core->Ping(
+            Value(arg), [&outcomes](const Args&) { outcomes.push_back("reply"); },
+            [&outcomes](const std::string& why) { outcomes.push_back(why); });
+    EXPECT_EQ(z->core->QueuedCount(), queuedBefore + 1);
+    ASSERT_TRUE(PumpUntil([&] { return outcomes.size() == 2; }, 4));
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"timed out", "timed out"}));
+    EXPECT_EQ(z->core->InFlight(), 0u);
+    EXPECT_EQ(z->core->QueuedCount(), queuedBefore);  // the first left the outgoing queue too
+    ASSERT_TRUE(server_->Start());
+    ASSERT_TRUE(PumpUntil([&] { return z->core->IsConnected(); }, 10));
+    EXPECT_TRUE(PingAnswered(z, "back"));
+    const auto routes = ReceivedRoutes();
+    EXPECT_EQ(std::count(routes.begin(), routes.end(), "core/ping"), 1) << "only the ping asked after the return";
+    EXPECT_EQ(outcomes.size(), 2u);
+}
+
+TEST_F(OnlineFaults, ARequestWaitingForTheSignOnFailsAtItsDeadline) {
+    server_->Kill();
+    ZephInit* z = ZephInit::Instance();
+    const size_t waitingBefore = z->signOnServer.size();
+    bool ran = false;
+    std::vector<std::string> failures;
+    z->AfterSignOn([&] { ran = true; }, [&](const std::string& why) { failures.push_back(why); });
+    EXPECT_EQ(z->signOnServer.size(), waitingBefore + 1);
+    ASSERT_TRUE(PumpUntil([&] { return !failures.empty(); }, 4));
+    EXPECT_EQ(failures, (std::vector<std::string>{"timed out"}));
+    EXPECT_EQ(z->signOnServer.size(), waitingBefore);  // it left the wait
+    ASSERT_TRUE(server_->Start());
+    ASSERT_TRUE(PumpUntil([&] { return z->signed_; }, 10));
+    PumpFor(0.2);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(failures.size(), 1u);
+    // Asked once signed on, the same work runs.
+    z->AfterSignOn([&] { ran = true; }, [&](const std::string& why) { failures.push_back(why); });
+    EXPECT_TRUE(ran);
 }
 
 TEST_F(OnlineFaults, ALostSignOnReplyIsRetriedOnANewConnection) {

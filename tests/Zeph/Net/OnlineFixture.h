@@ -14,21 +14,16 @@
 
 namespace ZephTest {
 
-// A World with the server stand-in running, the client's settings pointed at it and its timings
-// shortened; the World (and with it every connection) ends before the server does.
-class OnlineFixture : public StoreFixture {
+// A World whose client settings point at a test server (on loopback, trusted through its test CA)
+// with the timings shortened; the servers a test starts end after the World and its connections.
+class NetFixture : public StoreFixture {
 protected:
-    virtual OnlineServer::Options ServerOptions() const { return {}; }
-
-    void SetUp() override {
-        StoreFixture::SetUp();
-        server_ = std::make_unique<OnlineServer>(ServerOptions());
-        ASSERT_TRUE(server_->ok());
+    void PointAt(const std::string& url, const std::string& caFile) {
         Zeph::NetSettings& s = Zeph::NetSettings::Current();
         s = Zeph::NetSettings::Defaults();
-        s.url = server_->Url();
+        s.url = url;
         s.wireKey = OnlineServer::kWireKey;
-        s.caFile = server_->CaFile();
+        s.caFile = caFile;
         s.reconnectSeconds = 0.2;
         s.attemptTimeoutSeconds = 1.5;
         s.requestTimeoutSeconds = 1.0;
@@ -37,7 +32,6 @@ protected:
     }
     void TearDown() override {
         StoreFixture::TearDown();  // the World and its connections end first
-        server_.reset();
         Zeph::NetSettings::Current() = Zeph::NetSettings::Defaults();
         ZephInit::url = Zeph::NetSettings::Current().url;
         ZephInit::mobilePlatform = false;
@@ -67,6 +61,24 @@ protected:
         for (auto& l : logged()) n += l.text.find(text) != std::string::npos;
         return n;
     }
+};
+
+// A NetFixture with the server stand-in running.
+class OnlineFixture : public NetFixture {
+protected:
+    virtual OnlineServer::Options ServerOptions() const { return {}; }
+
+    void SetUp() override {
+        NetFixture::SetUp();
+        server_ = std::make_unique<OnlineServer>(ServerOptions());
+        ASSERT_TRUE(server_->ok());
+        PointAt(server_->Url(), server_->CaFile());
+    }
+    void TearDown() override {
+        NetFixture::TearDown();
+        server_.reset();
+    }
+
     // The run ends and a new one starts on the same save.
     void RestartRun() {
         RestartWorld();

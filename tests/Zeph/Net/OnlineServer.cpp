@@ -73,11 +73,6 @@ bool WaitFor(const std::function<bool()>& ready, double seconds) {
     return ready();
 }
 
-std::string TempDir() {
-    char pattern[] = "/tmp/online-XXXXXX";
-    return mkdtemp(pattern) ? pattern : "";
-}
-
 void Complain(const std::string& what) { std::fprintf(stderr, "online server: %s\n", what.c_str()); }
 
 }  // namespace
@@ -85,10 +80,11 @@ void Complain(const std::string& what) { std::fprintf(stderr, "online server: %s
 OnlineServer::OnlineServer() : OnlineServer(Options{}) {}
 
 OnlineServer::OnlineServer(Options options) : options_(options) {
-    dir_ = TempDir();
+    dir_ = MakeTempDir();
+    caFile_ = dir_ + "/testca.crt";
     if (dir_.empty())
         Complain("no temporary folder");
-    else if (!MakeCertificates())
+    else if (!MakeCertificates(dir_))
         Complain("openssl could not make the test certificates");
     else if (!StartRedis())
         Complain("redis-server did not start (scripts/install-deps installs it)");
@@ -103,8 +99,13 @@ OnlineServer::~OnlineServer() {
     if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
 }
 
-bool OnlineServer::MakeCertificates() {
-    const std::string d = dir_ + "/";
+std::string OnlineServer::MakeTempDir() {
+    char pattern[] = "/tmp/online-XXXXXX";
+    return mkdtemp(pattern) ? pattern : "";
+}
+
+bool OnlineServer::MakeCertificates(const std::string& dir) {
+    const std::string d = dir + "/";
     auto makeCa = [&](const std::string& name) {
         return Run("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj /CN=" + name +
                    " -keyout " + d + name + ".key -out " + d + name + ".crt");
@@ -116,7 +117,6 @@ bool OnlineServer::MakeCertificates() {
                Run("openssl x509 -req -in " + d + name + ".csr -CA " + d + ca + ".crt -CAkey " + d + ca +
                    ".key -CAcreateserial -days 2 -extfile " + d + "ext.cnf -out " + d + name + ".crt");
     };
-    caFile_ = d + "testca.crt";
     return makeCa("testca") && makeCert("testca", "server") && makeCa("rogueca") && makeCert("rogueca", "rogue");
 }
 

@@ -39,8 +39,13 @@ public:
     // What the stand-in wrote to its log so far.
     std::string ServerLog() const;
 
+    // Test certificates made with openssl in `dir`: the CA "testca.crt", "server.crt" and
+    // "server.key" for localhost and 127.0.0.1 signed by it, and "rogue.crt"/"rogue.key" signed by
+    // another CA.
+    static bool MakeCertificates(const std::string& dir);
+    static std::string MakeTempDir();
+
 private:
-    bool MakeCertificates();
     bool StartRedis();
 
     Options options_;
