@@ -9,6 +9,7 @@ class ItemsManager {
 public:
     static constexpr int MAX = 15;  // the briefcase's capacity; the callers test it, the list does not
 
+    // At most MAX ids: a longer stored list is cut, logged.
     static std::vector<std::string> GetItems();
     static std::vector<std::string> GetItems(const std::string& mission);
     static bool ContainsItem(const std::string& item);
