@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "Engine/GameObject.h"
 #include "Engine/World.h"
 #include "Scripts/Constants/Missions.h"
+#include "Scripts/Model/GridManager.h"
+#include "Scripts/Model/ItemsManager.h"
 #include "Scripts/Utils/Tools.h"
 #include "bench/BenchWorld.h"
 
@@ -28,8 +31,12 @@ void BM_RoomStartWithStoredItems(benchmark::State& state) {
     }
     for (auto _ : state) {
         Engine::World world(options);
-        world.LoadScene("MineParking");
-        world.Frame(1.0f / 30.0f);
+        if (!world.LoadSceneNow("MineParking")) state.SkipWithError("MineParking does not load");
+        for (int i = 0; i < 5; ++i) world.Frame(1.0f / 30.0f);
+        if (ItemsManager::GetItems().empty() || !Engine::GameObject::FindObjectOfType<GridManager>()) {
+            state.SkipWithError("the room did not start on the stored list");
+            break;
+        }
     }
     std::filesystem::remove_all(dir);
 }

@@ -25,10 +25,10 @@ bool Holds(const std::vector<std::string>& items, const std::string& item) {
 
 std::vector<std::string> ItemsManager::GetItems() { return GetItems(Tools::GetCurrentMission()); }
 
-// No briefcase holds more than MAX: a longer stored list is cut, rather than filling the grid with
-// slots the panel cannot show.
+// A stored list longer than any the game makes is cut, rather than filling the grid with slots
+// by the thousand.
 std::vector<std::string> ItemsManager::GetItems(const std::string& mission) {
-    return Tools::GetPrefStringArrayUpTo(mission, kItemsKey, MAX);
+    return Tools::GetPrefStringArrayUpTo(mission, kItemsKey, kMostHeld);
 }
 
 bool ItemsManager::ContainsItem(const std::string& item) { return Holds(GetItems(), item); }
