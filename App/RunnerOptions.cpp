@@ -65,6 +65,11 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
         };
         if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
+            // An empty folder would fall back to the default one and write the real save there.
+            if (o.dataDir.empty()) {
+                error = "--data-dir needs a folder, not an empty text";
+                return std::nullopt;
+            }
         } else if (a == "--assets") {
             if (!value(o.assetsRoot)) return std::nullopt;
         } else if (a == "--scene") {
@@ -101,7 +106,13 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
         error = "explore needs --mission NAME";
         return std::nullopt;
     }
-    if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+    if (o.dataDir.empty()) {
+        if (const char* env = std::getenv("PALEHARBOR_DATA_DIR"); env && !*env) {
+            error = "PALEHARBOR_DATA_DIR is set but empty; give it a folder or unset it";
+            return std::nullopt;
+        }
+        o.dataDir = DefaultDataDir();
+    }
     if (o.assetsRoot.empty()) o.assetsRoot = Env("PALEHARBOR_ASSETS_DIR");
 #ifdef PALEHARBOR_ASSETS_DIR
     if (o.assetsRoot.empty()) o.assetsRoot = PALEHARBOR_ASSETS_DIR;

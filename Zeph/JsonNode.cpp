@@ -109,6 +109,99 @@ Node JsonNode::Parse(const std::string& text) {
     return Node::parse(text);
 }
 
+namespace {
+
+// Builds the tree as the parser reports it, without recursion; a member of the top-level object
+// that goes deeper than the limit is skipped to its end and taken out again.
+class DroppingBuilder {
+public:
+    DroppingBuilder(Node& root, std::vector<std::string>& dropped) : root_(root), dropped_(dropped) {}
+
+    bool null() { return Value(nullptr); }
+    bool boolean(bool v) { return Value(v); }
+    bool number_integer(Node::number_integer_t v) { return Value(v); }
+    bool number_unsigned(Node::number_unsigned_t v) { return Value(v); }
+    bool number_float(Node::number_float_t v, const std::string&) { return Value(v); }
+    bool string(std::string& v) { return Value(v); }
+    bool binary(Node::binary_t& v) { return Value(Node::binary(v)); }
+    bool start_object(std::size_t) { return Open(Node::object()); }
+    bool start_array(std::size_t) { return Open(Node::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(std::string& k) {
+        if (skipping_) return true;
+        if (stack_.size() == 1) member_ = k;
+        slot_ = &(*stack_.back())[k];
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+        error_ = e.what();
+        return false;
+    }
+    const std::string& error() const { return error_; }
+
+private:
+    template <class V>
+    bool Value(V&& v) {
+        if (!skipping_) Place(Node(std::forward<V>(v)));
+        return true;
+    }
+    Node* Place(Node v) {
+        if (stack_.empty()) {
+            root_ = std::move(v);
+            return &root_;
+        }
+        if (stack_.back()->is_array()) {
+            stack_.back()->push_back(std::move(v));
+            return &stack_.back()->back();
+        }
+        *slot_ = std::move(v);
+        return slot_;
+    }
+    bool Open(Node container) {
+        ++depth_;
+        if (skipping_) return true;
+        if (depth_ > Engine::JsonDepth::kLimit) {
+            if (stack_.empty() || !stack_.front()->is_object() || depth_ < 2)
+                throw JsonNode::TooDeep("JSON nested deeper than " + std::to_string(Engine::JsonDepth::kLimit) + " levels");
+            stack_.resize(1);
+            stack_.front()->erase(member_);
+            dropped_.push_back(member_);
+            skipping_ = true;
+            return true;
+        }
+        stack_.push_back(Place(std::move(container)));
+        return true;
+    }
+    bool Close() {
+        --depth_;
+        if (skipping_) {
+            if (depth_ == 1) skipping_ = false;  // the dropped member's value has ended
+            return true;
+        }
+        stack_.pop_back();
+        return true;
+    }
+
+    Node& root_;
+    std::vector<std::string>& dropped_;
+    std::vector<Node*> stack_;
+    Node* slot_ = nullptr;
+    std::string member_;
+    std::string error_;
+    int depth_ = 0;
+    bool skipping_ = false;
+};
+
+}  // namespace
+
+Node JsonNode::ParseDroppingDeep(const std::string& text, std::vector<std::string>& dropped) {
+    Node root;
+    DroppingBuilder builder(root, dropped);
+    if (!Node::sax_parse(text, &builder)) throw std::invalid_argument(builder.error());
+    return root;
+}
+
 std::string JsonNode::Text(const Node& node) {
     switch (node.type()) {
         case Node::value_t::string: return node.get<std::string>();

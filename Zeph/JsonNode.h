@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +26,10 @@ public:
     // Throws a nlohmann::json::exception on text that is no JSON (or a number beyond double
     // range), TooDeep on text nested too deep.
     static Node Parse(const std::string& text);
+    // Parse, except that a member of a top-level object nested too deep is left out, its name added
+    // to `dropped`, rather than refusing the whole text: one bad value of a dictionary costs only
+    // that value. Anything else too deep throws TooDeep; text that is no JSON std::invalid_argument.
+    static Node ParseDroppingDeep(const std::string& text, std::vector<std::string>& dropped);
 
     // The shortest decimal digits that read back as `value`, without exponent: 2, 0.5, 100000000000000000000.
     static std::string NumberText(double value);

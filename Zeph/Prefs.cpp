@@ -18,12 +18,21 @@ namespace Zeph {
 namespace {
 
 const char* const kRegistryKey = "_keys";
+const char* const kSetAsidePrefix = "_set_aside_";
 
 struct State {
     std::string storeKey;
     std::string registryHash;         // Hash("_keys") under storeKey
     uint64_t storageId = 0;           // the engine storage the cache belongs to
     std::unordered_map<std::string, Value> cache;
+    // Storage keys (to their keys) whose stored entry did not read back whole this run: the next
+    // write or removal sets the entry aside before it replaces it.
+    std::unordered_map<std::string, std::string> unreadable;
+
+    void Forget() {
+        cache.clear();
+        unreadable.clear();
+    }
 };
 
 State& RawState() {
@@ -47,7 +56,7 @@ State& S() {
     State& s = RawState();
     const uint64_t id = Engine::PlayerPrefs::StorageId();
     if (id != s.storageId) {
-        s.cache.clear();
+        s.Forget();
         s.storageId = id;
     }
     return s;
@@ -98,7 +107,7 @@ bool Prefs::SetStoreKey(const std::string& key) {
     if (s.storeKey != key) {
         s.storeKey = key;
         s.registryHash.clear();
-        s.cache.clear();
+        s.Forget();
     }
     return true;
 }
@@ -117,6 +126,35 @@ void Prefs::WarnUnreadable(const std::string& where, const std::string& key) {
     Log::Warning(LogTag::PREFS, where, "JSON", key);
 }
 
+void Prefs::MarkUnreadable(const std::string& key) {
+    const std::string h = Hash(key);
+    if (h != RegistryHash()) S().unreadable[h] = key;  // the registry is rebuilt, not set aside
+}
+
+// The raw entry is copied beside the store under "_set_aside_" + its storage key (a number after
+// it when that name holds another text already), where no read of the game looks: whatever it
+// held can still be recovered, and the game goes on without it.
+void Prefs::SetAside(const std::string& storageKey) {
+    State& s = S();
+    auto it = s.unreadable.find(storageKey);
+    if (it == s.unreadable.end()) return;
+    const std::string key = it->second;
+    s.unreadable.erase(it);
+    if (!Engine::PlayerPrefs::HasKey(storageKey)) return;
+    const std::string stored = Engine::PlayerPrefs::GetString(storageKey);
+    const std::string base = std::string(kSetAsidePrefix) + storageKey;
+    for (int n = 1;; ++n) {
+        const std::string name = n == 1 ? base : base + "_" + std::to_string(n);
+        if (Engine::PlayerPrefs::HasKey(name)) {
+            if (Engine::PlayerPrefs::GetString(name) == stored) return;
+            continue;
+        }
+        Engine::PlayerPrefs::SetString(name, stored);
+        Log::Warning(LogTag::PREFS, "[Pref.SetAside]", key, name);
+        return;
+    }
+}
+
 std::string Prefs::Hash(const std::string& value) { return MD5::Hash(value + skey()); }
 
 // Writing.
@@ -126,6 +164,9 @@ void Prefs::Set(const std::string& key, const Value& value) {
         UnSet(key);
         return;
     }
+    // A stored value never read this run is read first, so that one that does not read back is
+    // set aside rather than replaced.
+    if (!Cached(key) && key != kRegistryKey) Load(key);
     Cache(key, value);
     SetString(key, SimpleCast::Json(value));
 }
@@ -147,6 +188,7 @@ void Prefs::SetString(const std::string& key, const std::string& value) {
 }
 
 void Prefs::PlayerSetString(const std::string& storageKey, const std::string& value) {
+    SetAside(storageKey);
     // The registry is written before the entry it lists.
     if (storageKey != RegistryHash() && !RegistryContains(storageKey)) {
         std::set<std::string> keys = Keys();
@@ -157,6 +199,7 @@ void Prefs::PlayerSetString(const std::string& storageKey, const std::string& va
 }
 
 void Prefs::PlayerDeleteKey(const std::string& storageKey) {
+    SetAside(storageKey);
     if (RegistryContains(storageKey)) {
         std::set<std::string> keys = Keys();
         keys.erase(storageKey);
@@ -183,12 +226,14 @@ std::optional<std::string> Prefs::GetString(const std::string& key) {
     std::string cipher, tag;
     if (!SplitStored(stored, cipher, tag) || tag != Hash(h + cipher)) {
         Log::Warning(LogTag::PREFS, "[Pref.GetString/valid]", "Hash AE", key);
+        MarkUnreadable(key);
         return std::nullopt;
     }
     try {
         return AES::Decrypt(cipher, skey());
     } catch (const std::exception&) {
         Log::Warning(LogTag::PREFS, "[Pref.GetString/catch]", "AES.Decrypt", key);
+        MarkUnreadable(key);
         return std::nullopt;
     }
 }
@@ -201,7 +246,15 @@ Value* Prefs::Load(const std::string& key) {
     if (Value* v = CachedMutable(key)) return v;
     const auto text = GetString(key);
     if (!text) return nullptr;
-    auto value = ParseStored(key, *text, [](const std::string& t) { return std::optional<Value>(SimpleCast::To(t)); });
+    std::vector<std::string> dropped;
+    auto value = ParseStored(key, *text, [&](const std::string& t) {
+        return std::optional<Value>(SimpleCast::ToObject(JsonNode::ParseDroppingDeep(t, dropped)));
+    });
+    if (!dropped.empty()) {
+        // The rest of the dictionary reads; the whole entry is set aside at its next write.
+        for (const std::string& name : dropped) Log::Warning(LogTag::PREFS, "[Pref.Get/deep]", key, name);
+        MarkUnreadable(key);
+    }
     if (!value || value->IsNull()) return nullptr;
     Cache(key, std::move(*value));
     return CachedMutable(key);
@@ -242,7 +295,7 @@ void Prefs::UnSet(const std::string& key, const std::string& path) {
 }
 
 void Prefs::DeleteAll() {
-    S().cache.clear();
+    S().Forget();
     Engine::PlayerPrefs::DeleteAll();
 }
 
@@ -338,8 +391,11 @@ void Prefs::Import(const std::string& json) {
     const size_t before = keys.size();
     for (auto& [key, _] : entries) keys.insert(key);
     if (keys.size() != before) Set(kRegistryKey, Value(keys));
-    for (auto& [key, stored] : entries) Engine::PlayerPrefs::SetString(key, *stored);
-    S().cache.clear();
+    for (auto& [key, stored] : entries) {
+        SetAside(key);
+        Engine::PlayerPrefs::SetString(key, *stored);
+    }
+    S().Forget();
 }
 
 }  // namespace Zeph

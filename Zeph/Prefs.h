@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Zeph/SimpleCast.h"
 #include "Zeph/Value.h"
@@ -14,7 +16,8 @@ namespace Zeph {
 // text of the value's compact JSON (the store key is the AES key) and T the MD5 of the storage key,
 // C and the store key, which binds the value to its key. Decoded values are cached; a registry
 // under "_keys" lists the storage keys the store wrote, so the whole store can be exported and
-// imported as raw entries. Main thread only.
+// imported as raw entries. An entry that does not read back (tag, decryption, JSON, depth) reads
+// as absent and is set aside, never lost, when it is next replaced. Main thread only.
 class Prefs {
 public:
     // The store key: 16 capital letters, the same on every installation so that cloud copies read
@@ -44,6 +47,13 @@ public:
     // reverse); `def` when absent.
     template <class T>
     static T Get(const std::string& key, const std::string& path, T def);
+
+    // Typed read of a list entry of a dictionary, cut to its first `max` elements (`cut` says
+    // whether it was longer): only the elements kept are converted, so a stored list far longer
+    // than any the game makes costs no more than one it makes. `def` when absent.
+    template <class T>
+    static std::vector<T> GetList(const std::string& key, const std::string& path, size_t max, std::vector<T> def,
+                                  bool& cut);
 
     static bool Exists(const std::string& key);
     static bool HasKey(const std::string& key);
@@ -95,6 +105,10 @@ private:
     template <class F>
     static auto ParseStored(const std::string& key, const std::string& text, F&& parse) -> decltype(parse(text));
     static void WarnUnreadable(const std::string& where, const std::string& key);
+    // `key`'s stored entry did not read back whole: its next write or removal sets it aside.
+    static void MarkUnreadable(const std::string& key);
+    // Copies an entry marked unreadable to a raw settings entry of its own, logged with its key.
+    static void SetAside(const std::string& storageKey);
     static bool RegistryContains(const std::string& storageKey);
 };
 
@@ -104,6 +118,7 @@ auto Prefs::ParseStored(const std::string& key, const std::string& text, F&& par
         return parse(text);
     } catch (const std::exception&) {
         WarnUnreadable("[Pref.Get/json]", key);
+        MarkUnreadable(key);
         return std::nullopt;
     }
 }
@@ -129,6 +144,36 @@ T Prefs::Get(const std::string& key, const std::string& path, T def) {
         WarnUnreadable("[Pref.Get/type]", key);
     }
     return def;
+}
+
+template <class T>
+std::vector<T> Prefs::GetList(const std::string& key, const std::string& path, size_t max, std::vector<T> def,
+                              bool& cut) {
+    cut = false;
+    const Value* d = Load(key);
+    const auto* dict = d ? d->If<Value::Dict>() : nullptr;
+    const Value* v = dict ? dict->Find(path) : nullptr;
+    const auto* list = v ? v->If<Value::List>() : nullptr;
+    if (!list) {
+        // Not stored as a list: converted whole by its JSON form, as the other typed reads do.
+        std::vector<T> out = Get<std::vector<T>>(key, path, std::move(def));
+        cut = out.size() > max;
+        if (cut) out.resize(max);
+        return out;
+    }
+    cut = list->size() > max;
+    std::vector<T> out;
+    out.reserve(std::min(max, list->size()));
+    try {
+        for (size_t i = 0; i < list->size() && i < max; ++i) {
+            std::optional<T> element = SimpleCast::ToObject<T>((*list)[i]);
+            out.push_back(element ? std::move(*element) : T{});
+        }
+    } catch (const std::exception&) {
+        WarnUnreadable("[Pref.Get/type]", key);
+        return def;
+    }
+    return out;
 }
 
 }  // namespace Zeph

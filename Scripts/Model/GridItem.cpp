@@ -322,7 +322,8 @@ void GridItem::View(HUD& hud) {
         OpenGenericViewer(hud, "Flyer", "Prefabs/AmusementPark/Flyer");
         return;
     } else if (itemName == Rocketry::ChemicalLights) {
-        const int placed = static_cast<int>(Tools::GetPrefIntArray(PrefsKeysRocketry::LightsInPosition).size());
+        const int placed = static_cast<int>(
+            Tools::GetPrefIntArrayUpTo(PrefsKeysRocketry::LightsInPosition, PrefsKeysRocketry::MaxLights).size());
         DescribeWith(own, {std::to_string(kChemicalLights - placed)});
     } else if (itemName == Rocketry::Boat) {
         DescribeWith(Flag(PrefsKeysRocketry::BoatFixed) ? "boat.fixed" : own);

@@ -76,6 +76,11 @@ void GridManager::CreateItem() {
 }
 
 void GridManager::AddItem(const std::string& name) {
+    ShowItem(name);
+    ItemsManager::SaveItem(name);
+}
+
+void GridManager::ShowItem(const std::string& name) {
     // A second slot for an id already shown would outlive the id's removal.
     if (!GetGridItem(name)) {
         Engine::GameObject* object = GetEmptyGridItem();
@@ -101,7 +106,6 @@ void GridManager::AddItem(const std::string& name) {
                 Engine::Debug::LogMiss("slot text", "Text");
         }
     }
-    ItemsManager::SaveItem(name);
 }
 
 void GridManager::RemoveItem(const std::string& name) {

@@ -31,6 +31,8 @@ public:
 
     // Fills the first free slot and stores the id. An id a slot already shows gets no second slot.
     void AddItem(const std::string& name);
+    // Fills the first free slot only: for ids the store holds already (the HUD's restore).
+    void ShowItem(const std::string& name);
     // Drops the slot showing `name`, appends an empty one and deletes the id; nothing when none shows it.
     void RemoveItem(const std::string& name);
     // Appends one empty slot from the template; logged, and nothing, when the template is unusable.

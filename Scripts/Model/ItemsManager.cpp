@@ -23,10 +23,12 @@ bool Holds(const std::vector<std::string>& items, const std::string& item) {
 
 }  // namespace
 
-std::vector<std::string> ItemsManager::GetItems() { return Tools::GetPrefStringArray(kItemsKey); }
+std::vector<std::string> ItemsManager::GetItems() { return GetItems(Tools::GetCurrentMission()); }
 
+// A stored list longer than any the game makes is cut, rather than filling the grid with slots
+// by the thousand.
 std::vector<std::string> ItemsManager::GetItems(const std::string& mission) {
-    return Tools::GetPrefStringArray(mission, kItemsKey);
+    return Tools::GetPrefStringArrayUpTo(mission, kItemsKey, kMostHeld);
 }
 
 bool ItemsManager::ContainsItem(const std::string& item) { return Holds(GetItems(), item); }

@@ -8,7 +8,11 @@
 class ItemsManager {
 public:
     static constexpr int MAX = 15;  // the briefcase's capacity; the callers test it, the list does not
+    // The longest list the game can store: a restart gives back what the mission needs even to a
+    // full briefcase (a few ids above MAX), so a stored list is cut only well beyond that.
+    static constexpr int kMostHeld = 2 * MAX;
 
+    // At most kMostHeld ids: a longer stored list is cut, logged.
     static std::vector<std::string> GetItems();
     static std::vector<std::string> GetItems(const std::string& mission);
     static bool ContainsItem(const std::string& item);

@@ -2,6 +2,7 @@
 // the purchase of hint levels with a coin or a rewarded advertisement.
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <utility>
 
 #include "Engine/Canvas.h"
@@ -35,7 +36,8 @@ Pager* OpenPagerWindow() {
     return object ? object->GetComponent<Pager>() : nullptr;
 }
 
-int HintDepth() { return Tools::GetPrefInt(PrefsKeys::HintDepth, 1); }
+// A level from 1 on, shown one higher or lower: a damaged one starts at the first.
+int HintDepth() { return Tools::GetPrefIntInRange(PrefsKeys::HintDepth, 1, INT32_MAX - 1, 1); }
 
 // An open pager goes now: destroyed at the end of the frame, and no longer found meanwhile, so
 // that it neither answers for the next pager nor takes its name.

@@ -155,7 +155,8 @@ void HUD::Initialize() {
 
 void HUD::RestoreState() {
     if (!gridManager) return;
-    for (const std::string& name : ItemsManager::GetItems()) gridManager->AddItem(name);
+    // The list is read once: every id in it is stored already.
+    for (const std::string& name : ItemsManager::GetItems()) gridManager->ShowItem(name);
 }
 
 void HUD::Update() {

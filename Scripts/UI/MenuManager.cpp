@@ -1,5 +1,7 @@
 #include "Scripts/UI/MenuManager.h"
 
+#include <cstdint>
+
 #include "Engine/Application.h"
 #include "Engine/Input.h"
 #include "Engine/SceneManager.h"
@@ -169,9 +171,10 @@ void MenuManager::OnUISignOut() {
 
 void MenuManager::CheckForRate() {
     if (General::ShownRateModalInSession) return;
-    const int runs = Tools::GetPrefInt(PrefsKeys::RateMessageCant, 0);
+    // Counts, each stored again one higher: a damaged one beyond them starts over.
+    const int runs = Tools::GetPrefIntInRange(PrefsKeys::RateMessageCant, 0, INT32_MAX - 1, 0);
     General::ShownRateModalInSession = true;
-    const int refusals = Tools::GetPrefInt(PrefsKeys::RateMessageClose, 0);
+    const int refusals = Tools::GetPrefIntInRange(PrefsKeys::RateMessageClose, 0, INT32_MAX - 1, 0);
     if (refusals > kRateRefusals) Tools::SetPrefBool(PrefsKeys::RateMessageDone, true);
     if (runs > 0 && runs % kRateEvery == 0 && !Tools::GetPrefBool(PrefsKeys::RateMessageDone, false)) {
         if (GenericUIModal* modal = GenericUIModal::Create()) {

@@ -83,7 +83,7 @@ void SequenceManager::Awake() {
     SoundsManager* sounds = SoundsManager::Instance();
     if (sounds) sounds->PauseMusic(MusicFx::MainMenu);
     fullStory = Tools::GetPrefGlobalBool(PrefsKeys::FullIntro, false);
-    number = Tools::GetPrefGlobalInt(PrefsKeys::NumberIntro, 1);
+    number = Tools::GetPrefGlobalIntInRange(PrefsKeys::NumberIntro, 1, MaxSequences, 1);
     LogStatus("Start");
     if (fullStory) Tools::LogAnalyticsEvent("FullStory", "Clicked", "Clicked");
     Tools::SetPrefGlobalBool(PrefsKeys::FullIntro, false);

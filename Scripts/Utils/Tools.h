@@ -72,11 +72,20 @@ public:
     static int GetPrefInt(const std::string& key, int def);
     static int GetPrefIntInRange(const std::string& key, int min, int max, int def);
     static float GetPrefFloat(const std::string& key, float def);
+    // A position or angle read before use: none when absent, or when what is stored is no number
+    // within [min, max] (logged with the key and `taken`, what the caller uses instead).
+    static std::optional<float> GetPrefFloatInRange(const std::string& key, float min, float max,
+                                                    const std::string& taken);
+    // Logs a stored value the game cannot have written, with its key and what is taken instead.
+    static void LogOutOfRange(const std::string& where, const std::string& key, const std::string& taken);
     static std::string GetPrefString(const std::string& key, const std::string& def);
     static std::optional<std::string> GetPrefString(const std::string& key);
     // New lists each time; changing one changes nothing until it is stored again.
     static std::vector<std::string> GetPrefStringArray(const std::string& key);
     static std::vector<int> GetPrefIntArray(const std::string& key, const std::vector<int>& def = {});
+    // The list cut to its first `max` entries, the most the game ever stores under the key; a
+    // longer one is logged with its key. Only the entries kept are decoded.
+    static std::vector<int> GetPrefIntArrayUpTo(const std::string& key, size_t max, const std::vector<int>& def = {});
     static bool ShowingFinishMission();
     static void DeletePrefsKey(const std::string& key);
     // Removes the current mission's state dictionary; its progress stays.
@@ -93,6 +102,7 @@ public:
     static std::string GetPrefString(const std::string& mission, const std::string& key, const std::string& def);
     static std::optional<std::string> GetPrefStringByMission(const std::string& mission, const std::string& key);
     static std::vector<std::string> GetPrefStringArray(const std::string& mission, const std::string& key);
+    static std::vector<std::string> GetPrefStringArrayUpTo(const std::string& mission, const std::string& key, size_t max);
     static void DeletePrefsKey(const std::string& mission, const std::string& key);
     static void DeleteAllPrefs(const std::string& mission);
     // The mission's state, extras and progress, with one flush at the end.

@@ -19,14 +19,25 @@ void SetEntry(const std::string& mission, const std::string& key, const Value& v
     Prefs::Save();
 }
 
+bool IsNumber(const Value& v) {
+    const auto k = v.kind();
+    return k == Value::Kind::Int || k == Value::Kind::Long || k == Value::Kind::Float || k == Value::Kind::Double;
+}
+
 int InRange(const std::string& key, const Value& stored, int min, int max, int def) {
     if (stored.IsNull()) return def;
-    const auto k = stored.kind();
-    const bool number = k == Value::Kind::Int || k == Value::Kind::Long || k == Value::Kind::Float || k == Value::Kind::Double;
-    const std::optional<int64_t> v = number ? Zeph::SimpleCast::ToObject<int64_t>(stored) : std::nullopt;
+    const std::optional<int64_t> v = IsNumber(stored) ? Zeph::SimpleCast::ToObject<int64_t>(stored) : std::nullopt;
     if (v && *v >= min && *v <= max) return static_cast<int>(*v);
-    Zeph::Log::Warning(Zeph::LogTag::PREFS, "[Tools.GetPrefIntInRange]", "out of range", key);
+    Tools::LogOutOfRange("[Tools.GetPrefIntInRange]", key, std::to_string(def));
     return def;
+}
+
+template <class T>
+std::vector<T> UpTo(const std::string& mission, const std::string& key, size_t max, const std::vector<T>& def) {
+    bool cut = false;
+    std::vector<T> list = Prefs::GetList<T>(mission, key, max, def, cut);
+    if (cut) Zeph::Log::Warning(Zeph::LogTag::PREFS, "[Tools.GetPrefArray]", "cut", key, static_cast<int>(max));
+    return list;
 }
 
 }  // namespace
@@ -82,6 +93,20 @@ int Tools::GetPrefIntInRange(const std::string& key, int min, int max, int def) 
 }
 float Tools::GetPrefFloat(const std::string& key, float def) { return Prefs::Get<float>(GetCurrentMission(), key, def); }
 
+std::optional<float> Tools::GetPrefFloatInRange(const std::string& key, float min, float max, const std::string& taken) {
+    const Value stored = Prefs::Get(GetCurrentMission(), key);
+    if (stored.IsNull()) return std::nullopt;
+    // Compared as the wide number it is stored as: a value beyond float range is no position.
+    const std::optional<double> v = IsNumber(stored) ? Zeph::SimpleCast::ToObject<double>(stored) : std::nullopt;
+    if (v && *v >= min && *v <= max) return static_cast<float>(*v);
+    LogOutOfRange("[Tools.GetPrefFloatInRange]", key, taken);
+    return std::nullopt;
+}
+
+void Tools::LogOutOfRange(const std::string& where, const std::string& key, const std::string& taken) {
+    Zeph::Log::Warning(Zeph::LogTag::PREFS, where, "out of range", key, "default " + taken);
+}
+
 std::string Tools::GetPrefString(const std::string& key, const std::string& def) {
     return GetPrefString(GetCurrentMission(), key, def);
 }
@@ -96,6 +121,10 @@ std::vector<std::string> Tools::GetPrefStringArray(const std::string& key) {
 
 std::vector<int> Tools::GetPrefIntArray(const std::string& key, const std::vector<int>& def) {
     return Prefs::Get<std::vector<int>>(GetCurrentMission(), key, def);
+}
+
+std::vector<int> Tools::GetPrefIntArrayUpTo(const std::string& key, size_t max, const std::vector<int>& def) {
+    return UpTo(GetCurrentMission(), key, max, def);
 }
 
 bool Tools::ShowingFinishMission() { return GetPrefBool(PrefsKeys::ShowingFinishMission, false); }
@@ -131,6 +160,10 @@ std::optional<std::string> Tools::GetPrefStringByMission(const std::string& miss
 
 std::vector<std::string> Tools::GetPrefStringArray(const std::string& mission, const std::string& key) {
     return Prefs::Get<std::vector<std::string>>(mission, key, {});
+}
+
+std::vector<std::string> Tools::GetPrefStringArrayUpTo(const std::string& mission, const std::string& key, size_t max) {
+    return UpTo<std::string>(mission, key, max, {});
 }
 
 void Tools::DeletePrefsKey(const std::string& mission, const std::string& key) {

@@ -8,7 +8,9 @@
 
 #include "Engine/PlayerPrefs.h"
 #include "StoreFixture.h"
+#include "Zeph/AES.h"
 #include "Zeph/MD5.h"
+#include "Zeph/SimpleCast.h"
 #include "Zeph/Prefs.h"
 
 namespace {
@@ -283,6 +285,75 @@ TEST_F(PrefsTest, AValueNestedTooDeepIsAnInvalidEntryReadAsAbsentAndLoggedWithIt
     const auto keys = StorageKeys();
     EXPECT_THROW(Prefs::Import("{\"" + std::string(kOilStationHash) + "\":" + deep + "}"), std::invalid_argument);
     EXPECT_EQ(StorageKeys(), keys);
+}
+
+// What a raw settings entry holds once decrypted, or none.
+std::optional<std::string> Decrypted(const std::string& stored) {
+    const size_t dot = stored.find('.');
+    if (dot == std::string::npos) return std::nullopt;
+    return Zeph::AES::Decrypt(stored.substr(0, dot), Prefs::skey());
+}
+
+TEST_F(PrefsTest, OneValueNestedTooDeepDropsOnlyThatValueAndTheNextWriteKeepsEveryOtherKey) {
+    const std::string deep = std::string(300, '[') + std::string(300, ']');
+    const std::string mine = R"({"LastScenePlayed":"MineRoad","LadderDown":true,"Deep":{"x":)" + deep +
+                             R"(},"CurrentNode":4,"items":["Lamp"]})";
+    Prefs::SetString("Mine", mine);
+    SaveAndRestart();
+    EXPECT_EQ(Prefs::Get<int>("Mine", "CurrentNode", 0), 4);
+    EXPECT_TRUE(Prefs::Get("Mine", "Deep").IsNull());
+    ASSERT_FALSE(Warnings().empty());
+    EXPECT_EQ(Warnings().back(), "[PREFS] [Pref.Get/deep] / Mine / Deep");
+
+    Prefs::Set("Mine", "LastScenePlayed", "MineParking");
+    Prefs::Save();
+    ASSERT_FALSE(Warnings().empty());
+    EXPECT_EQ(Warnings().back(), "[PREFS] [Pref.SetAside] / Mine / _set_aside_" + Prefs::Hash("Mine"));
+    SaveAndRestart();
+    EXPECT_EQ(Zeph::SimpleCast::Json(Prefs::Get("Mine")),
+              R"({"LastScenePlayed":"MineParking","LadderDown":true,"CurrentNode":4,"items":["Lamp"]})");
+    EXPECT_EQ(Decrypted(PlayerPrefs::GetString("_set_aside_" + Prefs::Hash("Mine"))), mine) << "the value is not lost";
+    EXPECT_EQ(Zeph::JsonNode::Parse(Prefs::Export()).size(), 1u) << "what is set aside is no entry of the store";
+
+    const std::string topArray = "[" + deep + ",1]";
+    Prefs::SetString("List", topArray);
+    EXPECT_TRUE(Prefs::Get("List").IsNull()) << "outside a dictionary the decoder cannot tell a value from the rest";
+}
+
+TEST_F(PrefsTest, AnEntryThatDoesNotReadBackIsSetAsideBeforeAWriteOrRemovalReplacesIt) {
+    const std::string badTag = std::string(kCoins12).substr(0, 25) + "00000000000000000000000000000000";
+    struct Case {
+        const char* name;
+        std::function<void()> replace;  // what the game does next
+    };
+    const Case cases[] = {
+        {"a global write without a read first", [] { Prefs::Set("Coins", 5); }},
+        {"a dictionary write", [] { Prefs::Set("Coins", "x", 1); }},
+        {"a removal after a read", [] {
+             Prefs::Get("Coins");
+             Prefs::UnSet("Coins");
+         }},
+    };
+    const std::string aside = std::string("_set_aside_") + kCoinsHash;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetString(kCoinsHash, badTag);
+        SaveAndRestart();
+        c.replace();
+        ASSERT_FALSE(Warnings().empty());
+        EXPECT_EQ(Warnings().back(), "[PREFS] [Pref.SetAside] / Coins / " + aside);
+        SaveAndRestart();
+        EXPECT_EQ(PlayerPrefs::GetString(aside), badTag);
+
+        Prefs::Set("Coins", 6);  // read back whole this time: nothing more is set aside
+        PlayerPrefs::SetString(kCoinsHash, "other" + badTag);
+        SaveAndRestart();
+        Prefs::Get("Coins");
+        Prefs::Set("Coins", 7);
+        EXPECT_EQ(PlayerPrefs::GetString(aside + "_2"), "other" + badTag) << "a second one goes beside the first";
+        EXPECT_EQ(PlayerPrefs::GetString(aside), badTag);
+    }
 }
 
 TEST_F(PrefsTest, AnAbsentRegistryIsRebuiltSoExportsLoseNothing) {

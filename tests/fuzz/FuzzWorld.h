@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Engine/PlayerPrefs.h"
 #include "Engine/World.h"
@@ -39,6 +40,28 @@ inline Engine::World& TheWorld(bool ownAssets = false) {
         return w;
     }();
     return *world;
+}
+
+// The game's network addresses pointed at a closed loopback port before anything reads them: a
+// harness that plays the game never reaches another machine.
+inline void LoopbackOnly() {
+    setenv("PALEHARBOR_SERVER_URL", "https://127.0.0.1:9", 1);
+    setenv("PALEHARBOR_TABLE_URL", "http://127.0.0.1:9", 1);
+    setenv("PALEHARBOR_TIME_URL", "http://127.0.0.1:9/utc", 1);
+}
+
+// A fresh temporary folder, removed at exit.
+inline std::string TempFolder() {
+    static std::vector<std::string> made;
+    char tmpl[] = "/tmp/paleharbor-fuzz-XXXXXX";
+    std::string dir = mkdtemp(tmpl) ? tmpl : "/tmp";
+    if (made.empty())
+        std::atexit([] {
+            std::error_code ec;
+            for (auto& d : made) std::filesystem::remove_all(d, ec);
+        });
+    made.push_back(dir);
+    return dir;
 }
 
 // A broken invariant is a crash for the fuzzer, with what broke.

@@ -28,8 +28,7 @@ void AmusementParkCanonZoomManager::Describe(Engine::TypeInfo& t) {
 
 void AmusementParkCanonZoomManager::RestoreSceneState() {
     if (Engine::GameObject* pressed = redButtonPressed.Get()) pressed->SetActive(false);
-    index = Tools::GetPrefInt(Keys::CurrentSwitchIndex, 6);
-    if (index < 1 || index > 6) index = 6;
+    index = Tools::GetPrefIntInRange(Keys::CurrentSwitchIndex, 1, 6, 6);
     UpdateSwitches();
 }
 

@@ -35,13 +35,11 @@ void AmusementParkDepositInteriorManager::Describe(Engine::TypeInfo& t) {
 }
 
 int AmusementParkDepositInteriorManager::Position() {
-    const int p = Tools::GetPrefInt(Keys::SeeSawPos, 1);
-    return p >= 1 && p <= 5 ? p : 1;
+    return Tools::GetPrefIntInRange(Keys::SeeSawPos, 1, 5, 1);
 }
 
 int AmusementParkDepositInteriorManager::Total() {
-    const int w = Tools::GetPrefInt(Keys::WeightOnSeeSaw, 0);
-    return w >= 0 && w <= 85 ? w : 0;
+    return Tools::GetPrefIntInRange(Keys::WeightOnSeeSaw, 0, 85, 0);
 }
 
 bool AmusementParkDepositInteriorManager::BodyOn() { return Flag(Keys::BodyOnSeeSaw); }

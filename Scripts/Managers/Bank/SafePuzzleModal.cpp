@@ -1,5 +1,9 @@
 #include "Scripts/Managers/Bank/SafePuzzleModal.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "Engine/Image.h"
 #include "Engine/Input.h"
 #include "Engine/Screen.h"
@@ -9,6 +13,7 @@
 #include "Scripts/Singletons/HUD.h"
 #include "Scripts/Singletons/SoundsManager.h"
 #include "Scripts/Utils/Tools.h"
+#include "Zeph/SimpleCast.h"
 
 ENGINE_REGISTER_COMPONENT(SafePuzzleModal);
 
@@ -17,6 +22,7 @@ namespace {
 using Keys = PrefsKeysBank;
 constexpr float kBackdropAlpha = 0.5f;
 constexpr float kStep = 30.0f;
+constexpr float kMaxAngle = 360.0f - kStep;  // a full turn is back at 0
 constexpr float kTurnSeconds = 0.5f;
 constexpr float kSuccessWait = 1.0f;
 
@@ -66,8 +72,18 @@ void SafePuzzleModal::MoveRight(Ring& ring) {
 bool SafePuzzleModal::Solved(const Ring& ring1, const Ring& ring2, const Ring& ring3) {
     if (ring1.size() != ring2.size() || ring1.size() != ring3.size() || ring1.empty()) return false;
     for (size_t i = 0; i < ring1.size(); ++i)
-        if (ring1[i] + ring2[i] + ring3[i] != Sum) return false;
+        if (int64_t{ring1[i]} + ring2[i] + ring3[i] != Sum) return false;
     return true;
+}
+
+bool SafePuzzleModal::IsRotationOf(const Ring& ring, const Ring& of) {
+    if (ring.size() != of.size()) return false;
+    if (ring.empty()) return true;
+    for (size_t shift = 0; shift < of.size(); ++shift)
+        if (std::equal(ring.begin(), ring.end() - static_cast<ptrdiff_t>(shift), of.begin() + static_cast<ptrdiff_t>(shift)) &&
+            std::equal(ring.end() - static_cast<ptrdiff_t>(shift), ring.end(), of.begin()))
+            return true;
+    return false;
 }
 
 float SafePuzzleModal::NextAngle(float angle, int direction) {
@@ -75,17 +91,28 @@ float SafePuzzleModal::NextAngle(float angle, int direction) {
     return next <= -360.0f || next >= 360.0f ? 0.0f : next;
 }
 
-// The stored rings and angles, so that an unsolved puzzle reopens as it was left. A stored ring
-// that is not twelve numbers is no ring of this puzzle: the default stands.
+// The stored rings and angles, so that an unsolved puzzle reopens as it was left. Turns only
+// rotate a ring: a stored ring that is no rotation of its own numbers could never crack the safe,
+// and an angle that no number of turns gives is none of the ring's; the default stands for either.
 void SafePuzzleModal::Awake() {
     gameObject()->SetName(ObjectName);
     for (size_t i = 0; i < lists.size(); ++i) {
         const Ring& def = DefaultRings()[i];
-        Ring stored = Tools::GetPrefIntArray(RingKey(i), def);
-        lists[i] = stored.size() == def.size() ? stored : def;
+        lists[i] = Tools::GetPrefIntArray(RingKey(i), def);
+        if (!IsRotationOf(lists[i], def)) {
+            Tools::LogOutOfRange("[SafePuzzleModal.Awake]", RingKey(i), Zeph::SimpleCast::Json(Zeph::Value(def)));
+            lists[i] = def;
+        }
         Engine::GameObject* ring = RingObject(i);
         const float current = ring ? ring->transform().localRotationZ : 0.0f;
-        angles[i] = Tools::GetPrefFloat(RingKey(i) + "Angle", current);
+        const std::string angleKey = RingKey(i) + "Angle";
+        const std::string taken = Zeph::JsonNode::NumberText(current);
+        std::optional<float> angle = Tools::GetPrefFloatInRange(angleKey, -kMaxAngle, kMaxAngle, taken);
+        if (angle && std::fmod(*angle, kStep) != 0.0f) {
+            Tools::LogOutOfRange("[SafePuzzleModal.Awake]", angleKey, taken);
+            angle.reset();
+        }
+        angles[i] = angle.value_or(current);
         if (ring) ring->transform().localRotationZ = angles[i];
     }
 }

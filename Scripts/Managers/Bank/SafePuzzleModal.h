@@ -29,6 +29,8 @@ public:
     static void MoveLeft(Ring& ring);
     static void MoveRight(Ring& ring);
     static bool Solved(const Ring& ring1, const Ring& ring2, const Ring& ring3);
+    // Whether `ring` is `of` turned some number of places (the same numbers in the same cycle).
+    static bool IsRotationOf(const Ring& ring, const Ring& of);
     // The angle after one turn: 30 degrees in the given direction, back to 0 at a full turn.
     static float NextAngle(float angle, int direction);
 

@@ -1,8 +1,5 @@
 #include "Scripts/Managers/NationalPark/NationalParkBaseManager.h"
 
-#include <cmath>
-#include <limits>
-
 #include "Engine/Random.h"
 #include "Engine/Resources.h"
 #include "Engine/Time.h"
@@ -54,8 +51,11 @@ Engine::GameObject* NationalParkBaseManager::Cloud(int index) const {
 void NationalParkBaseManager::RestoreCloud(int index) {
     Engine::GameObject* cloud = Cloud(index);
     if (!cloud) return;
-    float x = Tools::GetPrefFloat(cloud->name(), std::numeric_limits<float>::quiet_NaN());
-    if (std::isnan(x)) {
+    // Only a position of the drift stands: one far off the sky would keep the cloud away for good.
+    float x = 0.0f;
+    if (auto stored = Tools::GetPrefFloatInRange(cloud->name(), kCloudStart, kCloudEnd, "a random position")) {
+        x = *stored;
+    } else {
         // A fresh mission: a whole position at random, kept from the first write on.
         x = static_cast<float>(Engine::Random::Range(-20, 20));
         cloudsDirty_ = true;

@@ -44,7 +44,7 @@ void RocketryCityManager::Describe(Engine::TypeInfo& t) {
 }
 
 void RocketryCityManager::RestoreSceneState() {
-    for (int n : Tools::GetPrefIntArray(Keys::LightsInPosition))
+    for (int n : Tools::GetPrefIntArrayUpTo(Keys::LightsInPosition, Keys::MaxLights))
         if (n >= 1 && n <= kManholes) ShowLight(n, true);
 }
 
@@ -60,7 +60,7 @@ void RocketryCityManager::ClickSewer(int node) {
     if (node == kStreetManhole) return GoTo(Scenes::RocketryStreet, SoundFx::Footsteps);
     if (node < 1 || node > kManholes) return;
     if (!Flag(Keys::CombinationLightsSewerDone)) return Say("city.hit.sewer");
-    std::vector<int> list = Tools::GetPrefIntArray(Keys::LightsInPosition);
+    std::vector<int> list = Tools::GetPrefIntArrayUpTo(Keys::LightsInPosition, Keys::MaxLights);
     const bool won = Flag(PrefsKeys::Success);
     if (list.empty() && won) return Say("no.need");
     if (auto lit = std::find(list.begin(), list.end(), node); lit != list.end()) {

@@ -44,8 +44,8 @@ void RocketryGarageManager::RestoreSceneState() {
     }
     if (!ShowBody()) Tools::SetObjectInactive(kNOSDeadBody);
     HideIfGone(R::Boat, Flag(Keys::BoatOnSewer) || Flag(Keys::BoatInClub));
-    HideIfGone(R::ChemicalLights,
-               static_cast<int>(Tools::GetPrefIntArray(Keys::LightsInPosition).size()) >= Keys::MaxLights);
+    const size_t placed = Tools::GetPrefIntArrayUpTo(Keys::LightsInPosition, Keys::MaxLights).size();
+    HideIfGone(R::ChemicalLights, static_cast<int>(placed) >= Keys::MaxLights);
 }
 
 void RocketryGarageManager::DoCombination(GridItem* item1, Interactable* item2) {
@@ -88,7 +88,8 @@ void RocketryGarageManager::BodyIntoTrunk() {
 }
 
 void RocketryGarageManager::ReturnLights() {
-    if (!Tools::GetPrefIntArray(Keys::LightsInPosition).empty()) return Say("need.to.get.all.lights.from.city");
+    if (!Tools::GetPrefIntArrayUpTo(Keys::LightsInPosition, Keys::MaxLights).empty())
+        return Say("need.to.get.all.lights.from.city");
     ReturnItem(R::ChemicalLights, true);
 }
 

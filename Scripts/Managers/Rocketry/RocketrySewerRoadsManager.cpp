@@ -86,7 +86,7 @@ void RocketrySewerRoadsManager::RestoreSceneState() {
         currentIndexNode = kEntry;
         Tools::SetPrefInt(Keys::CurrentNode, kEntry);
     }
-    lights = Tools::GetPrefIntArray(Keys::LightsInPosition);
+    lights = Tools::GetPrefIntArrayUpTo(Keys::LightsInPosition, Keys::MaxLights);
     Engine::GameObject* shown[] = {light1.Get(), light2.Get(), light3.Get()};
     for (int i = 0; i < 3; ++i) {
         if (shown[i]) shown[i]->SetActive(false);

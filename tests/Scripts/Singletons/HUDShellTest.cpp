@@ -157,6 +157,24 @@ TEST_F(HUDShellTest, DestroyThenInstanceBuildsAFreshHUDWhoseGridShowsTheSavedIte
     EXPECT_TRUE(ErrorText().empty()) << ErrorText();
 }
 
+// A stored list far longer than the briefcase (10,000 entries took 24 s, decoded again per item):
+// read once, cut beyond anything the game stores, logged.
+TEST_F(HUDShellTest, AStoredItemsListLongerThanTheBriefcaseIsReadOnceAndCut) {
+    std::vector<std::string> items;
+    for (int i = 0; i < 100000; ++i) items.push_back("Item" + std::to_string(i));
+    Tools::SetPrefStringArray("items", items);
+
+    HUD* hud = MakeHUD();
+    EXPECT_NE(hud->gridManager->GetGridItem("Item29"), nullptr);
+    EXPECT_EQ(hud->gridManager->GetGridItem("Item30"), nullptr);
+    EXPECT_EQ(ItemsManager::GetItems().size(), static_cast<size_t>(ItemsManager::kMostHeld));
+    const auto warnings = Warnings();
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(), "[PREFS] [Tools.GetPrefArray] / cut / items / 30"),
+              warnings.end());
+    ItemsManager::DeleteItem("Item0");
+    EXPECT_EQ(Tools::GetPrefStringArray("items").size(), 29u) << "the next change stores the cut list";
+}
+
 // ---- keys ----
 
 TEST_F(HUDShellTest, EscapeClosesTheFrontmostThingOnlyAndPausesWhenNothingIsOpen) {

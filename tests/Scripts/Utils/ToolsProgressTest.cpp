@@ -194,7 +194,7 @@ TEST_F(ToolsProgressTest, CountersOutsideTheirRangeReadAsAbsentAndNameTheirKey) 
         Zeph::Prefs::Set("Coins", c.stored);
         EXPECT_EQ(Tools::GetCoins(), c.coins);
         if (c.coins == 10) {
-            EXPECT_EQ(Warnings().back(), "[PREFS] [Tools.GetPrefIntInRange] / out of range / Coins");
+            EXPECT_EQ(Warnings().back(), "[PREFS] [Tools.GetPrefIntInRange] / out of range / Coins / default 10");
         }
     }
     Zeph::Prefs::Set("Coins", Zeph::Value(int64_t{1} << 31));

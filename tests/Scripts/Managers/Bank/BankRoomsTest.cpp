@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -23,6 +24,8 @@
 #include "Scripts/Model/ItemsManager.h"
 #include "Scripts/UI/TemplateInstance.h"
 #include "Scripts/UI/WindowStack.h"
+#include "Zeph/Prefs.h"
+#include "Zeph/SimpleCast.h"
 #include "tests/Rooms/RoomFixture.h"
 
 namespace {
@@ -248,6 +251,55 @@ TEST_F(BankRoomsTest, TheRingPuzzleCannotCloseWhileItsSuccessIsPending) {
     EXPECT_EQ(opened, 1);
     Step(2);
     EXPECT_FALSE(window);
+}
+
+// Stored rings that no turns make: the safe could never crack, and the sum of a column overflowed.
+TEST_F(BankRoomsTest, StoredRingsAndAnglesTheTurnsCannotMakeGiveWayToTheFirstOnes) {
+    const Ring first = SafePuzzleModal::DefaultRings()[0];
+    Ring turned = first;
+    SafePuzzleModal::MoveRight(turned);
+    SafePuzzleModal::MoveRight(turned);
+    Ring swapped = first;
+    std::swap(swapped[0], swapped[1]);
+    struct Case {
+        const char* name;
+        Ring ring;
+        Zeph::Value angle;
+        bool keepsRing;
+        float expectedAngle;  // the ring object's own rotation is 0
+    };
+    const Case cases[] = {
+        {"two turns", turned, 60.0f, true, 60.0f},
+        {"a full turn back", first, -330.0f, true, -330.0f},
+        {"twelve of the largest int", Ring(12, 2147483647), 0.0f, false, 0.0f},
+        {"twelve 99", Ring(12, 99), 0.0f, false, 0.0f},
+        {"two numbers swapped", swapped, 0.0f, false, 0.0f},
+        {"eleven numbers", Ring(first.begin(), first.end() - 1), 0.0f, false, 0.0f},
+        {"an angle no turns give", turned, 45.0f, true, 0.0f},
+        {"an angle far off", turned, Zeph::Value(1e30), true, 0.0f},
+        {"an angle past a full turn", turned, 360.0f, true, 0.0f},
+    };
+    EnterRoom("BankSafe");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tools::SetPrefIntArray("Ring1", c.ring);
+        Zeph::Prefs::Set("Bank", "Ring1Angle", c.angle);
+        const size_t logged = Warnings().size();
+        auto* puzzle = InstantiateTemplate<SafePuzzleModal>("Prefabs/Bank/SafePuzzle");
+        ASSERT_NE(puzzle, nullptr);
+        EXPECT_EQ(puzzle->lists[0], c.keepsRing ? c.ring : first);
+        EXPECT_FLOAT_EQ(puzzle->angles[0], c.expectedAngle);
+        const auto all = Warnings();
+        const std::vector<std::string> warnings(all.begin() + static_cast<std::ptrdiff_t>(logged), all.end());
+        const std::string refused = "[PREFS] [SafePuzzleModal.Awake] / out of range / Ring1 / default " +
+                                    Zeph::SimpleCast::Json(Zeph::Value(first));
+        EXPECT_EQ(std::count(warnings.begin(), warnings.end(), refused), c.keepsRing ? 0 : 1);
+        Engine::Destroy(puzzle->gameObject());
+        Step();
+    }
+    EXPECT_FALSE(SafePuzzleModal::Solved(Ring(12, 2147483647), Ring(12, 2147483647), Ring(12, 2147483647 - 12)));
+    EXPECT_TRUE(SafePuzzleModal::IsRotationOf(turned, first));
+    EXPECT_FALSE(SafePuzzleModal::IsRotationOf(swapped, first));
 }
 
 // ---- the shredded papers ----

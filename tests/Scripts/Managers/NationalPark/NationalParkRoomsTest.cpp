@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "Scripts/Managers/NationalPark/NationalParkRiverManager.h"
 #include "Scripts/Model/ItemsManager.h"
 #include "Scripts/Utils/Tools.h"
+#include "Zeph/Prefs.h"
+#include "Zeph/SimpleCast.h"
 #include "tests/Rooms/RoomFixture.h"
 #include "tests/Scripts/Managers/RoomChecks.h"
 
@@ -208,6 +211,43 @@ TEST_F(NationalParkRoomsTest, AFullBriefcaseLeavesTheBambooStanding) {
     Step(2);
     EXPECT_FALSE(Tools::GetPrefBool(P::BambooCut));
     EXPECT_FALSE(ItemsManager::ContainsItem(NationalPark::Bamboo));
+}
+
+// A stored position no drift reaches (a cloud kept off the sky for good) is replaced at random.
+TEST_F(NationalParkRoomsTest, StoredCloudPositionsOffTheirDriftAreRefusedAndLogged) {
+    struct Case {
+        const char* name;
+        Zeph::Value stored;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"far left", Zeph::Value(-3e38f), false},
+        {"below the int range", Zeph::Value(int64_t{-2147483649}), false},
+        {"just past the end", Zeph::Value(20.5f), false},
+        {"a text", Zeph::Value("left"), false},
+        {"the start", Zeph::Value(-20), true},
+        {"the end", Zeph::Value(20.0f), true},
+        {"midway", Zeph::Value(3.25f), true},
+    };
+    EnterRoom("NationalParkEntrance");  // the clouds stand still there
+    auto* room = Engine::GameObject::FindObjectOfType<NationalParkBaseManager>();
+    ASSERT_NE(room, nullptr);
+    const std::string refused = "[PREFS] [Tools.GetPrefFloatInRange] / out of range / Cloud1 / default a random position";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Zeph::Prefs::Set(Missions::NationalPark, "Cloud1", c.stored);
+        auto before = Warnings();
+        room->RestoreCloud(0);
+        const auto after = Warnings();
+        const float x = room->CloudX(0);
+        EXPECT_GE(x, NationalParkBaseManager::kCloudStart);
+        EXPECT_LE(x, NationalParkBaseManager::kCloudEnd);
+        EXPECT_EQ(std::count(after.begin(), after.end(), refused) - std::count(before.begin(), before.end(), refused),
+                  c.kept ? 0 : 1);
+        if (c.kept) {
+            EXPECT_FLOAT_EQ(x, *Zeph::SimpleCast::ToObject<float>(c.stored));
+        }
+    }
 }
 
 }  // namespace
