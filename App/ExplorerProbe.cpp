@@ -7,6 +7,7 @@
 
 #include "App/CommandInterpreter.h"
 #include "App/SceneView.h"
+#include "App/TapPoint.h"
 #include "Engine/Button.h"
 #include "Engine/EventSystem.h"
 #include "Engine/GameObject.h"
@@ -48,12 +49,6 @@ constexpr const char* kTutorial = "Tutorial";
 constexpr const char* kHeldEntry = "items";
 // Entries no code reads once the switch beside them is set.
 const std::pair<const char*, const char*> kUnreadOnceSet[] = {{"TutorialStep", "TutorialStop"}};
-
-bool Within(const Engine::GameObject* o, const Engine::GameObject& ancestor) {
-    for (; o; o = o->parent())
-        if (o == &ancestor) return true;
-    return false;
-}
 
 bool InHud(const Engine::GameObject& o) {
     const Engine::GameObject* root = &o;
@@ -263,6 +258,8 @@ void AddActions(Engine::World& world, Snapshot& s) {
     } else if (d && (d->ShowingDialog || d->Shouting)) {
         s.actions.push_back("next");
     }
+    // Caught mid-transition (a wait ran out first), the state's way on is to wait.
+    if (!ExplorerProbe::TakesInput()) s.actions.push_back(ExplorerProbe::kWait);
 }
 
 }  // namespace
@@ -278,8 +275,8 @@ std::vector<Engine::GameObject*> ExplorerProbe::Reachable(Engine::World& world) 
                         return;
                     if (auto* c = o.GetComponent<Engine::Selectable>(); c && (!c->isActiveAndEnabled() || !c->IsInteractable()))
                         return;
-                    Engine::GameObject* front = Engine::EventSystem::Current().RaycastFront(o.area->Center());
-                    if (front && Within(front, o)) out.push_back(&o);
+                    // Where the runner's tap lands: a half-covered object is still tapped where it shows.
+                    if (TapPoint::Of(o).point) out.push_back(&o);
                 },
                 true);
     return out;
@@ -290,6 +287,12 @@ bool ExplorerProbe::Passing() {
     HUD* hud = HUD::Instance();
     DialogController* d = hud->dialogController.Get();
     return (d && d->Shouting) || hud->showingPickedItem || !hud->queuedItems.empty();
+}
+
+bool ExplorerProbe::TakesInput() {
+    DialogController* d = HUD::Exists() ? HUD::Instance()->dialogController.Get() : nullptr;
+    if (d && (d->ShowingDialog || d->ShowingOptions)) return true;
+    return !HUD::FadingIn && !HUD::FadingOut && !HUD::FadingScene && !General::ActionsInactive && !General::ReturningItem;
 }
 
 std::string ExplorerProbe::CommandName(Engine::GameObject& object, const SceneView& view) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -117,6 +121,7 @@ TEST_F(ExplorerTest, BoundsCutTheSearchAndSaySo) {
     Explorer::Options o = Rigged();
     o.depth = 1;
     const Explorer::Report shallow = Explorer::Run(o);
+    SCOPED_TRACE(shallow.Text());
     EXPECT_FALSE(shallow.exhaustive);
     EXPECT_NE(shallow.bounds.find("depth 1"), std::string::npos);
     EXPECT_FALSE(shallow.won);
@@ -234,6 +239,69 @@ TEST_F(ExplorerLossTest, EveryOfferedTargetIsOneObjectToTheRunner) {
 }  // namespace
 
 namespace {
+
+// Busy loops on every core, each ending by itself after `seconds` at the latest (or with the guard).
+class BusyMachine {
+public:
+    explicit BusyMachine(unsigned seconds) {
+        for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i) {
+            const pid_t pid = fork();
+            if (pid == 0) {
+                alarm(seconds);
+                volatile unsigned long n = 0;
+                while (true) n = n + 1;
+            }
+            if (pid > 0) pids_.push_back(pid);
+        }
+    }
+    ~BusyMachine() {
+        for (pid_t pid : pids_) kill(pid, SIGKILL);
+        for (pid_t pid : pids_) waitpid(pid, nullptr, 0);
+    }
+    BusyMachine(const BusyMachine&) = delete;
+    BusyMachine& operator=(const BusyMachine&) = delete;
+
+private:
+    std::vector<pid_t> pids_;
+};
+
+// Rooms a player simply walks out of: their entries were reported as dead ends (the haunted
+// house's interior on every run, the mansion's hallway on a loaded machine). Neither on a quiet
+// machine nor on a busy one is any state of theirs a dead end, and the busy search finds the states
+// the quiet one finds.
+TEST(ExplorerDeadEnds, NoneWhereThePlayerWalksOutEvenOnABusyMachine) {
+    struct Case {
+        const char* mission;
+        const char* firstScene;
+        int depth;
+    };
+    const Case cases[] = {
+        {"AmusementPark", "AmusementParkHountedHouseExterior", 2},
+        {"Mansion", "MansionStairs", 2},
+    };
+    for (const Case& c : cases) {
+        Explorer::Options o;
+        o.mission = c.mission;
+        o.firstScene = c.firstScene;
+        o.assetsRoot = PALEHARBOR_ASSETS_DIR;
+        o.depth = c.depth;
+        o.jobs = 2;
+        o.seconds = 300;
+        const Explorer::Report quiet = Explorer::Run(o);
+        Explorer::Report busy;
+        {
+            BusyMachine load(300);
+            busy = Explorer::Run(o);
+        }
+        for (const Explorer::Report* r : {&quiet, static_cast<const Explorer::Report*>(&busy)}) {
+            SCOPED_TRACE(r->Text());
+            EXPECT_EQ(r->bounds, "depth " + std::to_string(c.depth)) << c.mission;
+            for (const auto& f : r->faults) EXPECT_NE(f.kind, "dead end") << c.mission << ": " << f.detail;
+        }
+        EXPECT_EQ(busy.states, quiet.states) << c.mission;
+        EXPECT_EQ(busy.actions, quiet.actions) << c.mission;
+    }
+}
 
 // The restart gives up what was held (the mission starts over): no item counts as lost by it.
 TEST(ExplorerProbe, OnlyThePressOnThePolicePanelIsARestart) {
