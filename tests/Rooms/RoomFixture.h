@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "Engine/AudioSystem.h"
 #include "Engine/GameObject.h"
 #include "Engine/SceneManager.h"
+#include "Engine/SpriteRenderer.h"
 #include "Engine/Services/ServiceRegistry.h"
 #include "Engine/Services/Services.h"
 #include "Scripts/Constants/General.h"
@@ -104,6 +106,25 @@ protected:
         GridItem* slot = Held(item);
         Grid()->selectedItem = slot;
         return slot;
+    }
+    // What the room shows, as a player who comes back must see it again: every object of the scene
+    // seen (its sprite not faded out) or merely active, by path; loops under "Ambient" parents
+    // play by themselves and count only as playing.
+    std::vector<std::string> Look() {
+        std::vector<std::string> seen;
+        for (Engine::GameObject* root : Engine::SceneManager::GetActiveScene().GetRootGameObjects())
+            root->VisitDepthFirst(
+                [&](Engine::GameObject& o) {
+                    for (const Engine::GameObject* p = o.parent(); p; p = p->parent())
+                        if (p->CompareTag("Ambient")) return;
+                    std::string path = o.name();
+                    for (const Engine::GameObject* p = o.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+                    auto* sprite = o.GetComponent<Engine::SpriteRenderer>();
+                    seen.push_back(path + (sprite && !sprite->IsVisible() ? " (faded)" : ""));
+                },
+                true);
+        std::sort(seen.begin(), seen.end());
+        return seen;
     }
     DialogController& Dialog() { return *Hud()->dialogController; }
     std::string ShoutText() { return Dialog().Shouting ? Dialog().shoutText : std::string(); }

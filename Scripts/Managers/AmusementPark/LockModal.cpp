@@ -35,7 +35,7 @@ void LockModal::Describe(Engine::TypeInfo& t) {
 void LockModal::Awake() { gameObject()->SetName("LockModal"); }
 
 void LockModal::OnDestroy() {
-    StopPick();
+    StopPicks();
     window_.Drop(this);
 }
 
@@ -43,28 +43,31 @@ void LockModal::Show() { window_.Show(this, Engine::Bind(this, &LockModal::Close
 
 void LockModal::Close() {
     if (locked) return;
-    StopPick();
+    StopPicks();
     MapWindow::SetPanelAlpha(this, 0.0f);
     window_.Close(this);
     Engine::Destroy(gameObject());
 }
 
-// The pick's run belongs to the window: closing it stops the run before it reaches a pin.
-void LockModal::StopPick() {
-    if (pick_.IsActive()) pick_.Kill();
+// The pick's runs belong to the window: closing it stops them before they reach their pins.
+void LockModal::StopPicks() {
+    for (Engine::Sequence& run : picks_)
+        if (run.IsActive()) run.Kill();
+    picks_.clear();
 }
 
 void LockModal::ClickLock(int num) {
     if (locked || num < 0 || num > 6) return;
     Engine::GameObject* pick = pin.Get();
     if (!pick) return PinReached(num);
-    StopPick();
-    pick_ = Engine::Tweens::NewSequence();
-    pick_.Append(Engine::Tweens::MoveLocalX(pick, static_cast<float>(num * 142 - 1019), 0.3f))
+    std::erase_if(picks_, [](const Engine::Sequence& run) { return !run.IsActive(); });
+    Engine::Sequence run = Engine::Tweens::NewSequence();
+    run.Append(Engine::Tweens::MoveLocalX(pick, static_cast<float>(num * 142 - 1019), 0.3f))
         .AppendCallback(Engine::BindTo(this, [this, num] { PinReached(num); }))
         .Append(Engine::Tweens::MoveLocalY(pick, -328.0f, 0.2f))
         .Append(Engine::Tweens::MoveLocalY(pick, -407.0f, 0.2f));
-    pick_.SetId(kPickId).SetTarget(gameObject());
+    run.SetId(kPickId).SetTarget(gameObject());
+    picks_.push_back(run);
 }
 
 void LockModal::PinReached(int num) {

@@ -38,8 +38,8 @@ public:
 private:
     void PinReached(int num);
     void PinUp();
-    void StopPick();
+    void StopPicks();
 
-    Engine::Sequence pick_;
+    std::vector<Engine::Sequence> picks_;  // one run per push: a later push never stops an earlier one
     MapWindow window_;  // shown over the room as a map is
 };

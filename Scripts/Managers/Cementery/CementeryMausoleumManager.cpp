@@ -62,23 +62,31 @@ void CementeryMausoleumManager::CandlesEffect(int num) {
         frames.emplace_back(frame);
         if (i > 1) Tools::InitSpriteFadedOut(frame);
     }
-    // An endless sequence rather than a routine, so that the flames never count as work under way;
-    // each candle draws its own waits.
-    Engine::Sequence flames = Engine::Tweens::NewSequence();
-    for (int k = 0; k < kFlames; ++k) {
-        Engine::Ref<Engine::GameObject> out = frames[k];
-        Engine::Ref<Engine::GameObject> in = frames[(k + 1) % kFlames];
-        flames.AppendInterval(Engine::Random::Range(0.5f, 2.0f))
-            .AppendCallback([in] {
-                if (in) in->SetActive(true);
-            })
-            .Append(Engine::Tweens::FadeSprite(out->GetComponent<Engine::SpriteRenderer>(), 0.0f, kFlameFade))
-            .Join(Engine::Tweens::FadeSprite(in->GetComponent<Engine::SpriteRenderer>(), 1.0f, kFlameFade))
-            .AppendCallback([out] {
-                if (out) out->SetActive(false);
-            });
-    }
-    flames.SetLoops(-1).SetTarget(parent).SetId(candle);
+    Flicker(candle, std::move(frames), 0);
+}
+
+// One change of flame: a wait drawn afresh, then frame `at` gives way to the next. Each change is an
+// endless sequence rather than a routine, so that the flames never count as work under way; at its
+// end it stops itself and starts the next change with a new wait.
+void CementeryMausoleumManager::Flicker(const std::string& candle, std::vector<Engine::Ref<Engine::GameObject>> frames,
+                                        int at) {
+    Engine::Ref<Engine::GameObject> out = frames[at];
+    Engine::Ref<Engine::GameObject> in = frames[(at + 1) % kFlames];
+    if (!out || !in) return;
+    Engine::GameObject* parent = out->parent();
+    Engine::Sequence change = Engine::Tweens::NewSequence();
+    change.AppendInterval(Engine::Random::Range(0.5f, 2.0f))
+        .AppendCallback([in] {
+            if (in) in->SetActive(true);
+        })
+        .Append(Engine::Tweens::FadeSprite(out->GetComponent<Engine::SpriteRenderer>(), 0.0f, kFlameFade))
+        .Join(Engine::Tweens::FadeSprite(in->GetComponent<Engine::SpriteRenderer>(), 1.0f, kFlameFade))
+        .AppendCallback(Engine::BindTo(this, [this, out, candle, frames, at] {
+            if (out) out->SetActive(false);
+            Engine::Tweens::Kill(candle);
+            Flicker(candle, frames, (at + 1) % kFlames);
+        }));
+    change.SetLoops(-1).SetTarget(parent).SetId(candle);
 }
 
 void CementeryMausoleumManager::PickUpDeadBody() { PickUpItem(Common::DeadBody, true, true); }

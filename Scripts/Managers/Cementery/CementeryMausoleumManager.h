@@ -1,5 +1,10 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "Engine/GameObject.h"
+#include "Engine/Ref.h"
 #include "Engine/TypeInfo.h"
 #include "Scripts/Managers/Cementery/CementeryBaseManager.h"
 
@@ -20,5 +25,6 @@ public:
     void CandlesEffect(int num);
 
 private:
+    void Flicker(const std::string& candle, std::vector<Engine::Ref<Engine::GameObject>> frames, int at);
     void PutCarpetBack();
 };

@@ -350,7 +350,8 @@ void MineBeachManager::DoCombination(GridItem* item1, Interactable* item2) {
             BreakPadlock();
     } else if (is(Mine::Pliers, Mine::Pikes)) {
         SoundsManager::PlayEffect(SoundFx::ToolClip);
-        PickUpItem(Mine::Pikes, true, false);
+        // The marker goes with the pikes, as a new entry into the beach shows it.
+        PickUpItem(Mine::Pikes, true, true);
     } else if (is(Mine::Pliers, Mine::Cabin)) {
         ShoutKey("use.pliers.with.cabin");
     } else if (is(Common::DeadBody, Mine::Ocean)) {

@@ -77,10 +77,9 @@ void NationalParkBaseManager::UpdateCloud(int index, float dt) {
     cloudsDirty_ = true;
 }
 
-// The positions live in memory and reach the store about once a second, on leaving and on pause:
-// a save of the whole store every frame costs more than the rest of the frame.
+// The positions live in memory and reach the store only on leaving, on pause, on focus loss and on
+// quit: a write saves the whole store durably, which costs the frame many times its own work.
 void NationalParkBaseManager::WriteClouds() {
-    sinceWrite_ = 0.0f;
     if (!cloudsPlaced_ || !cloudsDirty_ || Tools::GetCurrentMission() != Missions::NationalPark) return;
     cloudsDirty_ = false;
     for (int i = 0; i < 4; ++i)
@@ -91,8 +90,6 @@ void NationalParkBaseManager::Update() {
     if (!MovesClouds()) return;
     const float dt = Engine::Time::deltaTime();
     for (int i = 0; i < 4; ++i) UpdateCloud(i, dt);
-    sinceWrite_ += dt;
-    if (sinceWrite_ >= kCloudSaveEvery) WriteClouds();
 }
 
 void NationalParkBaseManager::OnDestroy() {
@@ -108,6 +105,8 @@ void NationalParkBaseManager::OnApplicationFocus(bool focus) {
 void NationalParkBaseManager::OnApplicationPause(bool paused) {
     if (paused) WriteClouds();
 }
+
+void NationalParkBaseManager::OnApplicationQuit() { WriteClouds(); }
 
 void NationalParkBaseManager::ShowMap() {
     if (Engine::GameObject::FindGlobal(NationalParkMapManager::kMapModal)) return;

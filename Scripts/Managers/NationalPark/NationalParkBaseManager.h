@@ -23,13 +23,13 @@ public:
     static constexpr std::array<float, 4> kCloudSpeeds = {6.0f, 11.0f, 20.0f, 15.0f};
     static constexpr float kCloudEnd = 20.0f;     // drawn once beyond it, then back at the start
     static constexpr float kCloudStart = -20.0f;
-    static constexpr float kCloudSaveEvery = 1.0f;  // seconds between two writes of the positions
 
     void Start() override;
     void Update() override;
     void OnDestroy() override;
     void OnApplicationFocus(bool focus) override;
     void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
     // The room's start-up: the base's steps, the grid, the restore; a room that adds steps calls
     // this first.
@@ -65,5 +65,4 @@ private:
     std::array<std::string, 4> cloudNames_;  // kept: the clouds may go before the room does
     bool cloudsPlaced_ = false;
     bool cloudsDirty_ = false;
-    float sinceWrite_ = 0.0f;
 };

@@ -64,9 +64,10 @@ void RocketryCityManager::ClickSewer(int node) {
     const bool won = Flag(PrefsKeys::Success);
     if (list.empty() && won) return Say("no.need");
     if (auto lit = std::find(list.begin(), list.end(), node); lit != list.end()) {
+        // The light comes away only into a briefcase that takes the item back; a full one leaves it lit.
+        if (!Held(R::ChemicalLights) && !HUD::Instance()->AddItem(R::ChemicalLights, true, true, false)) return;
         list.erase(lit);
         ShowLight(node, false);
-        if (!Held(R::ChemicalLights)) HUD::Instance()->AddItem(R::ChemicalLights, true, true, false);
     } else {
         if (won) return Say("no.need");
         if (static_cast<int>(list.size()) >= Keys::MaxLights) return Say("no.more.lights");

@@ -53,6 +53,13 @@ protected:
         for (int i = static_cast<int>(ItemsManager::GetItems().size()); i < ItemsManager::MAX - free; ++i)
             Held("Thing" + std::to_string(i));
     }
+    // The lock room entered with the bent pin used on the door: the mechanism's window opens.
+    LockModal* OpenLock() {
+        Held(AP::BendedPin);
+        Tools::SetPrefBool(K::ShowMechanism, true);
+        EnterRoom("AmusementParkLock");
+        return Manager<LockModal>();
+    }
     void Use(const std::string& item, const std::string& target) {
         GridItem* slot = Select(item);
         Manager<BaseManager>()->CombineItems(slot, ObjectNamed(target));
@@ -106,10 +113,7 @@ TEST_F(AmusementParkRoomsTest, TheFakeVomitIsGivenOnEntryWhenTheDialogThatGivesI
 }
 
 TEST_F(AmusementParkRoomsTest, TheLockOpensOnceAndAClosedWindowHearsNoPick) {
-    Held(AP::BendedPin);
-    Tools::SetPrefBool(K::ShowMechanism, true);
-    EnterRoom("AmusementParkLock");
-    LockModal* lock = Manager<LockModal>();
+    LockModal* lock = OpenLock();
     ASSERT_NE(lock, nullptr);
     EXPECT_FALSE(Tools::GetPrefBool(K::ShowMechanism)) << "the request is used up";
 
@@ -119,9 +123,7 @@ TEST_F(AmusementParkRoomsTest, TheLockOpensOnceAndAClosedWindowHearsNoPick) {
     RunSeconds(1.0f);
     EXPECT_EQ(Manager<LockModal>(), nullptr);
 
-    Tools::SetPrefBool(K::ShowMechanism, true);
-    EnterRoom("AmusementParkLock");
-    lock = Manager<LockModal>();
+    lock = OpenLock();
     ASSERT_NE(lock, nullptr);
     for (int pin : {6, 0, 3, 5, 4, 1}) {
         lock->ClickLock(pin);
@@ -139,6 +141,17 @@ TEST_F(AmusementParkRoomsTest, TheLockOpensOnceAndAClosedWindowHearsNoPick) {
     RunSeconds(3.0f);
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "AmusementParkDepositInterior");
     EXPECT_FALSE(General::ActionsInactive);
+}
+
+TEST_F(AmusementParkRoomsTest, PinSixThenPinZeroTappedATenthBeforeThePickArrivesBothCount) {
+    LockModal* lock = OpenLock();
+    ASSERT_NE(lock, nullptr);
+    lock->ClickLock(6);
+    RunSeconds(0.2f);  // the pick is still on its 0.3 s way to pin 6
+    lock->ClickLock(0);
+    RunSeconds(1.0f);
+    EXPECT_EQ(lock->currentCombination, (std::vector<int>{6, 0}));
+    EXPECT_TRUE(lock->IsAMatch());
 }
 
 TEST_F(AmusementParkRoomsTest, TheSeeSawTiltsByTheTotalOnlyWithTheBodyOn) {

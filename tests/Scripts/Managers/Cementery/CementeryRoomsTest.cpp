@@ -202,6 +202,34 @@ TEST_F(CementeryRoomsTest, ThePliersMoveTheCablesAsThePuzzlesTableSaysAndTheDraw
     EXPECT_EQ(E::Status(P::StatusCableC), E::StatusLong);
 }
 
+TEST_F(CementeryRoomsTest, EachFlameOfACandleWaitsAWaitOfItsOwnAndTheFlamesGoOnWithoutEndingWork) {
+    EnterRoom("CemeteryMausoleum");
+    // When each of the first candle's frames comes up, in frames of the run.
+    std::vector<int> ups;
+    bool was[3] = {true, false, false};
+    for (int frame = 0; frame < 60 * 30 && ups.size() < 25; ++frame) {
+        Step(1);
+        for (int i = 0; i < 3; ++i) {
+            const bool now = Shown("Flames1/Flame1" + std::to_string(i + 1));
+            if (now && !was[i]) ups.push_back(frame);
+            was[i] = now;
+        }
+    }
+    ASSERT_GE(ups.size(), 25u);
+    std::vector<int> waits;
+    for (size_t k = 1; k < ups.size(); ++k) {
+        waits.push_back(ups[k] - ups[k - 1]);
+        // the fade of 0.5 s and the next wait of 0.5 s to 2 s, give or take a frame
+        EXPECT_GE(waits.back(), 29);
+        EXPECT_LE(waits.back(), 77);
+    }
+    // Three waits drawn once would come round again and again.
+    int repeats = 0;
+    for (size_t k = 3; k < waits.size(); ++k) repeats += waits[k] == waits[k - 3];
+    EXPECT_LT(repeats, static_cast<int>(waits.size() - 3) / 2) << "the waits go round in threes";
+    EXPECT_FALSE(world().HasWorkDueWithin(3.0)) << "the flames are no work under way";
+}
+
 TEST_F(CementeryRoomsTest, EveryTriggerOfTheScriptReachesAnOperation) { EXPECT_GT(RoomTest::CheckScriptTriggers(), 0); }
 
 TEST_F(CementeryRoomsTest, EveryRoomLoadsCleanAndEverythingTappableHasANameToShow) {

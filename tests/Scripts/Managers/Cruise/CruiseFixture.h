@@ -60,25 +60,6 @@ protected:
             Step(2);
         }
     }
-    // What the room shows, as a player who comes back must see it again: every object of the scene
-    // seen (its sprite not faded out) or merely active, by path; loops under "Ambient" parents
-    // play by themselves and count only as playing.
-    std::vector<std::string> Look() {
-        std::vector<std::string> seen;
-        for (Engine::GameObject* root : Engine::SceneManager::GetActiveScene().GetRootGameObjects())
-            root->VisitDepthFirst(
-                [&](Engine::GameObject& o) {
-                    for (const Engine::GameObject* p = o.parent(); p; p = p->parent())
-                        if (p->CompareTag("Ambient")) return;
-                    std::string path = o.name();
-                    for (const Engine::GameObject* p = o.parent(); p; p = p->parent()) path = p->name() + "/" + path;
-                    auto* sprite = o.GetComponent<Engine::SpriteRenderer>();
-                    seen.push_back(path + (sprite && !sprite->IsVisible() ? " (faded)" : ""));
-                },
-                true);
-        std::sort(seen.begin(), seen.end());
-        return seen;
-    }
     void Collectables(bool on) {
         RemoteConfigManager::Instance();
         Engine::Services::RemoteConfig().SetDefaults({{"WithCollectables", on}});

@@ -190,6 +190,27 @@ TEST_F(MineRoomsTest, AFullBriefcaseRefusesWhatTheRoomsHandOutAndNothingElseChan
     EXPECT_NE(Object(Common::DeadBody), nullptr);
 }
 
+TEST_F(MineRoomsTest, TheBeachLooksAsItsRestoreDoesAfterThePikesComeOutAndGoBack) {
+    struct Case {
+        const char* what;
+        const char* item;
+        const char* target;
+    };
+    EnterRoom(Scenes::MineBeach);
+    for (const Case& c : {Case{"the pliers pull the pikes", Mine::Pliers, Mine::Pikes},
+                          Case{"the pikes put back by the cabin", Mine::Pikes, Mine::Cabin}}) {
+        SCOPED_TRACE(c.what);
+        GridItem* slot = Select(c.item);
+        ASSERT_NE(slot, nullptr);
+        Manager<BaseManager>()->CombineItems(slot, ObjectNamed(c.target));
+        RunSeconds(2.0f);
+        const std::vector<std::string> live = Look();
+        EnterRoom(Scenes::MineBeach);
+        RunSeconds(1.0f);
+        EXPECT_EQ(Look(), live);
+    }
+}
+
 TEST_F(MineRoomsTest, TheMapStopsAtThePlaceThePlayerStandsIn) {
     ItemsManager::SaveItem(Mine::Map);
     ItemsManager::SaveItem(Mine::Mameluke);

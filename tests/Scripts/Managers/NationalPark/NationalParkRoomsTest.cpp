@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "Scripts/Constants/Prefs/PrefsKeysNationalPark.h"
 #include "Scripts/Localization/LocalizationManager.h"
 #include "Scripts/Managers/NationalPark/NationalParkBaseManager.h"
+#include "Scripts/Managers/NationalPark/NationalParkBathroomManager.h"
 #include "Scripts/Managers/NationalPark/NationalParkCampManager.h"
 #include "Scripts/Managers/NationalPark/NationalParkGeyserBaseManager.h"
 #include "Scripts/Managers/NationalPark/NationalParkRiverManager.h"
@@ -62,7 +64,8 @@ TEST_F(NationalParkRoomsTest, EveryRoomLoadsCleanAndEverythingTappableHasANameTo
     EXPECT_TRUE(ErrorText().empty()) << ErrorText();
 }
 
-TEST_F(NationalParkRoomsTest, TheCloudsDriftInMemoryAndReachTheStoreAboutOnceASecond) {
+TEST_F(NationalParkRoomsTest, TheCloudsDriftInMemoryAndReachTheStoreOnlyOnLeavingPauseFocusLossAndQuit) {
+    CopyRepoAsset("Prefabs/Common/PauseModal");  // a pause or a focus loss opens it
     Tools::SetPrefFloat("Cloud1", 19.999f);
     Tools::SetPrefFloat("Cloud2", 0.0f);
     EnterRoom("NationalParkTrail");
@@ -71,13 +74,28 @@ TEST_F(NationalParkRoomsTest, TheCloudsDriftInMemoryAndReachTheStoreAboutOnceASe
     // past 20 the cloud starts again at -20
     EXPECT_FLOAT_EQ(room->CloudX(0), NationalParkBaseManager::kCloudStart);
     EXPECT_GT(room->CloudX(1), 0.0f);
-    // a frame later nothing was written yet
+    // no frame writes them, however long the room lasts
+    RunSeconds(3.0f);
     EXPECT_FLOAT_EQ(Stored("Cloud2"), 0.0f);
-    RunSeconds(1.2f);
-    EXPECT_GT(Stored("Cloud2"), 0.0f);
-    EXPECT_LT(Stored("Cloud2"), room->CloudX(1));
-    EXPECT_NEAR(room->CloudX(1), 1.3f / 11.0f, 0.02f);
+    EXPECT_NEAR(room->CloudX(1), 3.1f / 11.0f, 0.02f);
+    // each of these writes where they are
+    struct Case {
+        const char* what;
+        std::function<void()> send;
+    };
+    for (const Case& c : {Case{"pause", [this] { world().SendApplicationPause(true); }},
+                          Case{"focus loss", [this] { world().SendApplicationFocus(false); }},
+                          Case{"quit", [this] { world().SendApplicationQuit(); }}}) {
+        SCOPED_TRACE(c.what);
+        RunSeconds(1.0f);
+        EXPECT_LT(Stored("Cloud2"), room->CloudX(1) - 0.05f);
+        c.send();
+        EXPECT_FLOAT_EQ(Stored("Cloud2"), room->CloudX(1));
+    }
+    world().SendApplicationFocus(true);
+    world().SendApplicationPause(false);
     // leaving writes where they are
+    RunSeconds(1.0f);
     const float x = room->CloudX(1);
     EnterRoom("NationalParkEntrance");
     EXPECT_NEAR(Stored("Cloud2"), x, 0.01f);
@@ -86,6 +104,31 @@ TEST_F(NationalParkRoomsTest, TheCloudsDriftInMemoryAndReachTheStoreAboutOnceASe
     const float atEntry = entrance->CloudX(1);
     RunSeconds(2.0f);
     EXPECT_FLOAT_EQ(entrance->CloudX(1), atEntry);
+    EXPECT_TRUE(ErrorText().empty()) << ErrorText();
+}
+
+TEST_F(NationalParkRoomsTest, TheBathroomShowsTheBottleOnlyInItsFlightAndLooksAsItsRestoreDoes) {
+    auto noBottle = [this] {
+        for (const std::string& seen : Look()) EXPECT_EQ(seen.find("Bottle"), std::string::npos) << seen;
+    };
+    EnterRoom("NationalParkBathroom");
+    noBottle();  // behind the closed lid
+    auto* room = Engine::GameObject::FindObjectOfType<NationalParkBathroomManager>();
+    ASSERT_NE(room, nullptr);
+    for (const char* step : {"the lid opens", "the bottle is taken"}) {
+        SCOPED_TRACE(step);
+        room->ClickTrashcan();
+        RunSeconds(2.0f);
+        const std::vector<std::string> live = Look();
+        noBottle();
+        EnterRoom("NationalParkBathroom");
+        RunSeconds(1.0f);
+        EXPECT_EQ(Look(), live);
+        noBottle();
+        room = Engine::GameObject::FindObjectOfType<NationalParkBathroomManager>();
+        ASSERT_NE(room, nullptr);
+    }
+    EXPECT_TRUE(ItemsManager::ContainsItem(NationalPark::Bottle));
     EXPECT_TRUE(ErrorText().empty()) << ErrorText();
 }
 

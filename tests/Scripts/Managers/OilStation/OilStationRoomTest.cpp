@@ -6,6 +6,7 @@
 #include "App/Runner.h"
 #include "Engine/GameObject.h"
 #include "Engine/SpriteRenderer.h"
+#include "Scripts/Singletons/HUD.h"
 #include "Scripts/Utils/Tools.h"
 #include "tests/Engine/WorldFixture.h"
 
@@ -62,6 +63,21 @@ TEST_F(OilStationRoomTest, TheBodysLegsGoWithTheBarrelIntoTheSeaAlsoOnReturn) {
     Engine::GameObject* legs = Engine::GameObject::FindGlobal("SceneElements/DeadBodyLegs");
     auto* sprite = legs ? legs->GetComponent<Engine::SpriteRenderer>() : nullptr;
     EXPECT_TRUE(!sprite || !sprite->IsVisible());
+}
+
+TEST_F(OilStationRoomTest, AfterThePoliceScenesRestartTheExitButtonIsGoneAndAHideChangesNothing) {
+    auto runner = Play(std::string(kSkipped) +
+                       "tap DeadBody\nuse DeadBody on Railing\nexpect active ExitMission\ntap ExitMission\n"
+                       "expect shout mission.lost.3\ntap RedPanel\nexpect scene OilStationPlatform\n"
+                       "expect pref OilStation ShowingFinishMission false\nexpect inactive ExitMission\n");
+    HUD* hud = HUD::Instance();
+    ASSERT_NE(hud->exitMission.Get(), nullptr);
+    EXPECT_FALSE(hud->exitMission->activeInHierarchy()) << "no dead button on screen after the restart";
+    // the button forgotten: a hide stops at once and changes nothing
+    hud->HideFinishMission();
+    runner->world().Frame(1.0f);
+    EXPECT_FALSE(hud->exitMission->activeInHierarchy());
+    EXPECT_FALSE(Tools::ShowingFinishMission());
 }
 
 }  // namespace

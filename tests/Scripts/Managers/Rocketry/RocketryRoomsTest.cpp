@@ -239,6 +239,20 @@ TEST_F(RocketryRoomsTest, TheCityHasThirtySixManholesAndTakesSevenLights) {
     EXPECT_TRUE(Object("Sewer29")->Find("Light")->activeSelf()) << "the lights stay across visits";
 }
 
+TEST_F(RocketryRoomsTest, ALightTakenBackIntoAFullBriefcaseStaysLitAndNothingChanges) {
+    // the seventh light used the item up; a crafted save fills the briefcase
+    const std::vector<int> lights{1, 3, 8, 15, 22, 29, 31};
+    Tools::SetPrefBool(K::CombinationLightsSewerDone, true);
+    Tools::SetPrefIntArray(K::LightsInPosition, lights);
+    EnterRoom("RocketryCity");
+    FillBriefcase();
+    Manager<RocketryCityManager>()->ClickSewer(31);
+    EXPECT_TRUE(Says("briefcase is full"));
+    EXPECT_EQ(Tools::GetPrefIntArray(K::LightsInPosition), lights);
+    EXPECT_TRUE(Object("Sewer31")->Find("Light")->activeSelf());
+    EXPECT_FALSE(ItemsManager::ContainsItem(R::ChemicalLights));
+}
+
 TEST_F(RocketryRoomsTest, TheScaffoldRidesOneLevelPerTapAndReopensOnArrival) {
     EnterRoom("RocketryConstruction1");
     Manager<RocketryConstructionBaseManager>()->ClickScaffold();
