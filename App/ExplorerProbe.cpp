@@ -226,9 +226,9 @@ void AddHud(Snapshot& s) {
                         (d->dialogText ? d->dialogText->text : std::string()));
 }
 
-// Once the mission is lost only its way out is played: the finish and the restart (and a
-// conversation on screen). The room's play after a loss decides nothing, and it would multiply
-// the search by everything still reachable in the room.
+// Once the mission is lost and its way out is on screen only that is played: the finish and the
+// restart (and a conversation on screen). The room's play after a loss decides nothing, and it
+// would multiply the search by everything still reachable in the room.
 bool PlayedAfterLoss(const Engine::GameObject& o) {
     return o.name() == kFinishControl || o.name() == kRestartControl;
 }
@@ -236,19 +236,25 @@ bool PlayedAfterLoss(const Engine::GameObject& o) {
 void AddActions(Engine::World& world, Snapshot& s) {
     std::vector<std::string> targets;  // room objects an item can be used on
     const SceneView view = SceneView::Of(world);
-    for (Engine::GameObject* o : ExplorerProbe::Reachable(world)) {
+    const std::vector<Engine::GameObject*> reachable = ExplorerProbe::Reachable(world);
+    // A loss whose police come only once the player moves on (a kill, then a walk out of the
+    // room) is played on as before: without its way out on screen it would offer nothing at all.
+    const bool onlyWayOut = s.lost && std::any_of(reachable.begin(), reachable.end(), [](Engine::GameObject* o) {
+                                return PlayedAfterLoss(*o);
+                            });
+    for (Engine::GameObject* o : reachable) {
         const bool hud = InHud(*o);
         if ((hud && !kHudControls.count(o->name())) || kLeftAlone.count(o->name())) continue;
-        if (s.lost && !PlayedAfterLoss(*o)) continue;
+        if (onlyWayOut && !PlayedAfterLoss(*o)) continue;
         const std::string name = ExplorerProbe::CommandName(*o, view);
         const bool control = o->GetComponent<Engine::Button>() || o->GetComponent<Engine::Toggle>();
         s.actions.push_back((control ? "press " : "tap ") + name);
         if (o->name() == kRestartControl) s.restartOffered = true;
         if (!hud && o->GetComponent<Interactable>()) targets.push_back(name);
     }
-    for (const std::string& item : s.lost ? std::vector<std::string>{} : s.held)
+    for (const std::string& item : onlyWayOut ? std::vector<std::string>{} : s.held)
         for (const std::string& target : targets) s.actions.push_back("use " + item + " on " + target);
-    for (const std::string& a : s.lost ? std::vector<std::string>{} : s.held)
+    for (const std::string& a : onlyWayOut ? std::vector<std::string>{} : s.held)
         for (const std::string& b : s.held)
             if (a != b) s.actions.push_back("combine " + a + " " + b);
     DialogController* d = HUD::Exists() ? HUD::Instance()->dialogController.Get() : nullptr;
