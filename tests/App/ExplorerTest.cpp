@@ -321,9 +321,9 @@ void ExpectNoDeadEnd(const Explorer::Report& r, const WalkOut& c) {
     for (const auto& f : r.faults) EXPECT_NE(f.kind, "dead end") << c.mission << ": " << f.detail;
 }
 
-// Rooms a player simply walks out of were reported as dead ends: the haunted house's interior,
-// the mansion's hallway (on a loaded machine), and the ring toss after the attendant is killed
-// (lost, but the police come only once the player walks on).
+// Rooms a player simply walks out of were reported as dead ends: the haunted house's interior and
+// the mansion's hallway (on a loaded machine). The ring toss after the kill is checked on its own
+// (ExplorerLossTest): a search deep enough to reach it would take minutes.
 TEST(ExplorerDeadEnds, NoneWhereThePlayerWalksOut) {
     const WalkOut cases[] = {
         {"AmusementPark", "AmusementParkHountedHouseExterior", 2},
