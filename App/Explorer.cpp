@@ -109,10 +109,11 @@ public:
         report_.mission = options.mission;
         report_.firstScene = options.firstScene;
         launcher_ = std::make_unique<ExplorerLauncher>(settings_);
+        for (int i = 0; i < std::max(1, options.jobs); ++i) jobs_.push_back(std::make_unique<ExplorerJob>(settings_, *launcher_, i));
     }
 
     Explorer::Report Run() {
-        ExplorerJob::Result root = ExplorerJob::RunNow(*launcher_, settings_, {"", options_.firstScene, {}});
+        ExplorerJob::Result root = jobs_.front()->RunNow({"", options_.firstScene, {}});
         if (root.crashed) {
             AddFault("crash", "the new save did not start: " + root.crash, {});
             return Finish();
@@ -246,10 +247,11 @@ private:
         for (auto& m : log.misses) AddFault("strict miss", "found nothing " + when + ": " + m, script);
     }
 
-    // Runs one job per state, `options_.jobs` at a time; a job not started for want of time has no result.
+    // Expands each state, `options_.jobs` at a time, each worker taking the next state as it is
+    // done with one; a state not started for want of time has no result.
     std::vector<std::optional<ExplorerJob::Result>> RunJobs(const std::vector<ExplorerJob::Request>& requests) {
         std::vector<std::optional<ExplorerJob::Result>> out(requests.size());
-        std::vector<std::unique_ptr<ExplorerJob>> jobs(requests.size());
+        std::vector<size_t> doing(jobs_.size());
         size_t next = 0;
         int running = 0;
         auto lost = [](const std::string& why) {
@@ -258,10 +260,15 @@ private:
             r.crash = "crashed: " + why;
             return r;
         };
+        auto done = [&](size_t slot, ExplorerJob::Result&& r) {
+            out[doing[slot]] = std::move(r);
+            --running;
+        };
         while (true) {
-            while (running < std::max(1, options_.jobs) && next < requests.size() && !TimeUp()) {
-                jobs[next] = std::make_unique<ExplorerJob>(settings_, requests[next]);
-                if (jobs[next]->Launch(*launcher_, static_cast<int>(next)))
+            for (size_t slot = 0; slot < jobs_.size() && next < requests.size(); ++slot) {
+                if (!jobs_[slot]->Idle() || TimeUp()) continue;
+                doing[slot] = next;
+                if (jobs_[slot]->Begin(requests[next]))
                     ++running;
                 else
                     out[next] = lost("no process for the restore");
@@ -269,18 +276,21 @@ private:
             }
             if (running == 0) break;
             if (launcher_->fd() < 0) {
-                for (size_t i = 0; i < jobs.size(); ++i)
-                    if (jobs[i] && !out[i]) out[i] = lost("the launcher of jobs ended");
+                for (size_t slot = 0; slot < jobs_.size(); ++slot)
+                    if (!jobs_[slot]->Idle()) out[doing[slot]] = lost("the launcher of workers ended");
                 break;
             }
-            pollfd p{launcher_->fd(), POLLIN, 0};
-            if (poll(&p, 1, 1000) <= 0) continue;
+            std::vector<pollfd> p{{launcher_->fd(), POLLIN, 0}};
+            for (auto& job : jobs_) p.push_back({job->fd(), POLLIN, 0});
+            if (poll(p.data(), p.size(), 1000) <= 0) continue;
+            for (size_t slot = 0; slot < jobs_.size(); ++slot)
+                if (p[slot + 1].revents && !jobs_[slot]->Idle())
+                    if (auto r = jobs_[slot]->Read()) done(slot, std::move(*r));
+            if (!p[0].revents) continue;
             for (auto& [id, status] : launcher_->TakeEnded()) {
-                const size_t i = static_cast<size_t>(id);
-                if (i >= jobs.size() || !jobs[i] || out[i]) continue;
-                out[i] = jobs[i]->Finish(status);
-                jobs[i].reset();
-                --running;
+                const size_t slot = static_cast<size_t>(id);
+                if (slot >= jobs_.size()) continue;
+                if (auto r = jobs_[slot]->Ended(status)) done(slot, std::move(*r));  // an idle one is started again
             }
         }
         return out;
@@ -299,6 +309,7 @@ private:
             if (r.crashed) {
                 AddFault("crash", "restoring the state: " + r.crash, quit);
                 nodes_[id].expanded = true;
+                nodes_[id].cut = true;  // what follows it is unknown: undecided, never a dead end
                 continue;
             }
             AddLogFaults(r.log, quit, "restoring the state");
@@ -334,6 +345,7 @@ private:
             if (r.crashed) {
                 AddFault("crash", "replaying the way to the state: " + r.crash, PathTo(id));
                 nodes_[id].expanded = true;
+                nodes_[id].cut = true;
             } else if (r.restored.Key() == nodes_[id].key) {
                 Attach(id, r);
             } else {
@@ -350,6 +362,8 @@ private:
     // The outcomes of the state's actions: checked, and linked to the states they lead to.
     void Attach(int id, const ExplorerJob::Result& r) {
         nodes_[id].expanded = true;
+        // Actions that were not tried (no worker for them) leave the state's future open.
+        if (r.outcomes.size() < r.restored.actions.size()) nodes_[id].cut = true;
         std::string line;
         for (const ExplorerJob::Outcome& o : r.outcomes) {
             ++report_.actions;
@@ -358,7 +372,7 @@ private:
             for (std::istringstream lines(o.action); std::getline(lines, line);) script.push_back(line);
             if (o.crashed) {
                 AddFault("crash", "\"" + o.action + "\" " + o.crash, script, o.action + "\n" + o.crash.substr(0, o.crash.find('\n')));
-                continue;
+                continue;  // a crash leads nowhere: it is a fault of its own
             }
             AddLogFaults(o.log, script, "after \"" + o.action + "\"");
             Check(r.restored, o, script);
@@ -472,6 +486,7 @@ private:
     ExplorerJob::Settings settings_;
     Clock::time_point started_;
     std::unique_ptr<ExplorerLauncher> launcher_;  // made first, while this process is small
+    std::vector<std::unique_ptr<ExplorerJob>> jobs_;  // ended before the launcher, which waits for them
     std::vector<Node> nodes_;
     std::unordered_map<std::string, int> index_;
     std::set<std::string> faultKeys_;

@@ -2,14 +2,12 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/prctl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -18,12 +16,14 @@
 #include <sstream>
 
 #include "App/ExplorerLauncher.h"
+#include "App/ExplorerPipe.h"
 #include "App/Runner.h"
 #include "Engine/EngineLog.h"
 #include "Engine/World.h"
 #include "Scripts/Constants/Missions.h"
 #include "Scripts/Constants/Prefs/PrefsKeys.h"
 #include "Scripts/Localization/LocalizationManager.h"
+#include "Scripts/Utils/RunState.h"
 #include "Scripts/Utils/Tools.h"
 #include "Zeph/Prefs.h"
 
@@ -34,32 +34,15 @@ namespace {
 using json = nlohmann::json;
 using Log = ExplorerJob::Log;
 
-constexpr const char* kResultFile = "result.json";
+constexpr const char* kRequests = "/requests";
+constexpr const char* kResults = "/results";
+constexpr const char* kErrors = "/errors.txt";
+constexpr const char* kData = "/data";  // the data folder of the worker's games
+constexpr int kPipeBytes = 1 << 20;  // a request (a save's entries) fits without the writer waiting
 
-// A shout or a toast on screen after an action is read out: the state is what stays.
-constexpr const char* kWait = "wait 1";
+// A shout, a toast or a transition on screen after an action is waited out (`ExplorerProbe::kWait`
+// at a time): the state is what stays once the room takes input again.
 constexpr int kWaitsAtMost = 8;
-
-void WriteAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        done += static_cast<size_t>(n);
-    }
-}
-
-std::string ReadAll(int fd) {
-    std::string out;
-    char chunk[65536];
-    while (true) {
-        const ssize_t n = read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return out;
-        out.append(chunk, static_cast<size_t>(n));
-    }
-}
 
 std::string LastLines(const std::string& path, size_t count) {
     std::ifstream in(path);
@@ -71,7 +54,7 @@ std::string LastLines(const std::string& path, size_t count) {
     return out;
 }
 
-// How a child that gave no result ended.
+// How a worker that gave no result ended.
 std::string HowItEnded(int status, int timeoutSeconds, const std::string& errorFile) {
     std::string how;
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
@@ -85,18 +68,26 @@ std::string HowItEnded(int status, int timeoutSeconds, const std::string& errorF
     return how + LastLines(errorFile, 6);
 }
 
-// A child's own error output, apart from the explorer's.
-void RedirectErrors(const std::string& path) {
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd < 0) return;
-    dup2(fd, STDERR_FILENO);
-    close(fd);
+// The worker's error output starts over: its last lines are those of the restore or action at hand.
+void FreshErrors(int timeoutSeconds) {
+    std::cerr.flush();
+    if (lseek(STDERR_FILENO, 0, SEEK_SET) == 0) (void)ftruncate(STDERR_FILENO, 0);
+    alarm(static_cast<unsigned>(timeoutSeconds));
 }
 
 json LogJson(const Log& log) { return {{"errors", log.errors}, {"misses", log.misses}}; }
 Log LogFrom(const json& j) { return {j.at("errors").get<std::vector<std::string>>(), j.at("misses").get<std::vector<std::string>>()}; }
 
-// The game of one child: the runner's world on a save in memory, its errors and misses recorded.
+json RequestJson(const ExplorerJob::Request& request) {
+    return {{"entries", request.entries}, {"scene", request.scene}, {"replay", request.replay}, {"from", request.from}};
+}
+
+ExplorerJob::Request RequestFrom(const json& j) {
+    return {j.at("entries").get<std::string>(), j.at("scene").get<std::string>(),
+            j.at("replay").get<std::vector<std::string>>(), j.at("from").get<size_t>()};
+}
+
+// The game of one restore: the runner's world on a save in memory, its errors and misses recorded.
 class Game {
 public:
     Game(const ExplorerJob::Settings& settings, const std::string& folder, const std::string& scene)
@@ -108,10 +99,11 @@ public:
 
     CommandInterpreter& interpreter() { return runner_.interpreter(); }
 
-    bool Start(const ExplorerJob::Settings& settings, const std::string& entries) {
-        if (!entries.empty()) {
+    // The save imported, the room loaded and the replay given; false when the game did not start.
+    bool Restore(const ExplorerJob::Settings& settings, const ExplorerJob::Request& request) {
+        if (!request.entries.empty()) {
             try {
-                Zeph::Prefs::Import(entries);
+                Zeph::Prefs::Import(request.entries);
             } catch (const std::exception& e) {
                 log_.errors.push_back(std::string("the save did not import: ") + e.what());
                 return false;
@@ -123,9 +115,15 @@ public:
             LocalizationManager::Reload(settings.mission);
         }
         std::ostringstream sink;
-        if (runner_.Start(sink)) return true;
-        log_.errors.push_back(sink.str());
-        return false;
+        if (!runner_.Start(sink)) {
+            log_.errors.push_back(sink.str());
+            return false;
+        }
+        for (const std::string& action : request.replay) {
+            std::istringstream commands(action);  // an action and the waits that followed it
+            for (std::string command; std::getline(commands, command);) interpreter().Execute(command);
+        }
+        return true;
     }
 
     // What was logged since the last call.
@@ -157,67 +155,90 @@ private:
     std::map<std::string, int> missesSeen_;
 };
 
-json OutcomeJson(const ExplorerJob::Outcome& o) {
-    return {{"action", o.action}, {"after", o.after.ToJson()}, {"log", LogJson(o.log)}};
+// A new game on the request's save, from the run's first switches as a player's new run has them,
+// in an empty data folder of its own.
+bool Restore(std::optional<Game>& game, const ExplorerJob::Settings& settings, const std::string& folder,
+             const ExplorerJob::Request& request) {
+    game.reset();
+    RunState::Reset();
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    std::filesystem::create_directories(folder, ec);
+    game.emplace(settings, folder, request.scene);
+    return game->Restore(settings, request);
 }
 
-// One action in a copy of this process: its outcome, or how the copy ended.
-ExplorerJob::Outcome TryAction(Game& game, const ExplorerJob::Settings& settings, const std::string& folder,
-                               const std::string& action) {
-    ExplorerJob::Outcome outcome;
-    outcome.action = action;
-    int p[2];
-    const std::string errorFile = folder + "/action-errors.txt";
-    std::cout.flush();
-    std::cerr.flush();
-    if (pipe(p) != 0) {
-        outcome.crashed = true;
-        outcome.crash = "crashed: no pipe for the action";
-        return outcome;
-    }
-    const pid_t pid = fork();
-    if (pid == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        close(p[0]);
-        RedirectErrors(errorFile);
-        alarm(static_cast<unsigned>(settings.timeoutSeconds));
-        json j;
-        try {
-            game.interpreter().Execute(action);
-            for (int i = 0; i < kWaitsAtMost && ExplorerProbe::Passing(); ++i) {
-                game.interpreter().Execute(kWait);
-                outcome.action += std::string("\n") + kWait;
-            }
-            outcome.after = ExplorerProbe::Capture(game.interpreter(), settings.mission);
-            outcome.log = game.Take();
-            j = OutcomeJson(outcome);
-        } catch (const std::exception& e) {
-            j = {{"action", action}, {"exception", e.what()}};
-        }
-        WriteAll(p[1], j.dump());
-        close(p[1]);
-        _exit(0);
-    }
-    close(p[1]);
-    const std::string text = pid > 0 ? ReadAll(p[0]) : std::string();
-    close(p[0]);
-    int status = 0;
-    if (pid > 0) waitpid(pid, &status, 0);
+ExplorerJob::Outcome Try(Game& game, const ExplorerJob::Settings& settings, const std::string& action) {
+    ExplorerJob::Outcome o;
+    o.action = action;
     try {
-        const json j = json::parse(text);
-        if (j.contains("exception")) {
-            outcome.crashed = true;
-            outcome.crash = "crashed: the command threw: " + j.at("exception").get<std::string>();
-        } else {
-            outcome.action = j.at("action").get<std::string>();
-            outcome.after = ExplorerProbe::Snapshot::FromJson(j.at("after"));
-            outcome.log = LogFrom(j.at("log"));
+        game.interpreter().Execute(action);
+        for (int i = 0; i < kWaitsAtMost && !ExplorerProbe::Settled(); ++i) {
+            game.interpreter().Execute(ExplorerProbe::kWait);
+            o.action += std::string("\n") + ExplorerProbe::kWait;
         }
-    } catch (const std::exception&) {
-        outcome.crashed = true;
-        outcome.crash = pid > 0 ? HowItEnded(status, settings.timeoutSeconds, errorFile) : "crashed: no process for the action";
+        o.after = ExplorerProbe::Capture(game.interpreter(), settings.mission);
+        o.log = game.Take();
+    } catch (const std::exception& e) {
+        o.crashed = true;
+        o.crash = std::string("crashed: the command threw: ") + e.what();
     }
-    return outcome;
+    return o;
+}
+
+json OutcomeJson(const ExplorerJob::Outcome& o) {
+    json j = {{"action", o.action}, {"crashed", o.crashed}, {"crash", o.crash}};
+    if (!o.crashed) j.update({{"after", o.after.ToJson()}, {"log", LogJson(o.log)}});
+    return j;
+}
+
+ExplorerJob::Outcome OutcomeFrom(const json& j) {
+    ExplorerJob::Outcome o;
+    o.action = j.at("action").get<std::string>();
+    o.crashed = j.at("crashed").get<bool>();
+    o.crash = j.at("crash").get<std::string>();
+    if (!o.crashed) {
+        o.after = ExplorerProbe::Snapshot::FromJson(j.at("after"));
+        o.log = LogFrom(j.at("log"));
+    }
+    return o;
+}
+
+// One state: its restore, then each action from a restore of its own (the first on the restore
+// that was captured).
+void Expand(const ExplorerJob::Settings& settings, const std::string& data, const ExplorerJob::Request& request, int out) {
+    std::optional<Game> game;
+    FreshErrors(settings.timeoutSeconds);
+    ExplorerProbe::Snapshot restored;
+    bool started = false;
+    try {
+        started = Restore(game, settings, data, request);
+        restored = ExplorerProbe::Capture(game->interpreter(), settings.mission);
+        ExplorerPipe::WriteLine(out, json{{"restored", restored.ToJson()}, {"log", LogJson(game->Take())}}.dump());
+    } catch (const std::exception& e) {
+        ExplorerPipe::WriteLine(out, json{{"exception", e.what()}}.dump());
+        started = false;
+    }
+    bool fresh = true;  // the game is as restored
+    for (size_t i = request.from; started && i < restored.actions.size(); ++i) {
+        FreshErrors(settings.timeoutSeconds);
+        ExplorerJob::Outcome o;
+        try {
+            if (!fresh) {
+                Restore(game, settings, data, request);
+                game->Take();  // the restore's own log went with the state
+            }
+            fresh = false;
+            o = Try(*game, settings, restored.actions[i]);
+        } catch (const std::exception& e) {
+            o.action = restored.actions[i];
+            o.crashed = true;
+            o.crash = std::string("crashed: the restore threw: ") + e.what();
+        }
+        ExplorerPipe::WriteLine(out, json{{"outcome", OutcomeJson(o)}}.dump());
+    }
+    alarm(0);
+    ExplorerPipe::WriteLine(out, json{{"end", true}}.dump());
 }
 
 }  // namespace
@@ -226,103 +247,125 @@ bool ExplorerJob::InCatalogue(const std::string& mission) {
     return std::find(Missions::All.begin(), Missions::All.end(), mission) != Missions::All.end();
 }
 
-// The child of a job: the restore, the replay, then each action.
-void ExplorerJob::RunChild(const Settings& settings, const Request& request, const std::string& folder) {
-    RedirectErrors(folder + "/restore-errors.txt");
-    alarm(static_cast<unsigned>(settings.timeoutSeconds));
-    json result;
-    try {
-        Game game(settings, folder, request.scene);
-        const bool started = game.Start(settings, request.entries);
-        for (const std::string& action : request.replay) {
-            std::istringstream commands(action);  // an action and the waits that followed it
-            for (std::string command; started && std::getline(commands, command);) game.interpreter().Execute(command);
-        }
-        const ExplorerProbe::Snapshot restored = ExplorerProbe::Capture(game.interpreter(), settings.mission);
-        result["restored"] = restored.ToJson();
-        result["log"] = LogJson(game.Take());
-        alarm(0);
-        json outcomes = json::array();
-        if (started)
-            for (const std::string& action : restored.actions) {
-                ExplorerJob::Outcome o = TryAction(game, settings, folder, action);
-                json j = {{"action", o.action}, {"crashed", o.crashed}, {"crash", o.crash}};
-                if (!o.crashed) j.update(OutcomeJson(o));
-                outcomes.push_back(std::move(j));
-            }
-        result["outcomes"] = std::move(outcomes);
-    } catch (const std::exception& e) {
-        result = {{"exception", e.what()}};
+void ExplorerJob::Serve(const Settings& settings, const std::string& folder) {
+    const int errors = open((folder + kErrors).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (errors >= 0) {
+        dup2(errors, STDERR_FILENO);
+        close(errors);
     }
-    const int out = open((folder + "/" + kResultFile).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (out >= 0) {
-        WriteAll(out, result.dump());
-        close(out);
-    }
+    const int in = open((folder + kRequests).c_str(), O_RDONLY);
+    const int out = open((folder + kResults).c_str(), O_WRONLY);
+    std::string pending;
+    while (in >= 0 && out >= 0 && ExplorerPipe::ReadInto(in, pending))
+        for (const std::string& line : ExplorerPipe::Lines(pending))
+            Expand(settings, folder + kData, RequestFrom(json::parse(line)), out);
     _exit(0);
 }
 
-
-ExplorerJob::ExplorerJob(const Settings& settings, Request request) : settings_(settings), request_(std::move(request)) {}
+ExplorerJob::ExplorerJob(const Settings& settings, ExplorerLauncher& launcher, int id)
+    : settings_(settings), launcher_(launcher), id_(id) {}
 
 ExplorerJob::~ExplorerJob() {
+    if (requests_ >= 0) close(requests_);  // the worker reads the end and ends
+    if (results_ >= 0) close(results_);
     std::error_code ec;
     if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
 }
 
-bool ExplorerJob::Launch(ExplorerLauncher& launcher, int id) {
-    char tmpl[] = "/tmp/paleharbor-explore-XXXXXX";
-    if (!mkdtemp(tmpl)) return false;
-    folder_ = tmpl;
-    return launcher.Send(id, request_, folder_);
-}
-
-nlohmann::json ExplorerJob::RequestJson(const Request& request) {
-    return {{"entries", request.entries}, {"scene", request.scene}, {"replay", request.replay}};
-}
-
-ExplorerJob::Request ExplorerJob::RequestFrom(const nlohmann::json& j) {
-    return {j.at("entries").get<std::string>(), j.at("scene").get<std::string>(), j.at("replay").get<std::vector<std::string>>()};
-}
-
-ExplorerJob::Result ExplorerJob::Finish(int status) {
-    Result r;
-    try {
-        std::ifstream in(folder_ + "/" + kResultFile);
-        const json j = json::parse(in);
-        if (j.contains("exception")) {
-            r.crashed = true;
-            r.crash = "crashed: the restore threw: " + j.at("exception").get<std::string>();
-            return r;
-        }
-        r.restored = ExplorerProbe::Snapshot::FromJson(j.at("restored"));
-        r.log = LogFrom(j.at("log"));
-        for (const json& o : j.at("outcomes")) {
-            Outcome out;
-            out.action = o.at("action").get<std::string>();
-            out.crashed = o.at("crashed").get<bool>();
-            out.crash = o.at("crash").get<std::string>();
-            if (!out.crashed) {
-                out.after = ExplorerProbe::Snapshot::FromJson(o.at("after"));
-                out.log = LogFrom(o.at("log"));
-            }
-            r.outcomes.push_back(std::move(out));
-        }
-    } catch (const std::exception&) {
-        r.crashed = true;
-        r.crash = HowItEnded(status, settings_.timeoutSeconds, folder_ + "/restore-errors.txt");
+bool ExplorerJob::Launch() {
+    if (folder_.empty()) {
+        char tmpl[] = "/tmp/paleharbor-explore-XXXXXX";
+        if (!mkdtemp(tmpl)) return false;
+        folder_ = tmpl;
+        if (mkfifo((folder_ + kRequests).c_str(), 0600) != 0 || mkfifo((folder_ + kResults).c_str(), 0600) != 0) return false;
+        // Held open both ways: a worker that ends leaves the pipes usable for the next one.
+        requests_ = open((folder_ + kRequests).c_str(), O_RDWR);
+        results_ = open((folder_ + kResults).c_str(), O_RDWR | O_NONBLOCK);
+        if (requests_ < 0 || results_ < 0) return false;
+        fcntl(requests_, F_SETPIPE_SZ, kPipeBytes);
     }
-    return r;
+    running_ = launcher_.Send(id_, folder_);
+    return running_;
 }
 
-ExplorerJob::Result ExplorerJob::RunNow(ExplorerLauncher& launcher, const Settings& settings, Request request) {
-    ExplorerJob job(settings, std::move(request));
-    if (job.Launch(launcher, 0))
-        while (launcher.fd() >= 0) {
-            pollfd p{launcher.fd(), POLLIN, 0};
-            poll(&p, 1, 1000);
-            for (auto& [id, status] : launcher.TakeEnded())
-                if (id == 0) return job.Finish(status);
+bool ExplorerJob::Send() { return ExplorerPipe::WriteLine(requests_, RequestJson(request_).dump()); }
+
+bool ExplorerJob::Begin(Request request) {
+    request_ = std::move(request);
+    result_ = {};
+    restored_ = false;
+    pending_.clear();
+    busy_ = (running_ || Launch()) && Send();
+    return busy_;
+}
+
+std::optional<ExplorerJob::Result> ExplorerJob::Line(const std::string& line) {
+    try {
+        const json j = json::parse(line);
+        if (j.contains("restored") && !restored_) {
+            // A worker that goes on after another ended restores the state again: the first counts.
+            result_.restored = ExplorerProbe::Snapshot::FromJson(j.at("restored"));
+            result_.log = LogFrom(j.at("log"));
+            restored_ = true;
+        } else if (j.contains("exception")) {
+            result_.crashed = true;
+            result_.crash = "crashed: the restore threw: " + j.at("exception").get<std::string>();
+        } else if (j.contains("outcome")) {
+            result_.outcomes.push_back(OutcomeFrom(j.at("outcome")));
+        } else if (j.contains("end")) {
+            busy_ = false;
+            return std::move(result_);
+        }
+    } catch (const std::exception& e) {
+        result_.crashed = true;
+        result_.crash = std::string("crashed: the worker wrote what does not read: ") + e.what();
+    }
+    return std::nullopt;
+}
+
+std::optional<ExplorerJob::Result> ExplorerJob::Read() {
+    std::optional<Result> done;
+    while (results_ >= 0 && ExplorerPipe::ReadInto(results_, pending_))
+        for (const std::string& line : ExplorerPipe::Lines(pending_))
+            if (auto r = Line(line)) done = std::move(r);
+    return done;
+}
+
+std::optional<ExplorerJob::Result> ExplorerJob::Ended(int status) {
+    running_ = false;
+    if (auto done = Read()) return done;
+    if (!busy_) return std::nullopt;
+    pending_.clear();
+    const std::string how = HowItEnded(status, settings_.timeoutSeconds, folder_ + kErrors);
+    const auto& actions = result_.restored.actions;
+    const size_t at = result_.outcomes.size();
+    if (!restored_ || at >= actions.size()) {
+        result_.crashed = result_.crashed || !restored_;
+        if (!restored_) result_.crash = how;
+    } else {
+        Outcome o;
+        o.action = actions[at];
+        o.crashed = true;
+        o.crash = how;
+        result_.outcomes.push_back(std::move(o));
+        // The state's other actions, in a new worker.
+        request_.from = at + 1;
+        if (request_.from < actions.size() && Launch() && Send()) return std::nullopt;
+    }
+    busy_ = false;
+    return std::move(result_);
+}
+
+ExplorerJob::Result ExplorerJob::RunNow(Request request) {
+    if (Begin(std::move(request)))
+        while (launcher_.fd() >= 0) {
+            pollfd p[2] = {{launcher_.fd(), POLLIN, 0}, {results_, POLLIN, 0}};
+            poll(p, 2, 1000);
+            if (auto r = Read()) return *r;
+            if (p[0].revents)
+                for (auto& [id, status] : launcher_.TakeEnded())
+                    if (id == id_)
+                    if (auto r = Ended(status)) return *r;
         }
     Result r;
     r.crashed = true;

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,11 @@ namespace App {
 
 class ExplorerLauncher;
 
-// One step of the explorer's search, run in child processes so that every game starts from the
-// program's untouched state (as a player's new run does) and a crash or a hang ends only its
-// process: a new world restores a save (or starts a new one), replays a few commands, and then
-// every action it offers is tried in a copy of that process, made just before the action.
+// One worker of the explorer's search: a child process that expands one state after another. For
+// each it restores the save (or starts a new one), replays a few commands, and then tries every
+// action the state offers, each on a game restored again in the same process (the parsed assets
+// stay cached between restores). A crash or a hang ends only the worker: the action it was on is
+// reported with how the worker ended, and a new worker goes on with the state's other actions.
 class ExplorerJob {
 public:
     struct Settings {
@@ -27,6 +29,7 @@ public:
         std::string entries;              // the save store's export; empty: a new save
         std::string scene;                // the room to load on it
         std::vector<std::string> replay;  // commands given after the restore, before the actions
+        size_t from = 0;                  // the first of the offered actions to try
     };
     // Errors logged and lookups that found nothing while a game ran.
     struct Log {
@@ -36,7 +39,7 @@ public:
     struct Outcome {
         std::string action;
         bool crashed = false;
-        std::string crash;  // how its process ended, with the last lines it wrote
+        std::string crash;  // how its worker ended, with the last lines it wrote
         ExplorerProbe::Snapshot after;
         Log log;
     };
@@ -51,28 +54,45 @@ public:
     // A mission of the game's catalogue, as opposed to a room made for tests played under a name.
     static bool InCatalogue(const std::string& mission);
 
-    ExplorerJob(const Settings& settings, Request request);
+    // The worker `id` of `launcher`, started with the first state it is given.
+    ExplorerJob(const Settings& settings, ExplorerLauncher& launcher, int id);
     ~ExplorerJob();
     ExplorerJob(const ExplorerJob&) = delete;
     ExplorerJob& operator=(const ExplorerJob&) = delete;
 
-    // Has the launcher start the job as `id`; false (the job cannot run) when it cannot.
-    bool Launch(ExplorerLauncher& launcher, int id);
-    // Decodes the result of the job, which ended with the wait status `status`.
-    Result Finish(int status);
-    // Launches the job and waits for its result.
-    static Result RunNow(ExplorerLauncher& launcher, const Settings& settings, Request request);
+    bool Idle() const { return !busy_; }
+    // Hands the worker a state to expand; false (nothing runs) when no worker can be started.
+    bool Begin(Request request);
+    // Where the worker's results arrive; -1 while none runs.
+    int fd() const { return results_; }
+    // Reads what arrived: the result once the state is done with.
+    std::optional<Result> Read();
+    // The worker ended with the wait status `status`: the action it was on crashed, and the state's
+    // remaining actions go on in a new worker. The result when nothing of the state is left.
+    std::optional<Result> Ended(int status);
+    // Expands one state and waits for its result.
+    Result RunNow(Request request);
 
-    // The child process of a job: writes its result into `folder`, then ends.
-    [[noreturn]] static void RunChild(const Settings& settings, const Request& request, const std::string& folder);
-
-    static nlohmann::json RequestJson(const Request& request);
-    static Request RequestFrom(const nlohmann::json& j);
+    // The worker process: expands the states it reads from the folder's request pipe, then ends.
+    [[noreturn]] static void Serve(const Settings& settings, const std::string& folder);
 
 private:
+    bool Launch();
+    bool Send();
+    std::optional<Result> Line(const std::string& line);
+
     const Settings& settings_;
+    ExplorerLauncher& launcher_;
+    const int id_;
+    std::string folder_;  // the worker's pipes and its error output
+    int requests_ = -1;
+    int results_ = -1;
+    bool running_ = false;  // a worker process is up
+    bool busy_ = false;     // a state is being expanded
+    bool restored_ = false;  // the state's restore came back
     Request request_;
-    std::string folder_;  // the data folder of its games, its result and its children's error output
+    Result result_;
+    std::string pending_;
 };
 
 }  // namespace App

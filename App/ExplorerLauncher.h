@@ -10,21 +10,22 @@
 
 namespace App {
 
-// The process that starts the explorer's jobs. Made while the explorer is still small, it forks
-// each job from its own small, untouched memory: a search that holds thousands of states would
-// otherwise copy them all into every job it starts.
+// The process that starts the explorer's workers. Made while the explorer is still small, it forks
+// each worker from its own small, untouched memory: a search that holds thousands of states would
+// otherwise copy them all into every worker it starts (and again into one that replaces a worker
+// that crashed).
 class ExplorerLauncher {
 public:
     explicit ExplorerLauncher(const ExplorerJob::Settings& settings);
-    ~ExplorerLauncher();  // the launcher ends once its running jobs have ended
+    ~ExplorerLauncher();  // the launcher ends once its running workers have ended
     ExplorerLauncher(const ExplorerLauncher&) = delete;
     ExplorerLauncher& operator=(const ExplorerLauncher&) = delete;
 
-    // Starts job `id`, which leaves its result in `folder`; false when the launcher is gone.
-    bool Send(int id, const ExplorerJob::Request& request, const std::string& folder);
-    // Where the ends of jobs are told; -1 once the launcher is gone.
+    // Starts worker `id` on the pipes in `folder`; false when the launcher is gone.
+    bool Send(int id, const std::string& folder);
+    // Where the ends of workers are told; -1 once the launcher is gone.
     int fd() const { return done_; }
-    // The jobs that ended, once `fd` is readable (it waits otherwise): id and wait status.
+    // The workers that ended, once `fd` is readable (it waits otherwise): id and wait status.
     std::vector<std::pair<int, int>> TakeEnded();
 
 private:

@@ -7,6 +7,7 @@
 
 #include "App/CommandInterpreter.h"
 #include "App/SceneView.h"
+#include "App/TapPoint.h"
 #include "Engine/Button.h"
 #include "Engine/EventSystem.h"
 #include "Engine/GameObject.h"
@@ -48,12 +49,6 @@ constexpr const char* kTutorial = "Tutorial";
 constexpr const char* kHeldEntry = "items";
 // Entries no code reads once the switch beside them is set.
 const std::pair<const char*, const char*> kUnreadOnceSet[] = {{"TutorialStep", "TutorialStop"}};
-
-bool Within(const Engine::GameObject* o, const Engine::GameObject& ancestor) {
-    for (; o; o = o->parent())
-        if (o == &ancestor) return true;
-    return false;
-}
 
 bool InHud(const Engine::GameObject& o) {
     const Engine::GameObject* root = &o;
@@ -231,9 +226,9 @@ void AddHud(Snapshot& s) {
                         (d->dialogText ? d->dialogText->text : std::string()));
 }
 
-// Once the mission is lost only its way out is played: the finish and the restart (and a
-// conversation on screen). The room's play after a loss decides nothing, and it would multiply
-// the search by everything still reachable in the room.
+// Once the mission is lost and its way out is on screen only that is played: the finish and the
+// restart (and a conversation on screen). The room's play after a loss decides nothing, and it
+// would multiply the search by everything still reachable in the room.
 bool PlayedAfterLoss(const Engine::GameObject& o) {
     return o.name() == kFinishControl || o.name() == kRestartControl;
 }
@@ -241,19 +236,25 @@ bool PlayedAfterLoss(const Engine::GameObject& o) {
 void AddActions(Engine::World& world, Snapshot& s) {
     std::vector<std::string> targets;  // room objects an item can be used on
     const SceneView view = SceneView::Of(world);
-    for (Engine::GameObject* o : ExplorerProbe::Reachable(world)) {
+    const std::vector<Engine::GameObject*> reachable = ExplorerProbe::Reachable(world);
+    // A loss whose police come only once the player moves on (a kill, then a walk out of the
+    // room) is played on as before: without its way out on screen it would offer nothing at all.
+    const bool onlyWayOut = s.lost && std::any_of(reachable.begin(), reachable.end(), [](Engine::GameObject* o) {
+                                return PlayedAfterLoss(*o);
+                            });
+    for (Engine::GameObject* o : reachable) {
         const bool hud = InHud(*o);
         if ((hud && !kHudControls.count(o->name())) || kLeftAlone.count(o->name())) continue;
-        if (s.lost && !PlayedAfterLoss(*o)) continue;
+        if (onlyWayOut && !PlayedAfterLoss(*o)) continue;
         const std::string name = ExplorerProbe::CommandName(*o, view);
         const bool control = o->GetComponent<Engine::Button>() || o->GetComponent<Engine::Toggle>();
         s.actions.push_back((control ? "press " : "tap ") + name);
         if (o->name() == kRestartControl) s.restartOffered = true;
         if (!hud && o->GetComponent<Interactable>()) targets.push_back(name);
     }
-    for (const std::string& item : s.lost ? std::vector<std::string>{} : s.held)
+    for (const std::string& item : onlyWayOut ? std::vector<std::string>{} : s.held)
         for (const std::string& target : targets) s.actions.push_back("use " + item + " on " + target);
-    for (const std::string& a : s.lost ? std::vector<std::string>{} : s.held)
+    for (const std::string& a : onlyWayOut ? std::vector<std::string>{} : s.held)
         for (const std::string& b : s.held)
             if (a != b) s.actions.push_back("combine " + a + " " + b);
     DialogController* d = HUD::Exists() ? HUD::Instance()->dialogController.Get() : nullptr;
@@ -263,6 +264,8 @@ void AddActions(Engine::World& world, Snapshot& s) {
     } else if (d && (d->ShowingDialog || d->Shouting)) {
         s.actions.push_back("next");
     }
+    // Caught mid-transition (a wait ran out first), the state's way on is to wait.
+    if (!ExplorerProbe::TakesInput()) s.actions.push_back(ExplorerProbe::kWait);
 }
 
 }  // namespace
@@ -278,8 +281,8 @@ std::vector<Engine::GameObject*> ExplorerProbe::Reachable(Engine::World& world) 
                         return;
                     if (auto* c = o.GetComponent<Engine::Selectable>(); c && (!c->isActiveAndEnabled() || !c->IsInteractable()))
                         return;
-                    Engine::GameObject* front = Engine::EventSystem::Current().RaycastFront(o.area->Center());
-                    if (front && Within(front, o)) out.push_back(&o);
+                    // Where the runner's tap lands: a half-covered object is still tapped where it shows.
+                    if (TapPoint::Of(o).point) out.push_back(&o);
                 },
                 true);
     return out;
@@ -290,6 +293,12 @@ bool ExplorerProbe::Passing() {
     HUD* hud = HUD::Instance();
     DialogController* d = hud->dialogController.Get();
     return (d && d->Shouting) || hud->showingPickedItem || !hud->queuedItems.empty();
+}
+
+bool ExplorerProbe::TakesInput() {
+    DialogController* d = HUD::Exists() ? HUD::Instance()->dialogController.Get() : nullptr;
+    if (d && (d->ShowingDialog || d->ShowingOptions)) return true;
+    return !HUD::FadingIn && !HUD::FadingOut && !HUD::FadingScene && !General::ActionsInactive && !General::ReturningItem;
 }
 
 std::string ExplorerProbe::CommandName(Engine::GameObject& object, const SceneView& view) {

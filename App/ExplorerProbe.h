@@ -49,14 +49,22 @@ public:
     static Snapshot Capture(CommandInterpreter& interpreter, const std::string& mission);
 
     // What a pointer can reach now: active objects with an area on the screen that take the
-    // pointer and that nothing covers at the area's middle (where the runner's taps land).
+    // pointer and show somewhere in front (`TapPoint`, where the runner's taps land).
     static std::vector<Engine::GameObject*> Reachable(Engine::World& world);
 
     // Something on screen that goes by itself (a shout, an item's toast): the player waits it out.
     static bool Passing();
+    // The room takes input again: no fade or scene change running and no action held back (a cut
+    // scene, an item on its way back), or a conversation on screen takes it.
+    static bool TakesInput();
+    // What a state is captured at: nothing passing and the room taking input.
+    static bool Settled() { return !Passing() && TakesInput(); }
 
     // A name the runner's commands find `object` by in `view`: its own, or the shortest path that does.
     static std::string CommandName(Engine::GameObject& object, const SceneView& view);
+
+    // The action of a state that does not take input yet: game time passes.
+    static constexpr const char* kWait = "wait 1";
 
     // Whether `action` is the press on the police panel that starts the lost mission over.
     static bool Restarts(const std::string& action);

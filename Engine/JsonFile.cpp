@@ -1,8 +1,10 @@
 #include "Engine/JsonFile.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <unordered_map>
 
@@ -54,6 +56,44 @@ private:
     size_t bytes_ = 0;
 };
 
+// A file whose size and time of change are those it had when it was read is not read again: each
+// restore of a game loads the same scene, templates and tables.
+struct Stamp {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type changed;
+    bool operator==(const Stamp&) const = default;
+};
+
+std::optional<Stamp> StampOf(const std::string& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) return std::nullopt;
+    const auto changed = std::filesystem::last_write_time(path, ec);
+    if (ec) return std::nullopt;
+    return Stamp{size, changed};
+}
+
+class ReadCache {
+public:
+    static ReadCache& Shared() {
+        static ReadCache* cache = new ReadCache();  // never destroyed, as the parsed cache
+        return *cache;
+    }
+    std::shared_ptr<const nlohmann::json> Find(const std::string& path, const Stamp& stamp) {
+        std::lock_guard lock(mutex_);
+        auto it = docs_.find(path);
+        return it != docs_.end() && it->second.first == stamp ? it->second.second : nullptr;
+    }
+    void Keep(const std::string& path, const Stamp& stamp, std::shared_ptr<const nlohmann::json> doc) {
+        std::lock_guard lock(mutex_);
+        docs_[path] = {stamp, std::move(doc)};
+    }
+
+private:
+    std::mutex mutex_;
+    std::unordered_map<std::string, std::pair<Stamp, std::shared_ptr<const nlohmann::json>>> docs_;
+};
+
 }  // namespace
 
 nlohmann::json JsonFile::Read(const std::string& path) { return *ReadShared(path); }
@@ -61,11 +101,19 @@ nlohmann::json JsonFile::Read(const std::string& path) { return *ReadShared(path
 nlohmann::json JsonFile::Parse(const std::string& text, const std::string& file) { return *ParseShared(text, file); }
 
 std::shared_ptr<const nlohmann::json> JsonFile::ReadShared(const std::string& path) {
+    const std::optional<Stamp> before = StampOf(path);
+    if (before)
+        if (auto doc = ReadCache::Shared().Find(path, *before)) return doc;
     std::ifstream in(path, std::ios::binary);
     if (!in) throw AssetError(path, "", "cannot read the file");
     std::stringstream text;
     text << in.rdbuf();
-    return ParseShared(text.str(), path);
+    auto doc = ParseShared(text.str(), path);
+    // Kept only for a file that has stood for a while (the clock of its time of change is coarse)
+    // and did not change while it was read.
+    const bool settled = before && before->changed < std::filesystem::file_time_type::clock::now() - std::chrono::seconds(2);
+    if (settled && StampOf(path) == before) ReadCache::Shared().Keep(path, *before, doc);
+    return doc;
 }
 
 std::shared_ptr<const nlohmann::json> JsonFile::ParseShared(const std::string& text, const std::string& file) {

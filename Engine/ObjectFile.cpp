@@ -1,5 +1,6 @@
 #include "Engine/ObjectFile.h"
 
+#include <map>
 #include <set>
 
 #include "Engine/AssetError.h"
@@ -19,7 +20,13 @@ const std::set<std::string> kObjectKeys = {"name",     "active", "tag",        "
 }  // namespace
 
 std::shared_ptr<const ObjectFile> ObjectFile::Load(const std::string& path, Kind kind) {
-    return FromJson(JsonFile::ReadShared(path), path, kind);
+    auto doc = JsonFile::ReadShared(path);
+    // A file read again with the text it had is the file checked then: each room's restore loads
+    // its scene and the HUD's templates again.
+    static std::map<std::pair<std::string, Kind>, std::shared_ptr<const ObjectFile>> checked;
+    std::shared_ptr<const ObjectFile>& kept = checked[{path, kind}];
+    if (!kept || kept->doc_ != doc) kept = FromJson(std::move(doc), path, kind);
+    return kept;
 }
 
 std::shared_ptr<const ObjectFile> ObjectFile::Parse(const std::string& text, const std::string& file, Kind kind) {

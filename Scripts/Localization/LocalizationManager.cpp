@@ -154,31 +154,44 @@ bool LocalizationManager::LoadTable(const std::string& text, const std::string& 
         Engine::Debug::LogError(Engine::AssetError(file, f.place, f.message).what());
         return false;
     }
-    // An entry that is not sound is left out, so that the rest still answers.
-    std::map<std::string, std::string, std::less<>> table;
-    const Json& items = data->at("items");
-    for (size_t i = 0; i < items.size(); ++i) {
-        const std::string place = "/items/" + std::to_string(i);
-        const Json& item = items[i];
-        auto key = item.is_object() ? item.find("key") : item.end();
-        auto value = item.is_object() ? item.find("value") : item.end();
-        if (!item.is_object() || key == item.end() || !key->is_string() || value == item.end() || !value->is_string()) {
-            Engine::Debug::LogError(file + ": " + place + ": an entry has a text \"key\" and a text \"value\"");
-            continue;
+    // The table of a text read before is the one built then, its faults told again.
+    struct Built {
+        std::shared_ptr<const Json> data;
+        std::shared_ptr<const Table> table;
+        std::vector<std::string> faults;
+    };
+    static std::map<std::string, Built> built;
+    Built& kept = built[file];
+    if (kept.data != data) {
+        kept = {data, nullptr, {}};
+        // An entry that is not sound is left out, so that the rest still answers.
+        Table table;
+        const Json& items = data->at("items");
+        for (size_t i = 0; i < items.size(); ++i) {
+            const std::string place = "/items/" + std::to_string(i);
+            const Json& item = items[i];
+            auto key = item.is_object() ? item.find("key") : item.end();
+            auto value = item.is_object() ? item.find("value") : item.end();
+            if (!item.is_object() || key == item.end() || !key->is_string() || value == item.end() || !value->is_string()) {
+                kept.faults.push_back(file + ": " + place + ": an entry has a text \"key\" and a text \"value\"");
+                continue;
+            }
+            if (!table.emplace(key->get<std::string>(), value->get<std::string>()).second)
+                kept.faults.push_back(file + ": " + place + ": the key \"" + key->get<std::string>() +
+                                      "\" repeats; the first one stands");
         }
-        if (!table.emplace(key->get<std::string>(), value->get<std::string>()).second)
-            Engine::Debug::LogError(file + ": " + place + ": the key \"" + key->get<std::string>() +
-                                    "\" repeats; the first one stands");
+        kept.table = std::make_shared<const Table>(std::move(table));
     }
-    localizedText = std::move(table);
+    for (const std::string& fault : kept.faults) Engine::Debug::LogError(fault);
+    localizedText = kept.table;
     isReady = true;
     tableLoaded = true;
     return true;
 }
 
 std::string LocalizationManager::GetLocalizedValue(const std::string& key) const {
-    auto it = localizedText.find(key);
-    if (it != localizedText.end()) return it->second;
+    auto it = localizedText->find(key);
+    if (it != localizedText->end()) return it->second;
     if (tableLoaded) Engine::Debug::LogMiss("text", key);  // an absent table was logged once already
     return std::string(missingTextString) + ": " + key;
 }
@@ -188,7 +201,7 @@ std::string LocalizationManager::GetLocalizedValue(const std::string& key,
     return Format(GetLocalizedValue(key), parameters);
 }
 
-bool LocalizationManager::ContainsLocalizedValue(const std::string& key) const { return localizedText.contains(key); }
+bool LocalizationManager::ContainsLocalizedValue(const std::string& key) const { return localizedText->contains(key); }
 
 std::string LocalizationManager::Format(const std::string& format, const std::vector<std::string>& parameters) {
     std::string out;

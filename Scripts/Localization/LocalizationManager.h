@@ -84,7 +84,8 @@ private:
     // False (logged) when the text is no table; otherwise it loads the entries that are sound.
     bool LoadTable(const std::string& text, const std::string& file);
 
-    std::map<std::string, std::string, std::less<>> localizedText;
+    using Table = std::map<std::string, std::string, std::less<>>;
+    std::shared_ptr<const Table> localizedText = std::make_shared<const Table>();
     std::unique_ptr<Script> script_;
     bool isReady = false;
     bool tableLoaded = false;  // a table was read, so a key it lacks is a counted miss

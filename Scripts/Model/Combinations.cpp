@@ -71,7 +71,8 @@ bool IsPair(const std::string& entry) {
 
 // Reads and checks the whole file first, so that a fault leaves nothing half loaded.
 std::map<std::string, std::vector<std::string>> ReadLists(const std::string& file) {
-    const nlohmann::json doc = Engine::JsonFile::Read(file);
+    const auto shared = Engine::JsonFile::ReadShared(file);
+    const nlohmann::json& doc = *shared;
     if (!doc.is_object()) throw Engine::AssetError(file, "", "expected a JSON object");
     for (auto& [key, _] : doc.items())
         if (key != "lists") throw Engine::AssetError(file, Engine::JsonFile::PointerStep(key), "unknown key");

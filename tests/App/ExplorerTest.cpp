@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -117,6 +122,7 @@ TEST_F(ExplorerTest, BoundsCutTheSearchAndSaySo) {
     Explorer::Options o = Rigged();
     o.depth = 1;
     const Explorer::Report shallow = Explorer::Run(o);
+    SCOPED_TRACE(shallow.Text());
     EXPECT_FALSE(shallow.exhaustive);
     EXPECT_NE(shallow.bounds.find("depth 1"), std::string::npos);
     EXPECT_FALSE(shallow.won);
@@ -195,6 +201,31 @@ TEST_F(ExplorerLossTest, ALostMissionOffersOnlyItsWayOut) {
 }
 
 
+// AmusementPark's ring toss: the attendant killed loses the mission, but the police come only once
+// the player walks on. Until then the room is played on, or the state would offer nothing at all.
+TEST_F(ExplorerLossTest, ALossWhoseWayOutIsNotOnScreenYetIsPlayedOn) {
+    App::RunnerOptions o = Options();
+    o.mission = "AmusementPark";
+    o.memoryStore = true;
+    App::Runner runner(o);
+    std::ostringstream out;
+    ASSERT_TRUE(runner.Start(out)) << out.str();
+    for (const char* c : {"tap WeightStickOver2", "tap Right", "use Weight5 on AttendantToss"})
+        ASSERT_TRUE(runner.interpreter().Execute(c).ok) << c;
+    for (int i = 0; i < 8 && !App::ExplorerProbe::Settled(); ++i) runner.interpreter().Execute(App::ExplorerProbe::kWait);
+    const auto killed = App::ExplorerProbe::Capture(runner.interpreter(), "AmusementPark");
+    ASSERT_TRUE(killed.lost);
+    EXPECT_FALSE(killed.restartOffered);
+    ASSERT_NE(std::find(killed.actions.begin(), killed.actions.end(), "tap Left"), killed.actions.end());
+    ASSERT_TRUE(runner.interpreter().Execute("tap Left").ok);
+    for (int i = 0; i < 8 && !App::ExplorerProbe::Settled(); ++i) runner.interpreter().Execute(App::ExplorerProbe::kWait);
+    const auto police = App::ExplorerProbe::Capture(runner.interpreter(), "AmusementPark");
+    EXPECT_TRUE(police.restartOffered);
+    for (const std::string& a : police.actions)
+        EXPECT_TRUE(a == "press ExitMission" || a == "press RedPanel" || a == "next" || a.rfind("choose ", 0) == 0) << a;
+}
+
+
 // The tutorial's step counts while the tutorial runs; once it is skipped nothing reads it again.
 TEST_F(ExplorerLossTest, ASkippedTutorialsStepIsNoState) {
     auto started = Started();
@@ -234,6 +265,94 @@ TEST_F(ExplorerLossTest, EveryOfferedTargetIsOneObjectToTheRunner) {
 }  // namespace
 
 namespace {
+
+// Busy loops on a few cores (never all: the test must not starve the machine), each ending by
+// itself: killed with the guard, with this process, or by its alarm at the latest.
+class BusyMachine {
+public:
+    BusyMachine(unsigned loops, unsigned seconds) {
+        const pid_t parent = getpid();
+        for (unsigned i = 0; i < loops; ++i) {
+            const pid_t pid = fork();
+            if (pid == 0) {
+                prctl(PR_SET_PDEATHSIG, SIGKILL);
+                if (getppid() != parent) _exit(0);  // the test ended before the loop started
+                alarm(seconds);
+                volatile unsigned long n = 0;
+                while (true) n = n + 1;
+            }
+            if (pid > 0) pids_.push_back(pid);
+        }
+    }
+    ~BusyMachine() {
+        for (pid_t pid : pids_) kill(pid, SIGKILL);
+        for (pid_t pid : pids_) waitpid(pid, nullptr, 0);
+    }
+    BusyMachine(const BusyMachine&) = delete;
+    BusyMachine& operator=(const BusyMachine&) = delete;
+
+    // Enough loops to outnumber the search's processes on most machines, and a core or more left free.
+    static unsigned Loops() { return std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u); }
+
+private:
+    std::vector<pid_t> pids_;
+};
+
+struct WalkOut {
+    const char* mission;
+    const char* firstScene;
+    int depth;
+};
+
+Explorer::Options WalkOutOptions(const WalkOut& c) {
+    Explorer::Options o;
+    o.mission = c.mission;
+    o.firstScene = c.firstScene;
+    o.assetsRoot = PALEHARBOR_ASSETS_DIR;
+    o.depth = c.depth;
+    o.jobs = 2;
+    o.seconds = 300;
+    return o;
+}
+
+void ExpectNoDeadEnd(const Explorer::Report& r, const WalkOut& c) {
+    SCOPED_TRACE(r.Text());
+    EXPECT_EQ(r.bounds, "depth " + std::to_string(c.depth)) << c.mission;
+    for (const auto& f : r.faults) EXPECT_NE(f.kind, "dead end") << c.mission << ": " << f.detail;
+}
+
+// Rooms a player simply walks out of were reported as dead ends: the haunted house's interior and
+// the mansion's hallway (on a loaded machine). The ring toss after the kill is checked on its own
+// (ExplorerLossTest): a search deep enough to reach it would take minutes.
+TEST(ExplorerDeadEnds, NoneWhereThePlayerWalksOut) {
+    const WalkOut cases[] = {
+        {"AmusementPark", "AmusementParkHountedHouseExterior", 2},
+        {"Mansion", "MansionStairs", 2},
+    };
+    for (const WalkOut& c : cases) ExpectNoDeadEnd(Explorer::Run(WalkOutOptions(c)), c);
+}
+
+// The same searches beside busy loops find the same states and no dead end: nothing a state
+// offers or leads to depends on the machine's load. Run alone by ctest (see CMakeLists.txt).
+TEST(ExplorerDeadEnds, NoneWhereThePlayerWalksOutEvenOnABusyMachine) {
+    const WalkOut cases[] = {
+        {"AmusementPark", "AmusementParkHountedHouseExterior", 2},
+        {"Mansion", "MansionStairs", 2},
+    };
+    for (const WalkOut& c : cases) {
+        const Explorer::Options o = WalkOutOptions(c);
+        const Explorer::Report quiet = Explorer::Run(o);
+        Explorer::Report busy;
+        {
+            BusyMachine load(BusyMachine::Loops(), 120);
+            busy = Explorer::Run(o);
+        }
+        ExpectNoDeadEnd(quiet, c);
+        ExpectNoDeadEnd(busy, c);
+        EXPECT_EQ(busy.states, quiet.states) << c.mission;
+        EXPECT_EQ(busy.actions, quiet.actions) << c.mission;
+    }
+}
 
 // The restart gives up what was held (the mission starts over): no item counts as lost by it.
 TEST(ExplorerProbe, OnlyThePressOnThePolicePanelIsARestart) {
