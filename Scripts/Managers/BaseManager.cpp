@@ -144,14 +144,14 @@ bool BaseManager::CheckConeAchievement(const std::string& item1, const std::stri
     const int used = stored < INT_MAX ? stored + 1 : stored;
     Tools::SetPrefInt(PrefsKeysRocketry::CantConeUsed, used);
     if (used == 5) {
-        GameController::Instance()->Shout("cone.use.5.times");
+        Shout("cone.use.5.times");
         return true;
     }
     if (used == 11) Achievements::Save(Achievements::CONE_MASTER);  // once: later uses add nothing
     return false;
 }
 
-void BaseManager::CombinationFailed() { GameController::Instance()->Shout("does.not.work"); }
+void BaseManager::CombinationFailed() { Shout("does.not.work"); }
 
 bool BaseManager::PickUpItem(const std::string& item, bool disableSpot) { return PickUpItem(item, true, disableSpot); }
 
@@ -230,4 +230,3 @@ void BaseManager::LoadScene(const std::string& name, SoundFx sound) { Tools::Loa
 
 void BaseManager::LoadScene(const std::string& name) { Tools::LoadScene(name); }
 
-void BaseManager::Shout(const std::string& key) { GameController::Instance()->Shout(key); }

@@ -45,8 +45,7 @@ bool BaseManager::PutBackAfterWin(const GridItem* item, const std::vector<std::s
 
 bool BaseManager::RecordLoss(int number, bool stopProgressTune) {
     if (Tools::GetPrefBool(PrefsKeys::Success)) return false;
-    Tools::SetPrefString(PrefsKeys::LostKey, "mission.lost." + std::to_string(number));
-    Tools::SetPrefBool(PrefsKeys::Lost, true);
+    MarkLost(number);
     SoundsManager* sounds = SoundsManager::Instance();
     if (!sounds) return true;
     if (stopProgressTune) {
@@ -75,7 +74,7 @@ void BaseManager::Win(const std::string& shownOncePref) {
         sounds->PlayMusic(std::vector<MusicFx>{MusicFx::Success, MusicFx::Success_2});
     HUD::Instance()->ShowFinishMission();
     if (shownOncePref.empty())
-        GameController::Instance()->Shout("completion.description");
+        Shout("completion.description");
     else
         Tools::ShoutOnlyOnce(shownOncePref, "completion.description");
 }
@@ -134,7 +133,7 @@ bool BaseManager::Fits(const std::string& item, const std::vector<std::string>& 
     for (const std::string& name : into)
         if (std::find(held.begin(), held.end(), name) == held.end()) held.push_back(name);
     if (static_cast<int>(held.size()) > ItemsManager::MAX) {
-        GameController::Instance()->Shout("briefcase.full");
+        Shout("briefcase.full");
         return false;
     }
     return true;
