@@ -151,4 +151,4 @@ void MineRoadManager::LoadNexNode(int n) {
     Tools::LoadScene(next.IsPlace() ? next.scene : std::string(Scenes::MineRoad), SoundFx::MineCart);
 }
 
-void MineRoadManager::ClickCart() { ShoutKey("hit.cart"); }
+void MineRoadManager::ClickCart() { Shout("hit.cart"); }
