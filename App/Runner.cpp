@@ -1,6 +1,8 @@
 #include "App/Runner.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <iostream>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -8,6 +10,7 @@
 #include "App/LineEditor.h"
 #include "Engine/AppState.h"
 #include "Engine/EngineLog.h"
+#include "Engine/SettingsStorage.h"
 #include "Engine/World.h"
 #include "Scripts/Constants/Missions.h"
 #include "Scripts/Constants/Prefs/PrefsKeys.h"
@@ -85,9 +88,17 @@ Runner::Runner(RunnerOptions options) : options_(std::move(options)) {
         logLines_.push_back(std::string("! ") + label + ": " + text);
     });
     interpreter_ = std::make_unique<CommandInterpreter>(*world_);
+    if (options_.killAtCommit > 0)
+        Engine::SettingsStorage::SetCommitHook([this](uint64_t commit) {
+            commitsMade_ = commit;
+            if (commit < options_.killAtCommit) return;
+            std::cerr << "killed before commit " << commit << " (script line " << scriptLine_ << ")" << std::endl;
+            std::_Exit(137);
+        });
 }
 
 Runner::~Runner() {
+    if (options_.killAtCommit > 0) Engine::SettingsStorage::SetCommitHook(nullptr);
     interpreter_.reset();
     world_.reset();
 }
@@ -206,6 +217,7 @@ int Runner::RunScript(std::istream& script, const std::string& name, std::ostrea
     int number = 0;
     for (LineRead read; (read = ReadLine(script, line)) != LineRead::End;) {
         ++number;
+        scriptLine_ = number;
         const std::string where = name + ":" + std::to_string(number) + ": ";
         if (read == LineRead::TooLong) {
             out << where << Cut(line) << "\n" << where << TooLongMessage() << "\n";
@@ -224,6 +236,7 @@ int Runner::RunScript(std::istream& script, const std::string& name, std::ostrea
     }
     world_->SendApplicationQuit();
     FlushLog(out);
+    if (options_.killAtCommit > 0) out << "commits: " << commitsMade_ << "\n";
     return 0;
 }
 

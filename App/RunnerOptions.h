@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ struct RunnerOptions {
     Explorer::Options explore;
     std::string exploreOut;  // --out: the folder the found scripts are written to
     bool memoryStore = false;  // the save store in memory only (the explorer's short-lived runs)
+    // --kill-at-commit N: the process ends at once (exit 137, nothing more written) just before
+    // the store's Nth commit, as a crash there would; a script that ends first says how many
+    // commits it made. The crash tests' hook.
+    uint64_t killAtCommit = 0;
 
     // Parses argv; an error message instead when the words are off.
     static std::optional<RunnerOptions> Parse(const std::vector<std::string>& args, std::string& error);
