@@ -27,6 +27,7 @@
 #include "Scripts/UI/MenuController.h"
 #include "Scripts/Utils/SceneLoader.h"
 #include "Scripts/Utils/Tools.h"
+#include "Zeph/PrefsTransaction.h"
 
 ENGINE_REGISTER_COMPONENT(BaseManager);
 
@@ -118,6 +119,8 @@ void BaseManager::CombineItems(GridItem* item1, Interactable* item2) {
     const std::string target = item2->gameObject()->name();
     if (item1->itemName == target) return;
     const std::string key = GetCombination(item1, item2);
+    // One use of an item is one fact of the save: the item used up, the flags and steps it sets.
+    Zeph::PrefsTransaction together;
     if (Combinations::Exists(key)) {
         DoCombination(item1, item2);
     } else {
@@ -156,15 +159,18 @@ void BaseManager::CombinationFailed() { Shout("does.not.work"); }
 bool BaseManager::PickUpItem(const std::string& item, bool disableSpot) { return PickUpItem(item, true, disableSpot); }
 
 bool BaseManager::PickUpItem(const std::string& item, bool sound, bool disableSpot) {
+    Zeph::PrefsTransaction together;  // the item, its pick-up step and its return credit
     return PickedUp(item, HUD::Instance()->AddItem(item, true, sound), disableSpot);
 }
 
 bool BaseManager::PickUpItemNoPref(const std::string& item, bool disableSpot) {
     if (General::ReturningItem) return false;
+    Zeph::PrefsTransaction together;
     return PickedUp(item, HUD::Instance()->AddItem(item, true, true, true, false), disableSpot);
 }
 
 bool BaseManager::PickUpExtraItem(const std::string& item, bool disableSpot) {
+    Zeph::PrefsTransaction together;
     const bool accepted = HUD::Instance()->AddItem(item, true, true, true, false);
     if (accepted) Tools::AddProgressPref(PrefsKeys::PickedItem + item, 0.0f);
     return PickedUp(item, accepted, disableSpot);
@@ -193,6 +199,7 @@ void BaseManager::ReturnBodyItem(const std::string& item, bool) {
 }
 
 void BaseManager::PutBack(const std::string& item, const std::vector<SoundFx>& clips, bool withProgress) {
+    Zeph::PrefsTransaction together;  // the item out of the briefcase and its return credit
     Engine::GameObject* items = Engine::GameObject::FindGlobal(PrefsKeys::Items);
     Engine::GameObject* placed = items ? items->Find(item) : nullptr;
     // Only a fade that will run may raise the flag: its completion is what lowers it.

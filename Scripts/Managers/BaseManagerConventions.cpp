@@ -23,6 +23,7 @@
 #include "Scripts/Singletons/HUD.h"
 #include "Scripts/Singletons/RemoteConfigManager.h"
 #include "Scripts/UI/CollectableModal.h"
+#include "Zeph/PrefsTransaction.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ bool BaseManager::RecordLoss(int number, bool stopProgressTune) {
 }
 
 void BaseManager::UndoLoss() {
+    Zeph::PrefsTransaction together;
     Tools::SetPrefBool(PrefsKeys::Lost, false);
     Tools::DeletePrefsKey(PrefsKeys::LostKey);
 }
@@ -64,6 +66,7 @@ void BaseManager::UndoLoss() {
 void BaseManager::Win() { Win(""); }
 
 void BaseManager::Win(const std::string& shownOncePref) {
+    Zeph::PrefsTransaction together;  // the loss gone, the win and its finish button stored, or none
     if (SoundsManager* sounds = SoundsManager::Instance()) {
         sounds->DestroyAudioSource(MusicFx::Thriller2);
         sounds->DestroyAudioSource(MusicFx::Thriller1);
@@ -141,6 +144,7 @@ bool BaseManager::Fits(const std::string& item, const std::vector<std::string>& 
 
 bool BaseManager::SplitItem(const std::string& item, const std::vector<std::string>& into) {
     if (!Fits(item, into)) return false;
+    Zeph::PrefsTransaction together;
     HUD* hud = HUD::Instance();
     hud->RemoveItem(item);
     for (const std::string& name : into) hud->AddItem(name, true, true, false);

@@ -8,12 +8,15 @@
 #include "Scripts/Singletons/HUD.h"
 #include "Scripts/Singletons/SoundsManager.h"
 #include "Scripts/Utils/Tools.h"
+#include "Zeph/PrefsTransaction.h"
 
 bool RoomHelpers::Flag(const std::string& key, bool def) { return Tools::GetPrefBool(key, def); }
 
 void RoomHelpers::SetFlag(const std::string& key, bool value) { Tools::SetPrefBool(key, value); }
 
 void RoomHelpers::SetProgressFlag(const std::string& key, float weight) {
+    // A flag stored without its step would keep the mission short of 100 % for good.
+    Zeph::PrefsTransaction together;
     Tools::SetPrefBool(key, true);
     Tools::AddProgressPref(key, weight);
 }
@@ -33,6 +36,7 @@ bool RoomHelpers::BriefcaseFull() {
 }
 
 void RoomHelpers::Exchange(const std::string& from, const std::string& to) {
+    Zeph::PrefsTransaction together;  // never the one gone without the other come
     HUD* hud = HUD::Instance();
     hud->RemoveItem(from);
     hud->AddItem(to, true, true, false);
@@ -57,6 +61,7 @@ void RoomHelpers::ShowOptions(const std::string& key, const std::vector<std::str
 }
 
 void RoomHelpers::MarkLost(int number) {
+    Zeph::PrefsTransaction together;
     Tools::SetPrefString(PrefsKeys::LostKey, "mission.lost." + std::to_string(number));
     Tools::SetPrefBool(PrefsKeys::Lost, true);
 }

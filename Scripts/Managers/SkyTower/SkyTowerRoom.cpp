@@ -13,6 +13,7 @@
 #include "Scripts/Singletons/GameController.h"
 #include "Scripts/Singletons/HUD.h"
 #include "Scripts/Utils/Tools.h"
+#include "Zeph/PrefsTransaction.h"
 
 ENGINE_REGISTER_COMPONENT(SkyTowerRoom);
 
@@ -52,6 +53,7 @@ bool SkyTowerRoom::Swap(const std::vector<std::string>& out, const std::vector<s
         Shout("briefcase.full");
         return false;
     }
+    Zeph::PrefsTransaction together;
     HUD* hud = HUD::Instance();
     for (const std::string& item : out)
         if (Held(item)) hud->RemoveItem(item);
