@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <iostream>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -11,6 +13,7 @@
 #include "App/RichText.h"
 #include "Engine/AppState.h"
 #include "Engine/EngineLog.h"
+#include "Engine/SettingsStorage.h"
 #include "Engine/World.h"
 #include "Scripts/Constants/Missions.h"
 #include "Scripts/Constants/Prefs/PrefsKeys.h"
@@ -127,9 +130,17 @@ Runner::Runner(RunnerOptions options) : options_(std::move(options)) {
         logLines_.push_back(std::string("! ") + label + ": " + text);
     });
     interpreter_ = std::make_unique<CommandInterpreter>(*world_);
+    if (options_.killAtCommit > 0)
+        Engine::SettingsStorage::SetCommitHook([this](uint64_t commit) {
+            commitsMade_ = commit;
+            if (commit < options_.killAtCommit) return;
+            std::cerr << "killed before commit " << commit << " (script line " << scriptLine_ << ")" << std::endl;
+            std::_Exit(137);
+        });
 }
 
 Runner::~Runner() {
+    if (options_.killAtCommit > 0) Engine::SettingsStorage::SetCommitHook(nullptr);
     interpreter_.reset();
     world_.reset();
 }
@@ -305,6 +316,7 @@ int Runner::RunScript(std::istream& script, const std::string& name, std::ostrea
     int number = 0;
     for (LineRead read; (read = ReadLine(script, line)) != LineRead::End;) {
         ++number;
+        scriptLine_ = number;
         const std::string where = name + ":" + std::to_string(number) + ": ";
         if (read == LineRead::TooLong) {
             out << where << Cut(line) << "\n" << where << TooLongMessage() << "\n";
@@ -323,6 +335,7 @@ int Runner::RunScript(std::istream& script, const std::string& name, std::ostrea
     }
     world_->SendApplicationQuit();
     FlushLog(out);
+    if (options_.killAtCommit > 0) out << "commits: " << commitsMade_ << "\n";
     return 0;
 }
 

@@ -52,6 +52,8 @@ private:
     std::unique_ptr<Engine::World> world_;
     std::unique_ptr<CommandInterpreter> interpreter_;
     std::vector<std::string> logLines_;
+    int scriptLine_ = 0;       // the script line being run, for the crash hook's report
+    uint64_t commitsMade_ = 0;  // with --kill-at-commit
 };
 
 }  // namespace App

@@ -23,7 +23,7 @@ std::string RunnerOptions::DefaultDataDir() {
 
 std::string RunnerOptions::Usage() {
     return "usage: paleharbor play [--data-dir DIR] [--assets DIR] [--scene NAME] [--mission NAME] [--strict] [--verbose]\n"
-           "       paleharbor run FILE [--data-dir DIR] [--assets DIR] [--scene NAME] [--mission NAME] [--strict] [--verbose]\n"
+           "       paleharbor run FILE [--data-dir DIR] [--assets DIR] [--scene NAME] [--mission NAME] [--strict] [--verbose] [--kill-at-commit N]\n"
            "       paleharbor explore --mission NAME [--depth N] [--max-states N] [--seconds N] [--jobs N] [--complete] [--out DIR] [--assets DIR] [--scene NAME]\n";
 }
 
@@ -91,6 +91,16 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
             if (a == "--max-states") o.explore.maxStates = static_cast<int>(v);
             if (a == "--seconds") o.explore.seconds = v;
             if (a == "--jobs") o.explore.jobs = static_cast<int>(std::min(v, 64.0));
+        } else if (a == "--kill-at-commit") {
+            std::string text;
+            if (!value(text)) return std::nullopt;
+            char* end = nullptr;
+            const unsigned long long v = std::strtoull(text.c_str(), &end, 10);
+            if (text.empty() || text[0] == '-' || *end != '\0' || v == 0) {
+                error = a + " takes a positive whole number";
+                return std::nullopt;
+            }
+            o.killAtCommit = v;
         } else if (a == "--complete") {
             o.explore.complete = true;
         } else if (a == "--strict") {

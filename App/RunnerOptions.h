@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ struct RunnerOptions {
     // Standard input and output are a terminal (set by main, not a flag): play runs in real time
     // through the line editor, and the output may use the terminal's text attributes.
     bool terminal = false;
+    // --kill-at-commit N: the process ends at once (exit 137, nothing more written) just before
+    // the store's Nth commit, as a crash there would; a script that ends first says how many
+    // commits it made. The crash tests' hook.
+    uint64_t killAtCommit = 0;
 
     // Parses argv; an error message instead when the words are off.
     static std::optional<RunnerOptions> Parse(const std::vector<std::string>& args, std::string& error);

@@ -15,6 +15,8 @@ void PlayerPrefs::SetString(const std::string& key, const std::string& value) { 
 void PlayerPrefs::DeleteKey(const std::string& key) { Store().DeleteKey(key); }
 void PlayerPrefs::DeleteAll() { Store().DeleteAll(); }
 void PlayerPrefs::Save() { Store().Save(); }
+void PlayerPrefs::BeginTransaction() { Store().BeginTransaction(); }
+void PlayerPrefs::EndTransaction() { Store().EndTransaction(); }
 std::vector<std::string> PlayerPrefs::Keys() { return Store().Keys(); }
 uint64_t PlayerPrefs::StorageId() { return Store().id(); }
 

@@ -15,6 +15,9 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     static void Save();
+    // Saves wait while a transaction is open; the outermost end commits them all at once.
+    static void BeginTransaction();
+    static void EndTransaction();
     static std::vector<std::string> Keys();
     // Which storage is in use: another number means another run's storage (a cache of it is stale).
     static uint64_t StorageId();

@@ -199,7 +199,31 @@ void SettingsStorage::DeleteAll() {
     clearAll_ = true;
 }
 
+namespace {
+std::function<void(uint64_t)>& CommitHook() {
+    static std::function<void(uint64_t)> hook;
+    return hook;
+}
+uint64_t commits = 0;
+}  // namespace
+
+void SettingsStorage::SetCommitHook(std::function<void(uint64_t)> hook) {
+    CommitHook() = std::move(hook);
+    commits = 0;
+}
+
+void SettingsStorage::EndTransaction() {
+    if (transactionDepth_ > 0) --transactionDepth_;
+    if (transactionDepth_ > 0 || !saveWanted_) return;
+    saveWanted_ = false;
+    Save();
+}
+
 bool SettingsStorage::Save() {
+    if (transactionDepth_ > 0) {
+        saveWanted_ = true;
+        return true;
+    }
     if (!HasPendingWrites()) return true;
     if (readOnly_ || !db_) {
         if (!reportedUnwritable_)
@@ -209,6 +233,7 @@ bool SettingsStorage::Save() {
         reportedUnwritable_ = true;
         return false;
     }
+    if (CommitHook()) CommitHook()(++commits);
     if (!Exec(db_, "BEGIN IMMEDIATE;")) return false;
     bool ok = !clearAll_ || Exec(db_, "DELETE FROM prefs;");
     sqlite3_stmt* upsert = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,6 +29,13 @@ public:
     // Commits pending writes; false (logged) when the database refused them, which stay pending.
     // A store that cannot be written is reported once, at the first save that would write.
     bool Save();
+    // Writes that belong together: while a transaction is open Save only notes that it is wanted,
+    // and the end of the outermost one saves, so they reach the disk in one commit or not at all.
+    void BeginTransaction() { ++transactionDepth_; }
+    void EndTransaction();
+    // Called before each commit with its number (1, 2, ...): a test's way to end the process
+    // between two commits. None by default.
+    static void SetCommitHook(std::function<void(uint64_t)> hook);
     // Opened, but only for reading (its folder or file is read-only, or it failed its first read):
     // what it holds is shown and nothing is written to it.
     bool readOnly() const { return readOnly_; }
@@ -55,6 +63,8 @@ private:
     bool clearAll_ = false;
     bool readOnly_ = false;
     bool reportedUnwritable_ = false;
+    int transactionDepth_ = 0;
+    bool saveWanted_ = false;
     std::string unwritableReason_;
     std::string readError_;
 };

@@ -84,6 +84,13 @@ public:
             Run<R>(c, [&] { return (Self<U>(c).*method)(std::get<std::string>(a)); });
         });
     }
+    // A static operation of the type (or of a class it is made of), with a text.
+    template <class R>
+    void Operation(const std::string& name, R (*function)(const std::string&)) {
+        Add(name, ArgKind::Text, [function](Component& c, const OperationArg& a) {
+            Run<R>(c, [&] { return function(std::get<std::string>(a)); });
+        });
+    }
 
     // A field that scene and template files may set.
     template <class U, class F>

@@ -554,6 +554,16 @@ void World::RemoveFrameSystem(int id) {
 }
 
 void World::Frame(float deltaSeconds) {
+    // What one frame stores (a tap and all it changes, a timed step) reaches the disk in one commit.
+    struct FrameTransaction {
+        SettingsStorage* store;
+        explicit FrameTransaction(SettingsStorage* s) : store(s) {
+            if (store) store->BeginTransaction();
+        }
+        ~FrameTransaction() {
+            if (store) store->EndTransaction();
+        }
+    } transaction(settings_.get());
     deltaSeconds = std::max(0.0f, deltaSeconds);
     ++clock_.frameCount;
     clock_.unscaledDeltaTime = deltaSeconds;

@@ -28,6 +28,7 @@
 #include "Scripts/UI/MenuController.h"
 #include "Scripts/Utils/SceneLoader.h"
 #include "Scripts/Utils/Tools.h"
+#include "Zeph/PrefsTransaction.h"
 
 ENGINE_REGISTER_COMPONENT(BaseManager);
 
@@ -131,6 +132,8 @@ void BaseManager::CombineItems(GridItem* item1, Interactable* item2) {
     const std::string target = item2->gameObject()->name();
     if (item1->itemName == target) return;
     const std::string key = GetCombination(item1, item2);
+    // One use of an item is one fact of the save: the item used up, the flags and steps it sets.
+    Zeph::PrefsTransaction together;
     if (Combinations::Exists(key)) {
         DoCombination(item1, item2);
     } else {
@@ -157,27 +160,30 @@ bool BaseManager::CheckConeAchievement(const std::string& item1, const std::stri
     const int used = stored < INT_MAX ? stored + 1 : stored;
     Tools::SetPrefInt(PrefsKeysRocketry::CantConeUsed, used);
     if (used == 5) {
-        GameController::Instance()->Shout("cone.use.5.times");
+        Shout("cone.use.5.times");
         return true;
     }
     if (used == 11) Achievements::Save(Achievements::CONE_MASTER);  // once: later uses add nothing
     return false;
 }
 
-void BaseManager::CombinationFailed() { GameController::Instance()->Shout("does.not.work"); }
+void BaseManager::CombinationFailed() { Shout("does.not.work"); }
 
 bool BaseManager::PickUpItem(const std::string& item, bool disableSpot) { return PickUpItem(item, true, disableSpot); }
 
 bool BaseManager::PickUpItem(const std::string& item, bool sound, bool disableSpot) {
+    Zeph::PrefsTransaction together;  // the item, its pick-up step and its return credit
     return PickedUp(item, HUD::Instance()->AddItem(item, true, sound), disableSpot);
 }
 
 bool BaseManager::PickUpItemNoPref(const std::string& item, bool disableSpot) {
     if (General::ReturningItem) return false;
+    Zeph::PrefsTransaction together;
     return PickedUp(item, HUD::Instance()->AddItem(item, true, true, true, false), disableSpot);
 }
 
 bool BaseManager::PickUpExtraItem(const std::string& item, bool disableSpot) {
+    Zeph::PrefsTransaction together;
     const bool accepted = HUD::Instance()->AddItem(item, true, true, true, false);
     if (accepted) Tools::AddProgressPref(PrefsKeys::PickedItem + item, 0.0f);
     return PickedUp(item, accepted, disableSpot);
@@ -206,6 +212,7 @@ void BaseManager::ReturnBodyItem(const std::string& item, bool) {
 }
 
 void BaseManager::PutBack(const std::string& item, const std::vector<SoundFx>& clips, bool withProgress) {
+    Zeph::PrefsTransaction together;  // the item out of the briefcase and its return credit
     Engine::GameObject* items = Engine::GameObject::FindGlobal(PrefsKeys::Items);
     Engine::GameObject* placed = items ? items->Find(item) : nullptr;
     // Only a fade that will run may raise the flag: its completion is what lowers it.
@@ -251,5 +258,3 @@ void BaseManager::LoadSceneArriving(const std::string& scene, SoundFx sound, std
     }
     Tools::LoadScene(scene, sound);
 }
-
-void BaseManager::Shout(const std::string& key) { GameController::Instance()->Shout(key); }

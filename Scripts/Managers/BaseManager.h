@@ -12,6 +12,7 @@
 #include "Scripts/Model/GridItem.h"
 #include "Scripts/Model/GridManager.h"
 #include "Scripts/Model/CollectibleDudoVevare.h"
+#include "Scripts/Managers/RoomHelpers.h"
 #include "Scripts/Singletons/MusicFx.h"
 #include "Scripts/Singletons/SoundFx.h"
 #include "Scripts/Singletons/SoundsManager.h"
@@ -22,8 +23,9 @@ class Interactable;
 // The base of every room manager: one per room scene. Its creation set-up runs for every room and
 // is never replaced; a room's own start-up sets `gridManager` from the HUD and then calls
 // `RestoreSceneState`. Rooms pick items up, put them back and open conversations through the
-// operations here rather than touching the inventory and the dialogs directly.
-class BaseManager : public Engine::Behaviour {
+// operations here rather than touching the inventory and the dialogs directly. The small reads,
+// writes, shouts and dialogs every room makes are the room helpers it is made of.
+class BaseManager : public Engine::Behaviour, public RoomHelpers {
 public:
     static void Describe(Engine::TypeInfo& t);
 
@@ -70,7 +72,6 @@ public:
     // resumes in the room left with its save as it was. A change the HUD drops (another one is
     // closing its curtain) writes nothing.
     static void LoadSceneArriving(const std::string& scene, SoundFx sound, std::function<void()> arrival);
-    void Shout(const std::string& key);
 
     // The drag threshold for `dpi` from the event system's own `threshold`: scaled by dpi / 160,
     // never below it; a density that gives no whole number of pixels (NaN, infinite, beyond the

@@ -23,6 +23,7 @@
 #include "Scripts/Singletons/HUD.h"
 #include "Scripts/Singletons/RemoteConfigManager.h"
 #include "Scripts/UI/CollectableModal.h"
+#include "Zeph/PrefsTransaction.h"
 
 namespace {
 
@@ -45,8 +46,7 @@ bool BaseManager::PutBackAfterWin(const GridItem* item, const std::vector<std::s
 
 bool BaseManager::RecordLoss(int number, bool stopProgressTune) {
     if (Tools::GetPrefBool(PrefsKeys::Success)) return false;
-    Tools::SetPrefString(PrefsKeys::LostKey, "mission.lost." + std::to_string(number));
-    Tools::SetPrefBool(PrefsKeys::Lost, true);
+    MarkLost(number);
     SoundsManager* sounds = SoundsManager::Instance();
     if (!sounds) return true;
     if (stopProgressTune) {
@@ -58,6 +58,7 @@ bool BaseManager::RecordLoss(int number, bool stopProgressTune) {
 }
 
 void BaseManager::UndoLoss() {
+    Zeph::PrefsTransaction together;
     Tools::SetPrefBool(PrefsKeys::Lost, false);
     Tools::DeletePrefsKey(PrefsKeys::LostKey);
 }
@@ -65,6 +66,7 @@ void BaseManager::UndoLoss() {
 void BaseManager::Win() { Win(""); }
 
 void BaseManager::Win(const std::string& shownOncePref) {
+    Zeph::PrefsTransaction together;  // the loss gone, the win and its finish button stored, or none
     if (SoundsManager* sounds = SoundsManager::Instance()) {
         sounds->DestroyAudioSource(MusicFx::Thriller2);
         sounds->DestroyAudioSource(MusicFx::Thriller1);
@@ -75,7 +77,7 @@ void BaseManager::Win(const std::string& shownOncePref) {
         sounds->PlayMusic(std::vector<MusicFx>{MusicFx::Success, MusicFx::Success_2});
     HUD::Instance()->ShowFinishMission();
     if (shownOncePref.empty())
-        GameController::Instance()->Shout("completion.description");
+        Shout("completion.description");
     else
         Tools::ShoutOnlyOnce(shownOncePref, "completion.description");
 }
@@ -134,7 +136,7 @@ bool BaseManager::Fits(const std::string& item, const std::vector<std::string>& 
     for (const std::string& name : into)
         if (std::find(held.begin(), held.end(), name) == held.end()) held.push_back(name);
     if (static_cast<int>(held.size()) > ItemsManager::MAX) {
-        GameController::Instance()->Shout("briefcase.full");
+        Shout("briefcase.full");
         return false;
     }
     return true;
@@ -142,6 +144,7 @@ bool BaseManager::Fits(const std::string& item, const std::vector<std::string>& 
 
 bool BaseManager::SplitItem(const std::string& item, const std::vector<std::string>& into) {
     if (!Fits(item, into)) return false;
+    Zeph::PrefsTransaction together;
     HUD* hud = HUD::Instance();
     hud->RemoveItem(item);
     for (const std::string& name : into) hud->AddItem(name, true, true, false);

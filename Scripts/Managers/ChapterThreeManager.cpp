@@ -59,19 +59,6 @@ void ChapterThreeManager::StopTrack(MusicFx clip) {
     if (SoundsManager* sounds = SoundsManager::Existing()) sounds->DestroyAudioSource(clip);
 }
 
-// The save store.
-
-bool ChapterThreeManager::Flag(const std::string& key) { return Tools::GetPrefBool(key); }
-
-void ChapterThreeManager::SetFlag(const std::string& key, bool value) { Tools::SetPrefBool(key, value); }
-
-void ChapterThreeManager::SetProgressFlag(const std::string& key, float weight) {
-    Tools::SetPrefBool(key, true);
-    Tools::AddProgressPref(key, weight);
-}
-
-bool ChapterThreeManager::Held(const std::string& item) { return ItemsManager::ContainsItem(item); }
-
 // Restore.
 
 void ChapterThreeManager::HideIfGone(const std::string& item, bool gone) {
@@ -104,7 +91,7 @@ void ChapterThreeManager::RunChain(const std::string& key, const std::vector<Use
             if (link.action) link.action();
             return;
         }
-    GameController::Instance()->Shout("does.not.work");
+    Shout("does.not.work");
 }
 
 bool ChapterThreeManager::PutBodyBackAfterWin(const GridItem* item) {
@@ -140,8 +127,7 @@ void ChapterThreeManager::GoThroughDoor(const std::string& scene, SoundFx sound,
 
 bool ChapterThreeManager::LoseAtOnce(int number) {
     if (Flag(PrefsKeys::Success)) return false;
-    Tools::SetPrefString(PrefsKeys::LostKey, "mission.lost." + std::to_string(number));
-    Tools::SetPrefBool(PrefsKeys::Lost, true);
+    MarkLost(number);
     GameController::Instance()->FinishMission();
     return true;
 }

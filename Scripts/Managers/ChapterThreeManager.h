@@ -42,13 +42,6 @@ public:
     static void StartTrack(MusicFx clip, float volume, bool randomStart);
     static void StopTrack(MusicFx clip);
 
-    // ---- the save store ----
-    static bool Flag(const std::string& key);
-    static void SetFlag(const std::string& key, bool value);
-    // A flag that is also a step of the mission's progress, its own name the progress key.
-    static void SetProgressFlag(const std::string& key, float weight);
-    static bool Held(const std::string& item);
-
     // ---- restore ----
     // The item's sprite and marker hidden when it is held or `gone` says it was used or moved.
     static void HideIfGone(const std::string& item, bool gone = false);

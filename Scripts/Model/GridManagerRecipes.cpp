@@ -35,6 +35,7 @@
 #include "Scripts/Utils/DataFile.h"
 #include "Scripts/Utils/SceneLoader.h"
 #include "Scripts/Utils/Tools.h"
+#include "Zeph/PrefsTransaction.h"
 
 namespace {
 
@@ -348,6 +349,7 @@ bool Answer(const char* handler, const std::string& combination) {
 
 bool GridManager::DoCombination(GridItem* item1, GridItem* item2) {
     const std::string key = GetCombination(item1, item2);
+    Zeph::PrefsTransaction together;  // the items used up and the one they make
     return DoMansionItemsCombinations(key) || DoNationalParkItemsCombinations(key) || DoSkyTowerItemsCombinations(key) ||
            DoCementeryItemsCombinations(key) || DoMineItemsCombinations(key) || DoOilStationItemsCombinations(key) ||
            DoAirportItemsCombinations(key) || DoRocketryItemsCombinations(key) || DoAmusementParkItemsCombinations(key) ||

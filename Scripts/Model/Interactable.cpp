@@ -12,6 +12,7 @@
 #include "Scripts/UI/MenuController.h"
 #include "Scripts/Utils/SceneLoader.h"
 #include "Scripts/Utils/Tools.h"
+#include "Zeph/PrefsTransaction.h"
 
 ENGINE_REGISTER_COMPONENT(Interactable);
 
@@ -45,6 +46,8 @@ void Interactable::OnPointerClick(Engine::PointerEventData& data) {
     if (Tools::showingSpotlights) Tools::HideSpotlights();
     if (Engine::EventSystem::Current().RaycastAll(data.position).empty()) return;
     click = true;
+    // A tap and all it stores are one commit of the save.
+    Zeph::PrefsTransaction together;
     HUD* hud = HUD::Instance();
     if (General::ActionsInactive) {
         callback.Invoke();

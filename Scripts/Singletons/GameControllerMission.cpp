@@ -19,6 +19,7 @@
 #include "Scripts/UI/MenuController.h"
 #include "Scripts/Utils/MissionUtils.h"
 #include "Scripts/Utils/Tools.h"
+#include "Zeph/PrefsTransaction.h"
 
 namespace {
 
@@ -156,6 +157,7 @@ void GameController::ProcessSucceed() {
 void GameController::SetupSuccessState() {
     const std::string mission = Tools::GetCurrentMission();
     if (!Won() || (mission == Missions::Swamp && !SwampClean())) return;
+    Zeph::PrefsTransaction together;  // the mission finished and the next unlocked, or neither
     Tools::SetPrefBool(PrefsKeys::SuccessProcessed, true);
     const std::string next = MissionUtils::GetNextMission(mission);
     Tools::SetPrefGlobalBool(PrefsKeys::MissionFinished + mission, true);

@@ -33,6 +33,7 @@
 #include "Scripts/Singletons/SoundsManager.h"
 #include "Scripts/Utils/SpriteHelper.h"
 #include "Scripts/Utils/Tools.h"
+#include "Zeph/PrefsTransaction.h"
 
 using Engine::GameObject;
 using Engine::Tweens;
@@ -321,6 +322,8 @@ bool HUD::AddItem(const std::string& name, bool showItem, bool playSound, bool m
         if (dialogController) dialogController->Shout("briefcase.full");
         return false;
     }
+    // The item and its pick-up step are one fact of the save.
+    Zeph::PrefsTransaction together;
     if (withPref) Tools::AddProgressPref(PrefsKeys::PickedItem + name, 1.0f);
     if (showItem && !held) {
         if (playSound) SoundsManager::PlayEffect(SoundFx::PickedItem);

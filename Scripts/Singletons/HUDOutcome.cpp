@@ -44,6 +44,7 @@
 #include "Scripts/Singletons/SoundsManager.h"
 #include "Scripts/Utils/Tools.h"
 #include "Zeph/Prefs.h"
+#include "Zeph/PrefsTransaction.h"
 
 namespace {
 
@@ -221,6 +222,8 @@ void HUD::ClickRedPanel() {
     General::ActionsInactive = false;
     Tools::SetPrefBool(PrefsKeys::ProcessingPolice, false);
 
+    // The roll-back is all stored or none of it: a half-cleared loss could not be restarted again.
+    Zeph::PrefsTransaction together;
     const std::string mission = Tools::GetCurrentMission();
     using Restart = void (HUD::*)();
     static const std::pair<const char*, Restart> kRestarts[] = {

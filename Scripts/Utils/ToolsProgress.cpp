@@ -25,6 +25,7 @@
 #include "Scripts/Singletons/GameController.h"
 #include "Scripts/Utils/Tools.h"
 #include "Zeph/Prefs.h"
+#include "Zeph/PrefsTransaction.h"
 
 using Zeph::Prefs;
 
@@ -96,6 +97,7 @@ int Percentage(float count, float total) { return std::min(Tools::UncappedPercen
 // Recording and removing.
 
 void Tools::AddProgressPref(const std::string& key, float weight) {
+    Zeph::PrefsTransaction together;  // the step with the hint it makes due and the clock it moves
     const std::string mission = GetCurrentMission();
     const bool recorded = ContainsProgressPref(key);
     const auto& hints = GetHelpValues(mission);
@@ -118,6 +120,7 @@ void Tools::AddReturnProgressPref(const std::string& name) { AddProgressExtraPre
 
 void Tools::AddOnceReturnProgressPref(const std::string& name) {
     if (GetPrefBool(kItemForced + name, false)) return;
+    Zeph::PrefsTransaction together;
     SetPrefBool(kItemForced + name, true);
     AddReturnProgressPref(name);
 }

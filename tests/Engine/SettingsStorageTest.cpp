@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -165,6 +166,64 @@ TEST_F(SettingsStorageTest, KillBetweenSetAndSaveKeepsTheSavedStateWhole) {
     EXPECT_EQ(QueryText(path, "PRAGMA integrity_check;"), "ok");
     EXPECT_EQ(QueryText(path, "SELECT group_concat(key) FROM (SELECT key FROM prefs ORDER BY key);"), "A,C");
     EXPECT_EQ(world().log().errorCount(), 0) << ErrorText();
+}
+
+// Writes that belong together: a transaction's saves reach the disk at its outermost end, in one
+// commit, and a kill before that end leaves none of them.
+
+TEST_F(SettingsStorageTest, ATransactionCommitsItsSavesOnceAtItsOutermostEnd) {
+    std::vector<uint64_t> commits;
+    SettingsStorage::SetCommitHook([&commits](uint64_t n) { commits.push_back(n); });
+    const std::string path = PrefsPath();
+    auto onDisk = [&path] { return QueryText(path, "SELECT group_concat(key) FROM (SELECT key FROM prefs ORDER BY key);"); };
+    {
+        SettingsStorage s(path);
+        s.BeginTransaction();
+        s.SetString("flag", "true");
+        EXPECT_TRUE(s.Save());
+        s.BeginTransaction();  // nested: its end commits nothing
+        s.SetString("step", "1");
+        EXPECT_TRUE(s.Save());
+        s.EndTransaction();
+        EXPECT_TRUE(commits.empty());
+        EXPECT_EQ(s.GetString("step"), "1") << "reads see what the transaction wrote";
+        EXPECT_NE(onDisk(), "flag,step");
+        s.EndTransaction();
+        EXPECT_EQ(commits, std::vector<uint64_t>{1});
+        EXPECT_EQ(onDisk(), "flag,step");
+        s.BeginTransaction();  // one that saves nothing commits nothing
+        s.EndTransaction();
+        s.SetString("later", "x");
+        EXPECT_TRUE(s.Save());
+        EXPECT_EQ(commits, (std::vector<uint64_t>{1, 2})) << "outside a transaction every save commits";
+    }
+    SettingsStorage::SetCommitHook(nullptr);
+    EXPECT_EQ(world().log().errorCount(), 0) << ErrorText();
+}
+
+TEST_F(SettingsStorageTest, AKillInsideATransactionLeavesNoneOfItsWrites) {
+    const std::string path = PrefsPath();
+    const pid_t pid = fork();
+    ASSERT_NE(pid, -1);
+    if (pid == 0) {
+        {
+            SettingsStorage s(path);
+            s.SetString("before", "saved");
+            if (!s.Save()) _exit(3);
+            s.BeginTransaction();
+            s.SetString("flag", "true");
+            s.Save();
+            s.SetString("step", "1");
+            s.Save();
+            raise(SIGKILL);
+        }
+        _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
+    SettingsStorage s(path);
+    EXPECT_EQ(SortedKeys(s), (Keys{"before"}));
 }
 
 TEST_F(SettingsStorageTest, AwkwardTextRoundTripsAsKeysAndValues) {

@@ -31,10 +31,6 @@ constexpr const char* kRackTrolley = "LuggageTrolley";
 constexpr const char* kCounterCoffee = "Coffee";
 constexpr float kCutSceneDelay = 3.5f;
 
-void Deactivate(const char* name) {
-    if (Engine::GameObject* o = Engine::GameObject::FindGlobal(name)) o->SetActive(false);
-}
-
 }  // namespace
 
 void AirportCheckinManager::Describe(Engine::TypeInfo& t) {

@@ -33,7 +33,6 @@ void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
     if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
 }
 
-void Play(SoundFx clip) { SoundsManager::PlayEffect(clip); }
 
 }  // namespace
 

@@ -109,7 +109,7 @@ void AirportExteriorManager::Entrance() {
     if (General::ActionsInactive) return;
     if (SoundsManager* sounds = SoundsManager::Instance()) sounds->DestroyAudioSource(MusicFx::LoopBirds);
     // Carrying the bare body into the terminal is seen at once.
-    if (S::Held(Common::DeadBody)) S::RecordLoss(6);
+    if (S::Held(Common::DeadBody)) S::MarkLost(6);
     if (FinishIfLost()) return;
     Tools::LoadScene(Scenes::AirportInterior, SoundFx::Footsteps);
 }
@@ -170,8 +170,8 @@ void AirportExteriorManager::ThrowTicket() {
 void AirportExteriorManager::ThrowBody() {
     if (!S::Flag(Keys::TrashcanOpened)) return S::Shout("trashcan.closed");
     HUD::Instance()->RemoveItem(Common::DeadBody);
-    SoundsManager::PlayEffect(std::vector<SoundFx>{SoundFx::BodyFall1, SoundFx::BodyFall2, SoundFx::BodyFall3});
-    S::RecordLoss(4);
+    PlayBodyFall();
+    S::MarkLost(4);
     if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlayMusic(MusicFx::Thriller1, false);
     HUD::Instance()->ShowFinishMission();
     S::SetFlag(Keys::DeadBodyInTrashcan, true);

@@ -220,9 +220,9 @@ void AirportInteriorManager::MakeSwitch(const std::string& item, int n) {
     if (n == 1 && item == Airport::RedBaggageBodyNoStickers) return S::Win();
     PlayThriller();
     if (!same_)
-        S::RecordLoss(1);
+        S::MarkLost(1);
     else
-        S::RecordLoss(!cleanIn && out->Find(kStickers) ? 2 : 3);
+        S::MarkLost(!cleanIn && out->Find(kStickers) ? 2 : 3);
 }
 
 void AirportInteriorManager::SwitchFaded() {

@@ -18,27 +18,6 @@ void Erase(std::string& text, const std::string& part) {
 
 }  // namespace
 
-bool AirportState::Flag(const char* key) { return Tools::GetPrefBool(key); }
-
-void AirportState::SetFlag(const std::string& key, bool value) { Tools::SetPrefBool(key, value); }
-
-void AirportState::SetProgressFlag(const char* key, float weight) {
-    Tools::SetPrefBool(key, true);
-    Tools::AddProgressPref(key, weight);
-}
-
-bool AirportState::Held(const std::string& item) { return ItemsManager::ContainsItem(item); }
-
-void AirportState::Shout(const std::string& key) { GameController::Instance()->Shout(key); }
-
-void AirportState::ShowDialog(const std::string& key) {
-    if (DialogController* dialog = HUD::Instance()->dialogController.Get()) dialog->ShowDialog(key);
-}
-
-void AirportState::ShowOptions(const std::string& key) {
-    if (DialogController* dialog = HUD::Instance()->dialogController.Get()) dialog->ShowOptions(key);
-}
-
 std::string AirportState::Colour(const std::string& bag) {
     std::string colour = bag;
     Erase(colour, "Body");
@@ -51,11 +30,6 @@ bool AirportState::Contains(const std::string& text, const char* part) { return 
 std::string AirportState::PositionKey(int n) { return "PositionBag" + std::to_string(n); }
 
 std::string AirportState::QueuedBag(int n) { return Tools::GetPrefString(PositionKey(n), Tools::GetDefaultBag(n)); }
-
-void AirportState::RecordLoss(int n) {
-    Tools::SetPrefString(PrefsKeys::LostKey, "mission.lost." + std::to_string(n));
-    Tools::SetPrefBool(PrefsKeys::Lost, true);
-}
 
 void AirportState::WatchPerson(BaseManager& room, BaseManager::RoomCharacter& person,
                                const Engine::Ref<Engine::SkeletonAnimation>& skeleton, int idles) {

@@ -23,10 +23,6 @@ constexpr const char* kBlanketOn = "BlanketOn";
 constexpr const char* kBlanketOff = "BlanketOff";
 constexpr const char* kTrashcanOpen = "TrashcanOpen";
 
-void Deactivate(const std::string& name) {
-    if (Engine::GameObject* o = Engine::GameObject::FindGlobal(name)) o->SetActive(false);
-}
-
 }  // namespace
 
 void AmusementParkCanonManager::Describe(Engine::TypeInfo& t) {
@@ -118,7 +114,7 @@ void AmusementParkCanonManager::ShootCanon() {
 void AmusementParkCanonManager::BodyLanded() {
     General::ActionsInactive = false;
     if (!Flag(PrefsKeys::Lost)) {
-        Say("body.landed.on.pad");
+        Shout("body.landed.on.pad");
         return;
     }
     SoundsManager* sounds = SoundsManager::Instance();
@@ -159,16 +155,16 @@ void AmusementParkCanonManager::ReturnWeights(const std::string& item) {
         hud->RemoveItem(AP::Weight50);
         Tools::FadeInSprite(AP::Weight50, PrefsKeys::SceneElements);
     } else if (Flag(Keys::Weight50Used) || Held(AP::Weight50)) {
-        Say("put.first.50kg");
+        Shout("put.first.50kg");
     } else if (item == AP::Weight5 && (Flag(Keys::Weight10Used) || Any10WeightHeld())) {
-        Say("put.first.10kg");
+        Shout("put.first.10kg");
     } else if (Is10Weight(item) && All10WeightsHeld()) {
         Play(SoundFx::MetalHit);
         for (const char* w : {AP::Weight10_1, AP::Weight10_2, AP::Weight10_3}) hud->RemoveItem(w);
         Tools::SetObjectActive(kStickOver10, PrefsKeys::SceneElements);
         Tools::FadeInSprite(AP::Weight10_1, PrefsKeys::SceneElements);
     } else if (Is10Weight(item)) {
-        Say("put.all.10kg");
+        Shout("put.all.10kg");
     } else if (item == AP::Weight5) {
         Play(SoundFx::MetalHit);
         Tools::SetObjectActive(kStickOver5, PrefsKeys::SceneElements);
@@ -185,7 +181,7 @@ void AmusementParkCanonManager::PickUpWeights() {
         if (!hud->AddItem(AP::Weight5)) return;
         Deactivate(kStickOver5);
     } else if (!Flag(Keys::Weight10Used) && !Any10WeightHeld()) {
-        if (static_cast<int>(ItemsManager::GetItems().size()) + 3 > ItemsManager::MAX) return Say("briefcase.full");
+        if (static_cast<int>(ItemsManager::GetItems().size()) + 3 > ItemsManager::MAX) return Shout("briefcase.full");
         Deactivate(kStickOver10);
         hud->AddItem(AP::Weight10_1);
         hud->AddItem(AP::Weight10_2, true, false, false);
@@ -210,8 +206,8 @@ void AmusementParkCanonManager::PickUpBody() {
 }
 
 void AmusementParkCanonManager::ClickCanon() {
-    if (bodyFired) return Say("hit.cannon.body.flown");
-    Say(Flag(Keys::BodyInCannon) ? "hit.cannon.body" : "hit.cannon.empty");
+    if (bodyFired) return Shout("hit.cannon.body.flown");
+    Shout(Flag(Keys::BodyInCannon) ? "hit.cannon.body" : "hit.cannon.empty");
 }
 
 void AmusementParkCanonManager::ClickBlanket() {
@@ -235,7 +231,7 @@ void AmusementParkCanonManager::ClickBlanket() {
     SetFlag(Keys::BlanketOff, !off);
 }
 
-void AmusementParkCanonManager::ClickDumbbell() { Say("hit.dumbbell.empty"); }
+void AmusementParkCanonManager::ClickDumbbell() { Shout("hit.dumbbell.empty"); }
 
 void AmusementParkCanonManager::ClickCanonController() { GoTo(Scenes::AmusementParkCanonZoom); }
 

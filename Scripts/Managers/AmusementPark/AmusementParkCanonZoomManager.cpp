@@ -57,17 +57,17 @@ void AmusementParkCanonZoomManager::ClickSwitchLeft() {
     Store();
 }
 
-void AmusementParkCanonZoomManager::ClickLabels() { Say("cannon.controller.pos." + std::to_string(index)); }
+void AmusementParkCanonZoomManager::ClickLabels() { Shout("cannon.controller.pos." + std::to_string(index)); }
 
 void AmusementParkCanonZoomManager::ClickButton() {
     // Once the shot is set the panel waits for the cannon room: a second press would fire again.
     if (Flag(Keys::ShootCanon)) return;
     if (!Flag(Keys::BodyInCannon)) {
         StartRoutine(ButtonEffect());
-        return Say("cannon.shoot.no.body");
+        return Shout("cannon.shoot.no.body");
     }
     if (!Flag(Keys::BodyWeightFound) && (Flag(kCannonTestFlight) || index == LandingPosition))
-        return Say("figure.out.weight");
+        return Shout("figure.out.weight");
     StartRoutine(ButtonEffect());
     if (index == LandingPosition) {
         SetProgressFlag(Keys::BodyInPad, 2.0f);

@@ -53,7 +53,7 @@ void AmusementParkDepositExteriorManager::DoCombination(GridItem* item1, Interac
         ReturnItem(AP::Pliers, true);
         return;
     }
-    if (IsWeight(item) && target == AP::DepositDoor) return Say("use.weights.on.locked.deposit.door");
+    if (IsWeight(item) && target == AP::DepositDoor) return Shout("use.weights.on.locked.deposit.door");
     RunChain(key, {
         {Common::DeadBody, AP::Dumpster, [this] { ThrowBody(); }},
         {AP::Flyer, AP::Dumpster,
@@ -62,24 +62,24 @@ void AmusementParkDepositExteriorManager::DoCombination(GridItem* item1, Interac
         {AP::BendedPin, AP::DepositDoor, [this] { PinOnDoor(true); }},
         {AP::Pin, AP::DepositDoor, [this] { PinOnDoor(false); }},
         {AP::Bucket, AP::Faucet, [this] { FillBucket(); }},
-        {AP::BucketWater, AP::Faucet, [] { Say("bucket.full"); }},
+        {AP::BucketWater, AP::Faucet, [] { Shout("bucket.full"); }},
         {AP::MetallicBallPainted, AP::Faucet,
          [] {
              Play(SoundFx::WaterDrip);
              Exchange(AP::MetallicBallPainted, AP::MetallicBall);
          }},
-        {AP::MetallicBall, AP::Faucet, [] { Say("ball.clean"); }},
+        {AP::MetallicBall, AP::Faucet, [] { Shout("ball.clean"); }},
         {AP::Pliers, AP::DepositDoor,
          [this] {
-             if (Flag(Keys::DepositDoorUnlocked)) return Say("door.already.open");
+             if (Flag(Keys::DepositDoorUnlocked)) return Shout("door.already.open");
              ToLock();
          }},
     });
 }
 
 void AmusementParkDepositExteriorManager::ThrowBody() {
-    if (!Flag(Keys::TrashcanOpened)) return Say("trashcan.closed");
-    if (Flag(PrefsKeys::Success)) return Say("does.not.work");
+    if (!Flag(Keys::TrashcanOpened)) return Shout("trashcan.closed");
+    if (Flag(PrefsKeys::Success)) return Shout("does.not.work");
     HUD::Instance()->RemoveItem(Common::DeadBody);
     PlayBodyFall();
     SetFlag(Keys::BodyInTrashcan, true);
@@ -101,7 +101,7 @@ void AmusementParkDepositExteriorManager::PinOnDoor(bool bended) {
 }
 
 void AmusementParkDepositExteriorManager::FillBucket() {
-    if (Flag(Keys::BucketUsed)) return Say("no.need.water");
+    if (Flag(Keys::BucketUsed)) return Shout("no.need.water");
     SetFlag(Keys::BucketUsed, true);
     Play(SoundFx::WaterDrip);
     Exchange(AP::Bucket, AP::BucketWater);

@@ -184,11 +184,11 @@ void AmusementParkDepositInteriorManager::ClickSeeSaw() {
     const int w = Total();
     const bool body = BodyOn();
     const std::string total = std::to_string(w);
-    if (!body && w <= 0) return Say("seesaw.empty");
-    if (body && w <= 0) return Say("seesaw.body.empty");
+    if (!body && w <= 0) return Shout("seesaw.empty");
+    if (body && w <= 0) return Shout("seesaw.body.empty");
     if (body) {
         const int p = Position();
-        if (p <= 3) return Say("seesaw.body.pos." + std::to_string(p));
+        if (p <= 3) return Shout("seesaw.body.pos." + std::to_string(p));
         return GameController::Instance()->Shout("seesaw.body.pos.45", {total});
     }
     GameController::Instance()->Shout("seesaw.pos.1", {total});
@@ -220,10 +220,10 @@ void AmusementParkDepositInteriorManager::DoCombination(GridItem* item1, Interac
              Play(SoundFx::WaterDrip);
              Exchange(AP::MetallicBall, AP::MetallicBallPainted);
          }},
-        {AP::MetallicBallPainted, AP::Paint, [] { Say("already.painted"); }},
-        {AP::Ball, AP::Paint, [] { Say("use.regular.ball.on.paint"); }},
-        {AP::OilCanFull, AP::DepositShelves, [] { Say("might.need.yet"); }},
-        {AP::BucketWater, AP::DepositShelves, [] { Say("might.need.yet"); }},
+        {AP::MetallicBallPainted, AP::Paint, [] { Shout("already.painted"); }},
+        {AP::Ball, AP::Paint, [] { Shout("use.regular.ball.on.paint"); }},
+        {AP::OilCanFull, AP::DepositShelves, [] { Shout("might.need.yet"); }},
+        {AP::BucketWater, AP::DepositShelves, [] { Shout("might.need.yet"); }},
     });
 }
 

@@ -116,7 +116,7 @@ void AmusementParkHountedHouseExteriorManager::ClickAttendant() {
 }
 
 void AmusementParkHountedHouseExteriorManager::ShowWitchAttendantOptions() {
-    if (DialogController* dialog = HUD::Instance()->dialogController.Get()) dialog->ShowOptions("witch.attendant.options");
+    ShowOptions("witch.attendant.options");
 }
 
 void AmusementParkHountedHouseExteriorManager::ExitWitchAttendantConversation() { EndConversation(attendantCharacter); }
@@ -137,21 +137,21 @@ void AmusementParkHountedHouseExteriorManager::DoCombination(GridItem* item1, In
     const bool onBall = target == AP::MetallicBall || target == AP::SecurityCordon;
     if (item == AP::FakeVomit && (target == AP::DizzyMan || target == AP::AttendantRide || target == AP::Controller))
         return PlantVomit();
-    if (onBall && item == AP::OilCanEmpty) return Say("oil.can.empty");
+    if (onBall && item == AP::OilCanEmpty) return Shout("oil.can.empty");
     if (onBall && item == AP::OilCanFull) return OilBall();
-    if (item == AP::MetallicBallPainted && target == AP::SecurityCordon) return Say("remove.paint.first");
+    if (item == AP::MetallicBallPainted && target == AP::SecurityCordon) return Shout("remove.paint.first");
     if (onBall && item == AP::NonSlipWoolGloves) {
-        if (!Flag(Keys::OilCanUsed)) return Say("use.gloves.with.ball");
+        if (!Flag(Keys::OilCanUsed)) return Shout("use.gloves.with.ball");
         PickUpItem(AP::MetallicBall, true);
         return;
     }
-    if (item == AP::Pliers && target == AP::MetallicBall) return Say("use.pliers.with.ball");
+    if (item == AP::Pliers && target == AP::MetallicBall) return Shout("use.pliers.with.ball");
     if (onBall && item == AP::WoolGloves)
-        return Say(Flag(Keys::OilCanUsed) ? "use.gloves.with.ball.oiled" : "use.gloves.with.ball");
+        return Shout(Flag(Keys::OilCanUsed) ? "use.gloves.with.ball.oiled" : "use.gloves.with.ball");
     if (IsWeight(item)) {
-        if (target == AP::Mickey) return Say("try.to.kill.mickey");
-        if (target == AP::DizzyMan) return Say("try.to.kill.dizzy.man");
-        if (target == AP::AttendantRide) return Say("try.to.kill.guard");
+        if (target == AP::Mickey) return Shout("try.to.kill.mickey");
+        if (target == AP::DizzyMan) return Shout("try.to.kill.dizzy.man");
+        if (target == AP::AttendantRide) return Shout("try.to.kill.guard");
     }
     RunChain(GetCombination(item1, item2), {
         {AP::Flyer, AP::Trashcan,
@@ -198,15 +198,15 @@ void AmusementParkHountedHouseExteriorManager::MiddleCallback() {
 
 void AmusementParkHountedHouseExteriorManager::TimePassedEnd() {
     General::ActionsInactive = false;
-    Say("vomit.end.comment");
+    Shout("vomit.end.comment");
 }
 
 void AmusementParkHountedHouseExteriorManager::ClickController() {
-    Say(Flag(Keys::FakeVomitUsed) ? "haunted.house.controllers.hit.vomit" : "haunted.house.controllers.hit");
+    Shout(Flag(Keys::FakeVomitUsed) ? "haunted.house.controllers.hit.vomit" : "haunted.house.controllers.hit");
 }
 
 void AmusementParkHountedHouseExteriorManager::PickUpBall() {
-    Say(Flag(Keys::OilCanUsed) ? "hit.metallic.ball.oiled" : "hit.metallic.ball");
+    Shout(Flag(Keys::OilCanUsed) ? "hit.metallic.ball.oiled" : "hit.metallic.ball");
 }
 
 void AmusementParkHountedHouseExteriorManager::Back() {

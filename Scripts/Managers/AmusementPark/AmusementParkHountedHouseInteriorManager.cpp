@@ -94,11 +94,11 @@ Engine::Routine AmusementParkHountedHouseInteriorManager::WitchLaugh() {
 
 bool AmusementParkHountedHouseInteriorManager::PotReady() {
     if (RideRunning()) {
-        Say("attraction.running");
+        Shout("attraction.running");
         return false;
     }
     if (!Held(AP::BonesDeco)) {
-        Say("pick.up.bones.deco");
+        Shout("pick.up.bones.deco");
         return false;
     }
     return true;
@@ -111,8 +111,8 @@ void AmusementParkHountedHouseInteriorManager::DoCombination(GridItem* item1, In
     const bool onPot = target == AP::Pot || target == AP::BonesDeco;
     if (onPot && item == AP::CausticSoda) return PourSoda();
     if (onPot && item == AP::Bucket) {
-        if (RideRunning()) return Say("attraction.running");
-        return Say(Flag(Keys::WaterInPot) ? "use.empty.bucket.on.pot" : "bucket.empty");
+        if (RideRunning()) return Shout("attraction.running");
+        return Shout(Flag(Keys::WaterInPot) ? "use.empty.bucket.on.pot" : "bucket.empty");
     }
     if (onPot && item == AP::BucketWater) return PourWater();
     if (item == AP::BonesDeco && target == AP::Pot) {
@@ -130,8 +130,8 @@ void AmusementParkHountedHouseInteriorManager::DoCombination(GridItem* item1, In
 
 void AmusementParkHountedHouseInteriorManager::PourSoda() {
     if (!PotReady()) return;
-    if (!Flag(Keys::WaterInPot)) return Say("need.water");
-    if (Flag(Keys::SodaInPot)) return Say("enough.acid.in.pot");
+    if (!Flag(Keys::WaterInPot)) return Shout("need.water");
+    if (Flag(Keys::SodaInPot)) return Shout("enough.acid.in.pot");
     Play(SoundFx::Acid);
     Play(SoundFx::Bubbles);
     SetProgressFlag(Keys::SodaInPot, 1.0f);
@@ -168,7 +168,7 @@ void AmusementParkHountedHouseInteriorManager::PutBodyIn() {
                 LegsSunk(soda);
         }));
     }
-    if (!soda) Say("body.inside.pot");
+    if (!soda) Shout("body.inside.pot");
     if (water || soda)
         Play(SoundFx::Splash);
     else
@@ -187,37 +187,37 @@ void AmusementParkHountedHouseInteriorManager::LegsSunk(bool soda) {
     Tools::InitSpriteFadedOut(kLegs);
     if (!soda) return;
     Tools::FadeInSprite(kBones, PrefsKeys::SceneElements);
-    Say("body.inside.acid");
+    Shout("body.inside.acid");
 }
 
 // Clears a pending loss of the pot as well: soda poured onto the body in water still wins.
 void AmusementParkHountedHouseInteriorManager::ProcessSuccess() { Win(); }
 
 void AmusementParkHountedHouseInteriorManager::ClickPot() {
-    if (!Held(AP::BonesDeco)) return Say("comment.deco.on.pot");
+    if (!Held(AP::BonesDeco)) return Shout("comment.deco.on.pot");
     const bool water = Flag(Keys::WaterInPot), soda = Flag(Keys::SodaInPot);
-    if (Flag(Keys::BodyInPot)) return Say(soda ? "body.inside.acid.2" : "body.inside.pot");
-    if (water && soda) return Say("pot.full.of.soda");
-    Say(water ? "pot.full.of.water" : "bucket.empty");
+    if (Flag(Keys::BodyInPot)) return Shout(soda ? "body.inside.acid.2" : "body.inside.pot");
+    if (water && soda) return Shout("pot.full.of.soda");
+    Shout(water ? "pot.full.of.water" : "bucket.empty");
 }
 
 void AmusementParkHountedHouseInteriorManager::PickUpBonesDeco() {
-    if (Flag(PrefsKeys::Success)) return Say("leave.it.there");
-    if (RideRunning()) return Say("attraction.running");
+    if (Flag(PrefsKeys::Success)) return Shout("leave.it.there");
+    if (RideRunning()) return Shout("attraction.running");
     General::PickingItem = true;
     PickUpItem(AP::BonesDeco, true);
 }
 
 void AmusementParkHountedHouseInteriorManager::ClickSkeleton() {
-    Say(RideRunning() ? "hounted.house.hit.skeleton" : "attraction.off");
+    Shout(RideRunning() ? "hounted.house.hit.skeleton" : "attraction.off");
 }
 
 void AmusementParkHountedHouseInteriorManager::ClickWitches() {
-    Say(RideRunning() ? "hounted.house.hit.witches" : "attraction.off");
+    Shout(RideRunning() ? "hounted.house.hit.witches" : "attraction.off");
 }
 
 void AmusementParkHountedHouseInteriorManager::ClickPumpkin() {
-    Say(RideRunning() ? "hounted.house.hit.pumpkings" : "attraction.off");
+    Shout(RideRunning() ? "hounted.house.hit.pumpkings" : "attraction.off");
 }
 
 void AmusementParkHountedHouseInteriorManager::Exit() {

@@ -36,14 +36,14 @@ void AmusementParkLockManager::ShowMechanism() {
 void AmusementParkLockManager::DoCombination(GridItem* item1, Interactable* item2) {
     if (!item1 || !item2) return;
     const std::string item = item1->itemName;
-    if (item2->gameObject()->name() == AP::Lock && IsWeight(item)) return Say("use.weights.on.locked.deposit.door");
+    if (item2->gameObject()->name() == AP::Lock && IsWeight(item)) return Shout("use.weights.on.locked.deposit.door");
     RunChain(GetCombination(item1, item2), {
         {AP::BendedPin, AP::Lock, [this] { ShowMechanism(); }},
-        {AP::Pin, AP::Lock, [] { Say("cant.reach.lock"); }},
-        {AP::Pliers, AP::Lock, [] { Say("use.pliers.on.locked.deposit.door"); }},
+        {AP::Pin, AP::Lock, [] { Shout("cant.reach.lock"); }},
+        {AP::Pliers, AP::Lock, [] { Shout("use.pliers.on.locked.deposit.door"); }},
     });
 }
 
-void AmusementParkLockManager::ClickLock() { Say("deposit.door.locked"); }
+void AmusementParkLockManager::ClickLock() { Shout("deposit.door.locked"); }
 
 void AmusementParkLockManager::Back() { GoTo(Scenes::AmusementParkDepositExterior); }

@@ -40,32 +40,8 @@ bool AmusementParkManager::All10WeightsHeld() {
     return Held(AP::Weight10_1) && Held(AP::Weight10_2) && Held(AP::Weight10_3);
 }
 
-bool AmusementParkManager::BriefcaseFull() {
-    if (static_cast<int>(ItemsManager::GetItems().size()) < ItemsManager::MAX) return false;
-    Say("briefcase.full");
-    return true;
-}
-
-void AmusementParkManager::Exchange(const std::string& from, const std::string& to) {
-    HUD* hud = HUD::Instance();
-    hud->RemoveItem(from);
-    hud->AddItem(to, true, true, false);
-}
-
-void AmusementParkManager::PlayBodyFall() {
-    SoundsManager::PlayEffect(std::vector<SoundFx>{SoundFx::BodyFall1, SoundFx::BodyFall2, SoundFx::BodyFall3});
-}
-
-void AmusementParkManager::Play(SoundFx clip) { SoundsManager::PlayEffect(clip); }
-
-void AmusementParkManager::Say(const std::string& key) { GameController::Instance()->Shout(key); }
-
-void AmusementParkManager::ShowDialog(const std::string& key) {
-    if (DialogController* dialog = HUD::Instance()->dialogController.Get()) dialog->ShowDialog(key);
-}
-
 void AmusementParkManager::ThrowFlyer() {
-    if (!Flag(PrefsKeys::Success)) return Say("might.be.useful");
+    if (!Flag(PrefsKeys::Success)) return Shout("might.be.useful");
     Play(SoundFx::Paper1);
     HUD::Instance()->RemoveItem(AP::Flyer);
     SetFlag(Keys::FlyerThrown, true);

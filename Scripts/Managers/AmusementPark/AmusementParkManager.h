@@ -12,7 +12,7 @@
 #include "Scripts/Managers/ChapterThreeManager.h"
 
 // The base of the fairground's rooms: the park's outdoor loop (the indoor rooms turn it off), where
-// the body lies, the weights and the few exchanges in the briefcase the rooms share.
+// the body lies, the weights and the flyer the rooms share.
 class AmusementParkManager : public ChapterThreeManager {
 public:
     static void Describe(Engine::TypeInfo& t);
@@ -31,13 +31,6 @@ public:
     static bool Any10WeightHeld();
     static bool All10WeightsHeld();
 
-    static bool BriefcaseFull();  // and says so
-    // `from` leaves the briefcase and `to` comes in its place (toast and sound, no flight).
-    static void Exchange(const std::string& from, const std::string& to);
-    static void PlayBodyFall();
-    static void Play(SoundFx clip);
-    static void Say(const std::string& key);
-    static void ShowDialog(const std::string& key);
     // The flyer into a bin: only once the mission is won, and then with its extra.
     static void ThrowFlyer();
     static void StopParkAmbience() { StopTrack(MusicFx::AmusementParkAmbience); }

@@ -44,31 +44,31 @@ void AmusementParkPadManager::DoCombination(GridItem* item1, Interactable* item2
     const bool success = Flag(PrefsKeys::Success);
     if (item == AP::Silicone && (success || target == AP::BoxesPad)) return ReturnItem(AP::Silicone, true);
     if (IsGloves(item) && (success || target == AP::BoxesPad)) return ReturnWoolGloves(item);
-    if (IsGloves(item) && target == AP::Barrel) return Say("use.gloves.on.barrel");
+    if (IsGloves(item) && target == AP::Barrel) return Shout("use.gloves.on.barrel");
     RunChain(GetCombination(item1, item2), {
         {Common::DeadBody, AP::Pad,
          [this] {
              SetFlag(Keys::BodyInPad, true);
              ReturnBodyItem(Common::DeadBody, false);
          }},
-        {AP::Bucket, AP::Barrel, [] { Say("use.bucket.on.barrel.oil"); }},
-        {AP::BucketWater, AP::Barrel, [] { Say("bucket.full"); }},
+        {AP::Bucket, AP::Barrel, [] { Shout("use.bucket.on.barrel.oil"); }},
+        {AP::BucketWater, AP::Barrel, [] { Shout("bucket.full"); }},
         {AP::OilCanEmpty, AP::Barrel, [this] { FillOilCan(); }},
         {Common::DeadBody, AP::Barrel, [this] { ThrowBody(); }},
         {AP::Pliers, AP::Barrel, [this] { PliersOnBarrel(); }},
-        {AP::OilCanFull, AP::Barrel, [] { Say("oil.can.full"); }},
+        {AP::OilCanFull, AP::Barrel, [] { Shout("oil.can.full"); }},
     });
 }
 
 void AmusementParkPadManager::FillOilCan() {
-    if (Flag(Keys::OilCanUsed)) return Say("no.need.more.oil");
-    if (!Flag(Keys::BarrelOpen)) return Say("trashcan.closed");
+    if (Flag(Keys::OilCanUsed)) return Shout("no.need.more.oil");
+    if (!Flag(Keys::BarrelOpen)) return Shout("trashcan.closed");
     Exchange(AP::OilCanEmpty, AP::OilCanFull);
 }
 
 void AmusementParkPadManager::ThrowBody() {
-    if (!Flag(Keys::BarrelOpen)) return Say("trashcan.closed");
-    if (Flag(PrefsKeys::Success)) return Say("does.not.work");
+    if (!Flag(Keys::BarrelOpen)) return Shout("trashcan.closed");
+    if (Flag(PrefsKeys::Success)) return Shout("does.not.work");
     PlayBodyFall();
     SetFlag(Keys::BodyInBarrel, true);
     HUD::Instance()->RemoveItem(Common::DeadBody);
@@ -93,7 +93,7 @@ void AmusementParkPadManager::PliersOnBarrel() {
     }
     SetFlag(Keys::BarrelLocked, true);
     Tools::AddReturnProgressPref(Keys::BarrelLocked);
-    Say("barrel.now.locked");
+    Shout("barrel.now.locked");
 }
 
 void AmusementParkPadManager::ReturnWoolGloves(const std::string& item) {
@@ -106,7 +106,7 @@ void AmusementParkPadManager::ReturnWoolGloves(const std::string& item) {
 }
 
 void AmusementParkPadManager::ClickBarrel() {
-    if (BarrelLocked()) return Say("cant.open.it");
+    if (BarrelLocked()) return Shout("cant.open.it");
     if (opening) return;
     opening = true;
     Play(SoundFx::MetalHit);
@@ -127,7 +127,7 @@ void AmusementParkPadManager::PickUpSilicone() { PickUpItem(AP::Silicone, true);
 
 void AmusementParkPadManager::PickUpWoolGloves() { PickUpItem(AP::WoolGloves, true); }
 
-void AmusementParkPadManager::ClickPad() { Say(Flag(Keys::BodyInPad) ? "body.in.pad" : "pad.hit.general"); }
+void AmusementParkPadManager::ClickPad() { Shout(Flag(Keys::BodyInPad) ? "body.in.pad" : "pad.hit.general"); }
 
 void AmusementParkPadManager::Back() {
     if (Held(Common::DeadBody) && !Flag(Keys::FakeVomitUsed) && LoseAtOnce(7)) return;

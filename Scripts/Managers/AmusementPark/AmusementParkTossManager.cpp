@@ -96,19 +96,19 @@ void AmusementParkTossManager::Update() {
 
 bool AmusementParkTossManager::Talked() const {
     if (Flag(Keys::TossGuyTalked)) return true;
-    Say("should.talk.toss.guy.first");
+    Shout("should.talk.toss.guy.first");
     return false;
 }
 
 void AmusementParkTossManager::ClickAttendant() {
-    if (Flag(Keys::TossGuyKilled)) return Say("comment.attendant.dead");
+    if (Flag(Keys::TossGuyKilled)) return Shout("comment.attendant.dead");
     if (PrizeWon()) return ShowDialog("attendant.pins.already.down");
     SetFlag(Keys::TossGuyTalked, true);
     TalkTo(AP::AttendantToss, "hit.attendant", "attendant.options");
 }
 
 void AmusementParkTossManager::ShowAttendantOptions() {
-    if (DialogController* dialog = HUD::Instance()->dialogController.Get()) dialog->ShowOptions("attendant.options");
+    ShowOptions("attendant.options");
 }
 
 void AmusementParkTossManager::DoCombination(GridItem* item1, Interactable* item2) {
@@ -120,37 +120,37 @@ void AmusementParkTossManager::DoCombination(GridItem* item1, Interactable* item
     const bool stallTarget = target == AP::Pins || target == AP::AttendantToss || prize != Prizes().end();
     if (Flag(Keys::TossGuyKilled) && stallTarget) return GameController::Instance()->FinishMission();
     if ((IsWeight(item) || metal) && target == AP::AttendantToss) {
-        if (Flag(Keys::BodyInPot) || Flag(PrefsKeys::Success)) return Say("do.not.kill");
+        if (Flag(Keys::BodyInPot) || Flag(PrefsKeys::Success)) return Shout("do.not.kill");
         return KillAttendant();
     }
     if (prize != Prizes().end() && (item == AP::Ball || metal)) {
         if (!Talked()) return;
-        if (metal) return Say("should.use.normal.ball");
+        if (metal) return Shout("should.use.normal.ball");
         return HitPrize(*prize);
     }
-    if (metal && target == AP::Balls) return Say("use.metallicball.on.pile.balls");
+    if (metal && target == AP::Balls) return Shout("use.metallicball.on.pile.balls");
     RunChain(GetCombination(item1, item2), {
         {AP::Ball, AP::Pins, [this] { if (Talked()) ThrowBallAtPins(); }},
         {AP::Ball, AP::Balls,
          [this] {
              Play(SoundFx::Textile1);
              BallBack();
-             Say("ball.back.in.pile");
+             Shout("ball.back.in.pile");
          }},
-        {AP::Ball, AP::FakeVomit, [] { Say("toss.use.ball.on.fake.vomit"); }},
-        {AP::MetallicBallPainted, AP::FakeVomit, [] { Say("toss.use.ball.on.fake.vomit"); }},
+        {AP::Ball, AP::FakeVomit, [] { Shout("toss.use.ball.on.fake.vomit"); }},
+        {AP::MetallicBallPainted, AP::FakeVomit, [] { Shout("toss.use.ball.on.fake.vomit"); }},
         {AP::Flyer, AP::AttendantToss, [] { ShowDialog("toss.throw.flyer.somewhere.else"); }},
         {AP::Ball, AP::AttendantToss, [this] { if (Talked()) ShowDialog("toss.correct.aim"); }},
         {AP::MetallicBall, AP::Pins,
          [this] {
              if (!Talked()) return;
-             if (PrizeWon()) return Say("enough.prizes");
+             if (PrizeWon()) return Shout("enough.prizes");
              ShowDialog("toss.use.metalic.ball.on.pins");
          }},
         {AP::MetallicBallPainted, AP::Pins,
          [this] {
              if (!Talked()) return;
-             if (PrizeWon()) return Say("enough.prizes");
+             if (PrizeWon()) return Shout("enough.prizes");
              ThrowPaintedBall();
          }},
     });
@@ -204,7 +204,7 @@ void AmusementParkTossManager::HitPrize(const Prize& prize) {
 }
 
 void AmusementParkTossManager::KillAttendant() {
-    Say("comment.killing.toss.guy");
+    Shout("comment.killing.toss.guy");
     Tools::FadeInSprite(kDeadTossGuy, PrefsKeys::People);
     Tools::FadeOutSprite(kAttendantShadow);
     if (Engine::SkeletonAnimation* s = attendant.Get()) Tools::FadeOutSkeleton(s, 0.35f, AP::AttendantToss, {});
@@ -239,7 +239,7 @@ void AmusementParkTossManager::FakeVomitWon() {
 }
 
 void AmusementParkTossManager::ClickBalls() {
-    if (Held(AP::Ball)) return Say("already.have.ball");
+    if (Held(AP::Ball)) return Shout("already.have.ball");
     if (!HUD::Instance()->AddItem(AP::Ball, true, true, true, false)) return;
     Tools::RemoveReturnProgressPref(AP::Ball);
 }
@@ -258,10 +258,10 @@ void AmusementParkTossManager::PickUpMetallicBallPainted() {
 }
 
 void AmusementParkTossManager::ClickPins() {
-    Say(Tools::GetPrefInt(Keys::PinsAttempts, 0) == 0 ? "toss.hit.pins" : "toss.hit.pins.remark");
+    Shout(Tools::GetPrefInt(Keys::PinsAttempts, 0) == 0 ? "toss.hit.pins" : "toss.hit.pins.remark");
 }
 
-void AmusementParkTossManager::ClickFakeVomit() { Say("toss.hit.fake.vomit"); }
+void AmusementParkTossManager::ClickFakeVomit() { Shout("toss.hit.fake.vomit"); }
 
 void AmusementParkTossManager::Leave(const std::string& scene) {
     if (Flag(Keys::TossGuyKilled)) return GameController::Instance()->FinishMission();

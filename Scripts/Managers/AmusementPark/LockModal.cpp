@@ -8,6 +8,7 @@
 #include "Scripts/Constants/Items/AmusementPark.h"
 #include "Scripts/Constants/Prefs/PrefsKeysAmusementPark.h"
 #include "Scripts/Constants/Scenes.h"
+#include "Scripts/Managers/RoomHelpers.h"
 #include "Scripts/Singletons/GameController.h"
 #include "Scripts/Singletons/HUD.h"
 #include "Scripts/Singletons/MusicFx.h"
@@ -101,7 +102,7 @@ void LockModal::PinUp() {
     Tools::SetPrefBool(PrefsKeysAmusementPark::DepositDoorUnlocked, true);
     Tools::AddProgressPref(PrefsKeysAmusementPark::DepositDoorUnlocked, 2.0f);
     HUD::Instance()->RemoveItem(AmusementPark::BendedPin);
-    GameController::Instance()->Shout("lock.picked");
+    RoomHelpers::Shout("lock.picked");
     Invoke("EnterDeposit", 3.0f);
 }
 

@@ -49,7 +49,7 @@ void BankAnteroomManager::RestoreSceneState() {
 void BankAnteroomManager::ToVault() {
     if (Flag(Keys::VaultDoorOpen)) return Tools::LoadScene(Scenes::BankVault, SoundFx::Footsteps);
     if (Flag(Keys::VaultDoorSolved)) return OpenVault();
-    Say("vault.locked");
+    Shout("vault.locked");
 }
 
 void BankAnteroomManager::OpenVault() {
@@ -77,7 +77,7 @@ void BankAnteroomManager::ClickVaultDoor() {
 void BankAnteroomManager::VaultDoorClosed() { fadingDoor = false; }
 
 void BankAnteroomManager::ClickVaultPad() {
-    if (Flag(Keys::VaultDoorSolved)) return Say("already.cracked.vault");
+    if (Flag(Keys::VaultDoorSolved)) return Shout("already.cracked.vault");
     Tools::LoadScene(Scenes::BankVaultPad);
 }
 

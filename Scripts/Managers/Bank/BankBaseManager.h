@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -9,8 +8,8 @@
 #include "Scripts/Managers/ChapterThreeManager.h"
 
 // What every Bank room does alike on top of chapter three's rooms (which start it: no ambience, no
-// progress tune, no entry shout): the held items it reads, remarks, and its item-on-object chain as
-// a table of rows, each of several items on several targets.
+// progress tune, no entry shout): its item-on-object chain as a table of rows, each of several items
+// on several targets.
 class BankBaseManager : public ChapterThreeManager {
 public:
     static void Describe(Engine::TypeInfo& t);
@@ -22,10 +21,6 @@ public:
         std::function<void()> act;
     };
 
-    static bool HeldAny(std::initializer_list<const char*> items);
-    static void Say(const std::string& key);
-    // A full briefcase says so; rooms test it before a pick-up that changes the room too.
-    static bool BriefcaseFull();
     // The first row that matches runs; none: "does.not.work".
     void RunRules(const std::string& item, const std::string& target, const std::vector<Rule>& rules);
     static std::function<void()> Saying(const std::string& key);

@@ -16,11 +16,11 @@ void BankCalendarManager::Describe(Engine::TypeInfo& t) {
 void BankCalendarManager::RestoreSceneState() {}
 
 void BankCalendarManager::ClickMay() {
-    Say(Flag(PrefsKeysBank::PaperPuzzleDone) ? "calendar.hit.may.date" : "first.day.may");
+    Shout(Flag(PrefsKeysBank::PaperPuzzleDone) ? "calendar.hit.may.date" : "first.day.may");
 }
 
 void BankCalendarManager::ClickJune() {
-    Say(Flag(PrefsKeysBank::PaperPuzzleDone) ? "calendar.hit.june.date" : "first.day.june");
+    Shout(Flag(PrefsKeysBank::PaperPuzzleDone) ? "calendar.hit.june.date" : "first.day.june");
 }
 
 void BankCalendarManager::Back() { Tools::LoadScene(Scenes::BankOffice); }

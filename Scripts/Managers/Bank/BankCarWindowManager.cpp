@@ -38,12 +38,12 @@ void BankCarWindowManager::RestoreSceneState() {
     }
 }
 
-void BankCarWindowManager::ClickWindow() { Say("hit.window.generic"); }
-void BankCarWindowManager::ClickFingerprint() { Say("fingerprint.hit"); }
+void BankCarWindowManager::ClickWindow() { Shout("hit.window.generic"); }
+void BankCarWindowManager::ClickFingerprint() { Shout("fingerprint.hit"); }
 void BankCarWindowManager::Back() { Tools::LoadScene(Scenes::BankParking); }
 
 void BankCarWindowManager::UseLimeOnWindow() {
-    Say(Flag(Keys::FingerprintsFound) ? "fingerprints.already.found" : "lime.use.on.window.generic");
+    Shout(Flag(Keys::FingerprintsFound) ? "fingerprints.already.found" : "lime.use.on.window.generic");
 }
 
 void BankCarWindowManager::UsePowderOnWindow() {
@@ -51,7 +51,7 @@ void BankCarWindowManager::UsePowderOnWindow() {
     Tools::FadeInSprite(Bank::Fingerprints, PrefsKeys::SceneElements);
     SetActive(kFingerprintsSpot, PrefsKeys::Spotlights, true);
     SetProgressFlag(Keys::FingerprintsFound, 1.0f);
-    Say("comment.on.fingerprints.window");
+    Shout("comment.on.fingerprints.window");
 }
 
 void BankCarWindowManager::DoCombination(GridItem* item1, Interactable* item2) {
@@ -59,13 +59,13 @@ void BankCarWindowManager::DoCombination(GridItem* item1, Interactable* item2) {
     using B = Bank;
     RunRules(item1->itemName, item2->gameObject()->name(), {
         {{B::ScotchTape}, {B::Fingerprints}, [] {
-             if (Flag(Keys::CashierDoorUnlocked)) return Say("fingerprints.already.found");
-             if (Held(B::FingerprintOnTape)) return Say("use.fingerprint.on.tape.on.fingerprint");
+             if (Flag(Keys::CashierDoorUnlocked)) return Shout("fingerprints.already.found");
+             if (Held(B::FingerprintOnTape)) return Shout("use.fingerprint.on.tape.on.fingerprint");
              HUD::Instance()->AddItem(B::FingerprintOnTape, true, true, false);
          }},
         {{B::FingerprintOnTape}, {B::Fingerprints}, Saying("use.fingerprint.on.tape.on.fingerprint")},
         {{B::ScotchTape}, {B::CarWindow}, [] {
-             Say(Flag(Keys::FingerprintsFound) ? "scotch.tape.should.use.on.print" : "scotch.tape.use.on.window.generic");
+             Shout(Flag(Keys::FingerprintsFound) ? "scotch.tape.should.use.on.print" : "scotch.tape.use.on.window.generic");
          }},
         {{B::Lime}, {B::CarWindow}, [this] { UseLimeOnWindow(); }},
         {{B::FireExtinguisher}, {B::CarWindow}, Saying("use.fire.extinguisher.on.car.window")},

@@ -74,14 +74,14 @@ void BankCashierManager::UpdateClock() {
 }
 
 void BankCashierManager::ClickSecurityPad() {
-    if (Flag(Keys::CashierDoorUnlocked)) return Say("fingerprint.security.solved");
-    if (Flag(Keys::TriedMyFingerprint)) return Say("hit.cashier.fingerprint.security");
+    if (Flag(Keys::CashierDoorUnlocked)) return Shout("fingerprint.security.solved");
+    if (Flag(Keys::TriedMyFingerprint)) return Shout("hit.cashier.fingerprint.security");
     SetFlag(Keys::TriedMyFingerprint, true);
     LoseAtOnce(2);
 }
 
 void BankCashierManager::ClickDoor() {
-    if (!Flag(Keys::CashierDoorUnlocked)) return Say("cashier.door.locked");
+    if (!Flag(Keys::CashierDoorUnlocked)) return Shout("cashier.door.locked");
     const bool straight = Flag(Keys::LasersBlocked) && !Flag(PrefsKeys::Success);
     Tools::LoadScene(straight ? Scenes::BankAnteroom : Scenes::BankLaser, SoundFx::Footsteps);
 }
@@ -143,7 +143,7 @@ void BankCashierManager::DoCombination(GridItem* item1, Interactable* item2) {
              HUD::Instance()->RemoveItem(B::Key);
              Tools::AddReturnProgressPref(B::Key);
              SoundsManager::PlayEffect(SoundFx::Keys);
-             Say("comment.on.deposit.box.key.in.trash");
+             Shout("comment.on.deposit.box.key.in.trash");
          }},
     });
 }

@@ -116,8 +116,8 @@ Engine::Routine BankComputerManager::ErrorRoutine(std::string code) {
     Show(login.Get(), false);
     SoundsManager::PlayEffect(SoundFx::TerminalError);
     Show(error.Get(), true);
-    if (code == NASH) Say("had.to.try.nash");
-    if (code == AGENT) Say("had.to.try.0719");
+    if (code == NASH) Shout("had.to.try.nash");
+    if (code == AGENT) Shout("had.to.try.0719");
     co_await Engine::WaitForSeconds(2.0f);
     Show(error.Get(), false);
     currentPassword.clear();
@@ -145,7 +145,7 @@ void BankComputerManager::EndLoading() {
 }
 
 void BankComputerManager::ClickCorrectItem() {
-    Say(Flag(Keys::PassportInSecurityBox) || Held(Bank::Passport) ? "computer.list.clicked.friz"
+    Shout(Flag(Keys::PassportInSecurityBox) || Held(Bank::Passport) ? "computer.list.clicked.friz"
                                                                     : "computer.list.clicked.friz.no.passport");
 }
 

@@ -45,14 +45,14 @@ void BankLaserManager::RestoreSceneState() {
 // back never shuts the player out of the inner rooms.
 void BankLaserManager::ClickLasers() {
     if (Flag(Keys::LasersBlocked) || Flag(PrefsKeys::Success)) return ToAnteroom();
-    Say(Flag(Keys::LasersDusted) ? "hit.lasers.dusted" : "hit.lasers.hidden");
+    Shout(Flag(Keys::LasersDusted) ? "hit.lasers.dusted" : "hit.lasers.hidden");
 }
 
 void BankLaserManager::ToAnteroom() { Tools::LoadScene(Scenes::BankAnteroom, SoundFx::Footsteps); }
 void BankLaserManager::Back() { Tools::LoadScene(Scenes::BankCashier, SoundFx::Footsteps); }
 
 void BankLaserManager::ClickMirror() {
-    if (!Flag(PrefsKeys::Success)) return Say("hit.laser.mirror");
+    if (!Flag(PrefsKeys::Success)) return Shout("hit.laser.mirror");
     if (BriefcaseFull() || fading) return;
     if (!HUD::Instance()->AddItem(Bank::CarMirror, true, true, false)) return;
     fading = true;
@@ -72,7 +72,7 @@ void BankLaserManager::DoCombination(GridItem* item1, Interactable* item2) {
     RunRules(item1->itemName, item2->gameObject()->name(), {
         {{B::Lime}, {B::Lasers}, Saying("use.lime.on.lasers")},
         {{B::FireExtinguisher}, {B::Lasers}, [] {
-             if (Flag(Keys::LasersDusted)) return Say("already.see.lasers");
+             if (Flag(Keys::LasersDusted)) return Shout("already.see.lasers");
              SoundsManager::PlayEffect(SoundFx::FireExtinguisher);
              SetProgressFlag(Keys::LasersDusted, 1.0f);
              Tools::FadeInSprite(kOn, PrefsKeys::SceneElements);
@@ -81,9 +81,9 @@ void BankLaserManager::DoCombination(GridItem* item1, Interactable* item2) {
         {{B::WhitePowder}, {B::Lasers}, Saying("use.powder.on.lasers")},
         {{B::CarMirror}, {B::Lasers}, Saying("use.mirror.on.lasers")},
         {{B::CarMirrorTaped}, {B::Lasers}, [] {
-             if (!Flag(Keys::LasersDusted)) return Say("cant.see.lasers");
-             if (Flag(Keys::LasersBlocked)) return Say("comment.on.laser.deflected");
-             Say("comment.on.laser.deflected");
+             if (!Flag(Keys::LasersDusted)) return Shout("cant.see.lasers");
+             if (Flag(Keys::LasersBlocked)) return Shout("comment.on.laser.deflected");
+             Shout("comment.on.laser.deflected");
              HUD::Instance()->RemoveItem(B::CarMirrorTaped);
              SoundsManager::PlayEffect(SoundFx::MetalMechanism1);
              SetProgressFlag(Keys::LasersBlocked, 1.0f);

@@ -106,7 +106,7 @@ void BankMeetingRoomManager::PickUpCord() { PickUpItem(Bank::Cord, true, true); 
 void BankMeetingRoomManager::Back() { Tools::LoadScene(Scenes::BankAnteroom, SoundFx::Footsteps); }
 
 void BankMeetingRoomManager::ReturnStethoscope() {
-    if (!Flag(Keys::FirstAidKitOpen)) return Say("cabinet.closed");
+    if (!Flag(Keys::FirstAidKitOpen)) return Shout("cabinet.closed");
     HUD::Instance()->RemoveItem(Bank::Stethoscope);
     Tools::FadeInSprite(Bank::Stethoscope, PrefsKeys::Items);
     Tools::AddReturnProgressPref(Bank::Stethoscope);
@@ -124,8 +124,8 @@ void BankMeetingRoomManager::ReturnCord() {
 
 // The disk has no sprite of its own: it lies in the open drawer.
 void BankMeetingRoomManager::ReturnDisk() {
-    if (!Flag(Keys::FileCabinetOpen)) return Say("cabinet.closed");
-    if (Held(Bank::Magnet)) return Say("should.put.magnet.back");
+    if (!Flag(Keys::FileCabinetOpen)) return Shout("cabinet.closed");
+    if (Held(Bank::Magnet)) return Shout("should.put.magnet.back");
     PlayTextile();
     HUD::Instance()->RemoveItem(Bank::HardDisk);
     Tools::AddReturnProgressPref(Bank::HardDisk);

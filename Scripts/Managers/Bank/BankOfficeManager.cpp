@@ -76,7 +76,7 @@ void BankOfficeManager::RestoreSceneState() {
 }
 
 void BankOfficeManager::ClickKeys() {
-    if (!Flag(Keys::DoOpenDoorOffice)) return Say("cant.reach.keys");
+    if (!Flag(Keys::DoOpenDoorOffice)) return Shout("cant.reach.keys");
     PickUpKeys();
 }
 
@@ -97,7 +97,7 @@ void BankOfficeManager::OpenDoor() {
 }
 
 void BankOfficeManager::PickUpDeadBody() {
-    if (!Flag(Keys::DoOpenDoorOffice)) return Say("cant.reach");
+    if (!Flag(Keys::DoOpenDoorOffice)) return Shout("cant.reach");
     if (BriefcaseFull() || picking) return;
     if (!HUD::Instance()->AddItem(Common::DeadBody, true, true, false)) return;
     picking = true;
@@ -108,18 +108,18 @@ void BankOfficeManager::PickUpDeadBody() {
 void BankOfficeManager::ClickComputer() { Tools::LoadScene(Scenes::BankComputer, SoundFx::Footsteps); }
 
 void BankOfficeManager::ClickSafe() {
-    if (!Flag(Keys::DoOpenDoorOffice)) return Say("cant.reach");
+    if (!Flag(Keys::DoOpenDoorOffice)) return Shout("cant.reach");
     Tools::LoadScene(Scenes::BankSafe);
 }
 
 void BankOfficeManager::ClickCalendar() {
-    if (!Flag(Keys::DoOpenDoorOffice)) return Say("cant.reach");
+    if (!Flag(Keys::DoOpenDoorOffice)) return Shout("cant.reach");
     Tools::LoadScene(Scenes::BankCalendar);
 }
 
 void BankOfficeManager::ClickShredderMachine() {
-    if (!Flag(Keys::DoOpenDoorOffice)) return Say("cant.reach");
-    if (Held(Bank::ShreddedPapers)) return Say("shredder.machine.empty");
+    if (!Flag(Keys::DoOpenDoorOffice)) return Shout("cant.reach");
+    if (Held(Bank::ShreddedPapers)) return Shout("shredder.machine.empty");
     // The papers stay in the shredder when the briefcase refuses them; the puzzle opens all the same.
     PickUpItem(Bank::ShreddedPapers, true, false);
     if (Flag(PrefsKeys::Success) || Engine::GameObject::FindGlobal(PaperModal::ObjectName)) return;
@@ -128,12 +128,12 @@ void BankOfficeManager::ClickShredderMachine() {
     papers->Show(Engine::BindTo(papers, [paper = Engine::Ref<PaperModal>(papers)] { paper->Close(); }));
 }
 
-void BankOfficeManager::ClickSecurityMonitor() { Say("office.hit.security.system"); }
+void BankOfficeManager::ClickSecurityMonitor() { Shout("office.hit.security.system"); }
 
 void BankOfficeManager::ClickVCR() {
-    if (!Flag(Keys::DoOpenDoorOffice)) return Say("cant.reach");
-    if (Held(Bank::Videocasette)) return Say("VCR.empty");
-    if (Flag(Keys::VidecasetteErased)) return Say("leave.videocasete");
+    if (!Flag(Keys::DoOpenDoorOffice)) return Shout("cant.reach");
+    if (Held(Bank::Videocasette)) return Shout("VCR.empty");
+    if (Flag(Keys::VidecasetteErased)) return Shout("leave.videocasete");
     if (BriefcaseFull()) return;
     SoundsManager::PlayEffect(SoundFx::VCRInsert);
     Tools::RemoveReturnProgressPref(Bank::Videocasette);
@@ -143,7 +143,7 @@ void BankOfficeManager::ClickVCR() {
 void BankOfficeManager::ClickDoorHandle() {}
 
 void BankOfficeManager::ReturnKeys() {
-    if (!Flag(Keys::DoOpenDoorOffice)) Say("throw.keys.back");
+    if (!Flag(Keys::DoOpenDoorOffice)) Shout("throw.keys.back");
     ReturnItem(Bank::Keys, true);
 }
 
@@ -158,7 +158,7 @@ void BankOfficeManager::DoCombination(GridItem* item1, Interactable* item2) {
         if (item == B::ShreddedPapers) return ReturnItem(B::ShreddedPapers, true);
     }
     auto inOpenOffice = [](const char* remark) {
-        return [remark] { Say(Flag(Keys::DoOpenDoorOffice) ? "does.not.work" : remark); };
+        return [remark] { Shout(Flag(Keys::DoOpenDoorOffice) ? "does.not.work" : remark); };
     };
     RunRules(item, item2->gameObject()->name(), {
         {{B::CordMagnet}, {B::Keys}, [this] { PickUpKeys(); }},
@@ -176,7 +176,7 @@ void BankOfficeManager::DoCombination(GridItem* item1, Interactable* item2) {
          }},
         {{B::Passport}, {B::Safe}, Saying("keep.item.to.myself")},
         {{B::Key}, {B::Safe}, [] {
-             Say(Flag(PrefsKeys::Success) ? "should.throw.key.in.trashcan" : "keep.item.to.myself");
+             Shout(Flag(PrefsKeys::Success) ? "should.throw.key.in.trashcan" : "keep.item.to.myself");
          }},
         {{B::Videocasette}, {B::VCR, B::SecurityMonitor}, [] {
              Tools::AddReturnProgressPref(B::Videocasette);

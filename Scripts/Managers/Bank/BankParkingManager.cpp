@@ -33,12 +33,12 @@ void BankParkingManager::RestoreSceneState() {
 }
 
 void BankParkingManager::ClickCarWindow() {
-    if (Flag(Keys::CashierDoorUnlocked)) return Say("no.need.more.fingerprints");
+    if (Flag(Keys::CashierDoorUnlocked)) return Shout("no.need.more.fingerprints");
     Tools::LoadScene(Scenes::BankCarWindow);
 }
 
 void BankParkingManager::PickUpFireExtinguisher() {
-    if (Held(Bank::FireExtinguisher)) return Say("empty.box");
+    if (Held(Bank::FireExtinguisher)) return Shout("empty.box");
     PickUpItem(Bank::FireExtinguisher, true, false);
 }
 
@@ -46,8 +46,8 @@ void BankParkingManager::PickUpLime() { PickUpItem(Bank::Lime, true, true); }
 void BankParkingManager::PickUpScrewdriver() { PickUpItem(Bank::Screwdriver, true, true); }
 void BankParkingManager::PickUpMirror() { PickUpItem(Bank::CarMirror, true, true); }
 // The mounted mirror only comes off with the screwdriver.
-void BankParkingManager::ClickMirror() { Say("car.hit.mirror"); }
-void BankParkingManager::ClickCar() { Say("car.hit"); }
+void BankParkingManager::ClickMirror() { Shout("car.hit.mirror"); }
+void BankParkingManager::ClickCar() { Shout("car.hit"); }
 void BankParkingManager::ToCashier() { Tools::LoadScene(Scenes::BankCashier, SoundFx::Elevator); }
 
 void BankParkingManager::DoCombination(GridItem* item1, Interactable* item2) {

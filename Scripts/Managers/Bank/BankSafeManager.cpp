@@ -63,7 +63,7 @@ void BankSafeManager::RestoreSceneState() {
 
 void BankSafeManager::UseStethoscope() {
     SetFlag(Keys::StethoscopeUsedInSafe, true);
-    if (Flag(Keys::SafeClosedOnce)) return Say("no.need.to.open.safe");
+    if (Flag(Keys::SafeClosedOnce)) return Shout("no.need.to.open.safe");
     if (Engine::GameObject::FindGlobal(SafePuzzleModal::ObjectName)) return;
     if (auto* puzzle = InstantiateTemplate<SafePuzzleModal>(kPuzzleTemplate))
         puzzle->Show(Engine::Bind(this, &BankSafeManager::OpenSafe));
@@ -88,7 +88,7 @@ void BankSafeManager::PickUpPassport() {
     if (BriefcaseFull()) return;
     if (!HUD::Instance()->AddItem(Bank::Passport)) return;
     SetActive("PassportSpot", PrefsKeys::Spotlights, false);
-    Say("view.item.passport");
+    Shout("view.item.passport");
 }
 
 void BankSafeManager::PickUpKey() {
@@ -98,10 +98,10 @@ void BankSafeManager::PickUpKey() {
     SetActive("KeySpot", PrefsKeys::Spotlights, false);
 }
 
-void BankSafeManager::ClickSafe() { Say(Flag(Keys::SafeOpen) ? "hit.safe.open" : "hit.safe.closed"); }
+void BankSafeManager::ClickSafe() { Shout(Flag(Keys::SafeOpen) ? "hit.safe.open" : "hit.safe.closed"); }
 
 void BankSafeManager::ClickSafeDoor() {
-    if (!PassportGone() || !KeyGone()) return Say("get.safe.staff");
+    if (!PassportGone() || !KeyGone()) return Shout("get.safe.staff");
     SoundsManager::PlayEffect(SoundFx::DoorCabinetClose);
     SetFlag(Keys::SafeOpen, false);
     SetFlag(Keys::SafeClosedOnce, true);
@@ -111,12 +111,12 @@ void BankSafeManager::ClickSafeDoor() {
 
 void BankSafeManager::ClickCombinationLock() {
     if (Flag(Keys::StethoscopeUsedInSafe)) return UseStethoscope();
-    Say("hit.combination.lock");
+    Shout("hit.combination.lock");
 }
 
 void BankSafeManager::ClickHandle() {
     if (Flag(Keys::StethoscopeUsedInSafe)) return UseStethoscope();
-    Say(Flag(Keys::SafeCracked) ? "no.need.to.open.safe" : "safe.hit.handle");
+    Shout(Flag(Keys::SafeCracked) ? "no.need.to.open.safe" : "safe.hit.handle");
 }
 
 void BankSafeManager::Back() { Tools::LoadScene(Scenes::BankOffice); }
@@ -127,12 +127,12 @@ void BankSafeManager::DoCombination(GridItem* item1, Interactable* item2) {
     RunRules(item1->itemName, item2->gameObject()->name(), {
         {{B::Stethoscope}, {B::CombinationLock, B::Handle}, [this] { UseStethoscope(); }},
         {{B::Stethoscope}, {B::Safe}, [this] {
-             if (Flag(Keys::SafeOpen)) return Say("safe.already.open");
+             if (Flag(Keys::SafeOpen)) return Shout("safe.already.open");
              UseStethoscope();
          }},
         {{B::Key, B::Keys}, {B::CombinationLock}, Saying("use.key.on.combination.lock")},
         {{B::Key}, {B::Safe}, [] {
-             Say(Flag(PrefsKeys::Success) ? "should.throw.key.in.trashcan" : "keep.item.to.myself");
+             Shout(Flag(PrefsKeys::Success) ? "should.throw.key.in.trashcan" : "keep.item.to.myself");
          }},
         {{B::Passport}, {B::Safe}, Saying("keep.item.to.myself")},
     });

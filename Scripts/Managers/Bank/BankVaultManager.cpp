@@ -48,17 +48,17 @@ void BankVaultManager::RestoreSceneState() {
 }
 
 void BankVaultManager::ClickSecurityBox(int num) {
-    if (Flag(PrefsKeys::Success)) return Say("security.box.no.need.to.open.again");
+    if (Flag(PrefsKeys::Success)) return Shout("security.box.no.need.to.open.again");
     if (Flag(Keys::SecurityBoxOpenedUsedKey) && num == CorrectBox) {
-        if (BoxOpen()) return Say("security.box.open");
+        if (BoxOpen()) return Shout("security.box.open");
         return OpenSecurityBox();
     }
     GameController::Instance()->Shout("hit.security.box", {std::to_string(num)});
 }
 
 void BankVaultManager::OpenSecurityBox() {
-    if (BoxOpen()) return Say("sec.box.already.open");
-    if (Flag(PrefsKeys::Success)) return Say("security.box.closed");
+    if (BoxOpen()) return Shout("sec.box.already.open");
+    if (Flag(PrefsKeys::Success)) return Shout("security.box.closed");
     if (fading) return;
     fading = true;
     SetFlag(Keys::SecurityBoxOpenedUsedKey, true);
@@ -79,7 +79,7 @@ void BankVaultManager::OpenSecurityBox() {
 
 void BankVaultManager::ClickDoorOpen() {
     if (movingDoor) return;
-    if (Flag(PrefsKeys::Success)) return Say("security.box.closed");
+    if (Flag(PrefsKeys::Success)) return Shout("security.box.closed");
     movingDoor = true;
     SetFlag(Keys::SecurityBoxOpened, false);
     Tools::AddProgressPref(Keys::SecurityBoxClosed, 1.0f);
@@ -98,7 +98,7 @@ void BankVaultManager::ClickDoorOpen() {
 
 void BankVaultManager::PickUpCoffer() {
     if (movingDoor || pickingUp) return;
-    if (Flag(Keys::BodyInSecurityBoxLime)) return Say("leave.coffer.there");
+    if (Flag(Keys::BodyInSecurityBoxLime)) return Shout("leave.coffer.there");
     if (!Flag(Keys::BodyInSecurityBox)) {
         PickUpItem(Bank::Coffer, true, true);
         return;
@@ -125,7 +125,7 @@ void BankVaultManager::LeavePassport() {
     HUD::Instance()->RemoveItem(Bank::Passport);
     SetFlag(Keys::PassportInSecurityBox, true);
     Tools::AddReturnProgressPref(Keys::PassportInSecurityBox);
-    Say("leave.passport.in.coffer");
+    Shout("leave.passport.in.coffer");
 }
 
 // After the win the box opens once more, by itself, for the passport.
@@ -170,36 +170,36 @@ void BankVaultManager::DoCombination(GridItem* item1, Interactable* item2) {
     const std::string item = item1->itemName;
     const std::string target = item2->gameObject()->name();
     if (target.find("SecurityBox") != std::string::npos && (item == B::Key || item == B::Keys)) {
-        if (item == B::Keys) return Say("keys.not.for.security.box");
-        if (!Flag(Keys::LoginFound)) return Say("need.to.figure.out.box");
+        if (item == B::Keys) return Shout("keys.not.for.security.box");
+        if (!Flag(Keys::LoginFound)) return Shout("need.to.figure.out.box");
         if (target == B::SecurityBoxCorrect) return OpenSecurityBox();
-        return Say(target == "SecurityBoxes" ? "incorrect.security.boxes.plural" : "incorrect.security.box.key");
+        return Shout(target == "SecurityBoxes" ? "incorrect.security.boxes.plural" : "incorrect.security.box.key");
     }
     const std::vector<std::string> box{B::Painting, B::SecurityBoxCorrect};
     RunRules(item, target, {
         {{B::Passport}, {B::SecurityBoxCorrect, B::Coffer, B::Painting}, [this] {
-             if (HoldsCoffer()) return Say("should.leave.passport.in.coffer");
+             if (HoldsCoffer()) return Shout("should.leave.passport.in.coffer");
              if (BoxOpen()) {
                  SoundsManager::PlayEffect(std::vector<SoundFx>{SoundFx::Textile1, SoundFx::Textile2, SoundFx::Textile3});
                  return LeavePassport();
              }
              if (Flag(PrefsKeys::Success)) return (void)StartRoutine(PassportRoutine());
-             Say("security.box.closed");
+             Shout("security.box.closed");
          }},
         {{B::Coffer}, box, Saying("body.missing.in.coffer")},
         {{B::Lime}, {B::SecurityBoxCorrect}, Saying("use.lime.on.box")},
         {{B::Screwdriver, B::LetterOpener}, {B::SecurityBoxCorrect}, Saying("use.tool.on.box")},
         {{Common::DeadBody}, {B::SecurityBoxCorrect}, Saying("use.dead.body.on.box")},
         {{B::CofferBody}, box, [this] {
-             if (!BoxOpen()) return Say("security.box.closed");
+             if (!BoxOpen()) return Shout("security.box.closed");
              PlaceCoffer(false);
          }},
         {{B::Lime, Common::DeadBody}, {B::Coffer}, Saying("pick.up.coffer.first")},
         {{B::Key}, {B::SafeBoxOpen}, [this] { ClickDoorOpen(); }},
         {{B::Keys}, {B::SafeBoxOpen}, Saying("key.does.not.fit")},
         {{B::CofferLimeBody}, box, [this] {
-             if (Flag(Keys::BodyInSecurityBoxLime)) return Say("leave.coffer.there");
-             if (!BoxOpen()) return Say("security.box.closed");
+             if (Flag(Keys::BodyInSecurityBoxLime)) return Shout("leave.coffer.there");
+             if (!BoxOpen()) return Shout("security.box.closed");
              PlaceCoffer(true);
          }},
     });

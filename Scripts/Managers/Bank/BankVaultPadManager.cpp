@@ -36,7 +36,7 @@ void BankVaultPadManager::RestoreSceneState() {
 bool BankVaultPadManager::IsCorrect(const std::string& typed) { return typed == CODE_CORRECT || typed == CODE_CORRECT_2; }
 
 void BankVaultPadManager::ClickNum(int n) {
-    if (!Flag(Keys::PaperPuzzleDone)) return Say("need.to.figure.out.some.clue");
+    if (!Flag(Keys::PaperPuzzleDone)) return Shout("need.to.figure.out.some.clue");
     // While the light shows the last result, and once the mission is lost, keys do nothing.
     if (judged || Flag(PrefsKeys::Lost) || n < 0 || n > 9) return;
     SoundsManager::PlayEffect(SoundFx::KeyDown);

@@ -11,6 +11,7 @@
 #include "Scripts/Constants/General.h"
 #include "Scripts/Constants/Prefs/PrefsKeysBank.h"
 #include "Scripts/Managers/Bank/Paper.h"
+#include "Scripts/Managers/RoomHelpers.h"
 #include "Scripts/Singletons/GameController.h"
 #include "Scripts/Singletons/HUD.h"
 #include "Scripts/Utils/Tools.h"
@@ -74,7 +75,7 @@ Paper* PaperModal::StripOf(int num) const {
 }
 
 void PaperModal::ClickStrip(Paper& strip) {
-    if (Tools::GetPrefBool(PrefsKeysBank::PaperPuzzleDone)) return GameController::Instance()->Shout("paper.puzzle.done");
+    if (Tools::GetPrefBool(PrefsKeysBank::PaperPuzzleDone)) return RoomHelpers::Shout("paper.puzzle.done");
     if (strip.selected) return strip.Select(false);
     Paper* other = nullptr;
     for (int n = 1; n <= Strips && !other; ++n)
@@ -94,7 +95,7 @@ void PaperModal::ClickStrip(Paper& strip) {
         slots[n - 1] = p->pos;
     }
     if (!Solved(slots)) return;
-    GameController::Instance()->Shout("paper.puzzle.done");
+    RoomHelpers::Shout("paper.puzzle.done");
     Tools::SetPrefBool(PrefsKeysBank::PaperPuzzleDone, true);
     Tools::AddProgressPref(PrefsKeysBank::PaperPuzzleDone, 1.0f);
 }

@@ -3,9 +3,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/Resources.h"
 #include "Engine/TypeRegistry.h"
-#include "Scripts/Constants/Prefs/PrefsKeys.h"
 #include "Scripts/Managers/Cementery/CementeryMapManager.h"
-#include "Scripts/Model/ItemsManager.h"
 #include "Scripts/Singletons/GameController.h"
 #include "Scripts/Singletons/HUD.h"
 #include "Scripts/Singletons/SoundsManager.h"
@@ -39,8 +37,7 @@ void CementeryBaseManager::ShowMap() {
 void CementeryBaseManager::BodyDiscovered() { LoseNow(1); }
 
 void CementeryBaseManager::LoseNow(int number) {
-    Tools::SetPrefString(PrefsKeys::LostKey, "mission.lost." + std::to_string(number));
-    Tools::SetPrefBool(PrefsKeys::Lost, true);
+    MarkLost(number);
     GameController::Instance()->FinishMission();
 }
 
@@ -52,11 +49,3 @@ void CementeryBaseManager::StartBirds() {
 void CementeryBaseManager::StopBirds() {
     if (SoundsManager* sounds = SoundsManager::Instance()) sounds->DestroyAudioSource(MusicFx::LoopBirds);
 }
-
-bool CementeryBaseManager::Flag(const char* key, bool def) { return Tools::GetPrefBool(key, def); }
-
-void CementeryBaseManager::SetFlag(const char* key, bool value) { Tools::SetPrefBool(key, value); }
-
-bool CementeryBaseManager::Held(const char* item) { return ItemsManager::ContainsItem(item); }
-
-void CementeryBaseManager::ShoutKey(const char* key) { GameController::Instance()->Shout(key); }

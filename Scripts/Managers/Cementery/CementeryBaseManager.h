@@ -5,8 +5,8 @@
 #include "Engine/TypeInfo.h"
 #include "Scripts/Managers/BaseManager.h"
 
-// The base of every Cemetery room: the start-up every room runs first, the travel map and the
-// body seen in the open, and the small reads and shouts the rooms share.
+// The base of every Cemetery room: the start-up every room runs first, the travel map, the body
+// seen in the open and the birds.
 class CementeryBaseManager : public BaseManager {
 public:
     static void Describe(Engine::TypeInfo& t);
@@ -25,9 +25,4 @@ public:
     // The birds of the open-air rooms, start only, at full volume and without a stored level.
     static void StartBirds();
     static void StopBirds();
-
-    static bool Flag(const char* key, bool def = false);
-    static void SetFlag(const char* key, bool value);
-    static bool Held(const char* item);
-    static void ShoutKey(const char* key);
 };

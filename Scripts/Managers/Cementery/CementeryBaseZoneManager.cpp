@@ -118,5 +118,5 @@ bool CementeryBaseZoneManager::Watered(const std::string& scene) {
 }
 
 void CementeryBaseZoneManager::ClickSprinkler() {
-    ShoutKey(Watered(SceneLoader::GetActiveScene()) ? "zones.irrigation.on" : "zones.irrigation.off");
+    Shout(Watered(SceneLoader::GetActiveScene()) ? "zones.irrigation.on" : "zones.irrigation.off");
 }

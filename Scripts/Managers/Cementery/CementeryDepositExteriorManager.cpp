@@ -57,7 +57,7 @@ void CementeryDepositExteriorManager::RestoreSceneState() {
 
 void CementeryDepositExteriorManager::GardnerGrunch() {
     if (Flag(PrefsKeys::Success)) {
-        ShoutKey("put.back.rug");
+        Shout("put.back.rug");
         return;
     }
     if (Flag(P::GardnerDead)) {
@@ -66,7 +66,7 @@ void CementeryDepositExteriorManager::GardnerGrunch() {
     }
     SoundsManager::PlayEffect(SoundFx::FootstepGravel);
     if (caretaker) caretaker->SetAnimation(1, "move", false);
-    if (DialogController* dialog = HUD::Instance()->dialogController.Get()) dialog->ShowDialog("gardner.grunch");
+    ShowDialog("gardner.grunch");
 }
 
 void CementeryDepositExteriorManager::CheckGardnerWokenUp() {
@@ -88,10 +88,10 @@ void CementeryDepositExteriorManager::NoisyStep() {
 
 void CementeryDepositExteriorManager::ExitGardnerConversation() {}
 
-void CementeryDepositExteriorManager::ClickGardner() { ShoutKey("should.not.wake.him.up"); }
+void CementeryDepositExteriorManager::ClickGardner() { Shout("should.not.wake.him.up"); }
 
 void CementeryDepositExteriorManager::ClickGravel() {
-    ShoutKey(Flag(P::GardnerDead) ? "deposit.hit.gravel.gardner.dead" : "deposit.hit.gravel");
+    Shout(Flag(P::GardnerDead) ? "deposit.hit.gravel.gardner.dead" : "deposit.hit.gravel");
 }
 
 // Taps.
@@ -101,7 +101,7 @@ void CementeryDepositExteriorManager::ClickDoor() {
     if (!Flag(P::CarpetUsed)) {
         NoisyStep();
     } else if (!Flag(P::DepositDoorOpen)) {
-        ShoutKey("room.door.locked");
+        Shout("room.door.locked");
         SoundsManager::PlayEffect(SoundFx::DoorLock1);
     } else {
         StopBirds();
@@ -168,7 +168,7 @@ void CementeryDepositExteriorManager::DoCombination(GridItem* item1, Interactabl
         ReturnKeys();
     } else if (is(Cemetery::PointedBar, Cemetery::Gardner)) {
         if (won)
-            ShoutKey("do.not.kill");
+            Shout("do.not.kill");
         else
             KillGardner();
     } else if (is(Cemetery::Keys, Cemetery::DepositDoor)) {

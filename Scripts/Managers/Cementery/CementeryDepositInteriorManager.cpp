@@ -49,7 +49,7 @@ void CementeryDepositInteriorManager::DoCombination(GridItem* item1, Interactabl
     else if (is(Cemetery::ElectricBox, Cemetery::Pliers))
         ClickElectricBox();
     else if (is(Cemetery::ElectricBox, Cemetery::ParrotKey))
-        ShoutKey("another.tool.more.suitable");
+        Shout("another.tool.more.suitable");
     else
         CombinationFailed();
 }

@@ -115,7 +115,7 @@ bool CementeryEnergyThermalsManager::UpdateStatus(const std::string& cable) {
     const int s = Tools::GetPrefInt(cable, StatusLong);
     if (s == StatusMix) {
         if (!won) {
-            ShoutKey("avoid.cut.bridge");
+            Shout("avoid.cut.bridge");
             return false;
         }
         // After the win the bridge comes undone: every cable whole again.
@@ -140,7 +140,7 @@ bool CementeryEnergyThermalsManager::UpdateStatus(const std::string& cable) {
         return true;
     }
     if (won) {
-        ShoutKey("avoid.cut");
+        Shout("avoid.cut");
         return false;
     }
     Tools::SetPrefInt(cable, StatusCut);
@@ -166,12 +166,12 @@ void CementeryEnergyThermalsManager::ClickBox(const std::string& letter) {
     if ((letter == "A" || letter == "B") && a == StatusCut && b == StatusCut) {
         UsePliersOnCableA();
     } else if (letter == "A") {
-        ShoutKey(a == StatusMix ? "energy.box.cable.mixed" : a == StatusCut ? "energy.box.cable.cut" : "energy.box.cable.long");
+        Shout(a == StatusMix ? "energy.box.cable.mixed" : a == StatusCut ? "energy.box.cable.cut" : "energy.box.cable.long");
     } else if (letter == "C") {
         // Cable C reports its own state.
-        ShoutKey(Status(P::StatusCableC) == StatusCut ? "energy.box.cable.cut" : "energy.box.cable.long");
+        Shout(Status(P::StatusCableC) == StatusCut ? "energy.box.cable.cut" : "energy.box.cable.long");
     } else {
-        ShoutKey(b == StatusMix ? "energy.box.cable.B.mixed" : b == StatusCut ? "energy.box.cable.cut" : "energy.box.cable.B.long");
+        Shout(b == StatusMix ? "energy.box.cable.B.mixed" : b == StatusCut ? "energy.box.cable.cut" : "energy.box.cable.B.long");
     }
 }
 
@@ -190,13 +190,13 @@ void CementeryEnergyThermalsManager::DoCombination(GridItem* item1, Interactable
         UsePliersOnCableA();
     } else if (any(Cemetery::Pliers, {Cemetery::BoxA, Cemetery::BoxB, Cemetery::BoxC}) ||
                any(Cemetery::ParrotKey, {Cemetery::BoxA, Cemetery::BoxB, Cemetery::BoxC})) {
-        ShoutKey("dont.want.to.break.box");
+        Shout("dont.want.to.break.box");
     } else if (is(Cemetery::Pliers, Cemetery::CableB)) {
         if (UpdateStatus(P::StatusCableB)) Redraw('B');
     } else if (is(Cemetery::Pliers, Cemetery::CableC)) {
         if (UpdateStatus(P::StatusCableC)) Redraw('C');
     } else if (any(Cemetery::ParrotKey, {Cemetery::CableA, Cemetery::CableB, Cemetery::CableC})) {
-        ShoutKey("tool.inadequate");
+        Shout("tool.inadequate");
     } else {
         CombinationFailed();
     }

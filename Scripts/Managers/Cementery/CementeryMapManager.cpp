@@ -46,7 +46,7 @@ void CementeryMapManager::Destroy() {
 void CementeryMapManager::GoToScene(const std::string& scene) {
     using Base = CementeryBaseManager;
     if (SceneLoader::GetActiveScene() == scene) {
-        Base::ShoutKey("already.there");
+        Base::Shout("already.there");
         return;
     }
     // Every way out closes the window first, the losses too.

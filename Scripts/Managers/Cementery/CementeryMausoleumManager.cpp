@@ -111,9 +111,9 @@ void CementeryMausoleumManager::DoCombination(GridItem* item1, Interactable* ite
     if ((Flag(PrefsKeys::Success) && dragged == Cemetery::Carpet) || is(Cemetery::Carpet, Cemetery::MausoleumFloor)) {
         PutCarpetBack();
     } else if (is(Common::DeadBody, Cemetery::MarbleTomb)) {
-        ShoutKey("use.body.on.marble.tomb");
+        Shout("use.body.on.marble.tomb");
     } else if (is(Common::DeadBody, Cemetery::GarbageBin)) {
-        ShoutKey("pick.up.body.first");
+        Shout("pick.up.body.first");
     } else if (is(Common::DeadBody, Cemetery::MausoleumFloor) || is(Common::DeadBody, Cemetery::Carpet)) {
         if (dragged == Cemetery::Carpet) {
             PutCarpetBack();

@@ -55,7 +55,7 @@ void CementeryReceptionManager::GoToEntrance() {
     if (Held(Cemetery::Map))
         ShowMap();
     else
-        ShoutKey("reception.hit.far.away");
+        Shout("reception.hit.far.away");
 }
 
 void CementeryReceptionManager::GoToDeposit() {

@@ -92,7 +92,7 @@ void CementeryZoneBManager::Update() {
 
 void CementeryZoneBManager::ClickCoffin() {
     if (!Flag(P::PointedBarUsed)) {
-        ShoutKey(Flag(P::WaterZoneB) ? "coffin.stuck" : "coffin.comment");
+        Shout(Flag(P::WaterZoneB) ? "coffin.stuck" : "coffin.comment");
         return;
     }
     if (opening) return;
@@ -113,7 +113,7 @@ void CementeryZoneBManager::ClickCoffin() {
             CloseLid();
         }
     } else if (body) {
-        ShoutKey("leave.him.there");
+        Shout("leave.him.there");
         opening = false;
     } else {
         OpenLid();
@@ -169,14 +169,14 @@ void CementeryZoneBManager::DoCombination(GridItem* item1, Interactable* item2) 
         if (Flag(P::CoffinOpen))
             LayBodyIn();
         else
-            ShoutKey("coffin.closed");
+            Shout("coffin.closed");
     } else if (is(Cemetery::Pliers, Cemetery::Coffin) || is(Cemetery::ParrotKey, Cemetery::Coffin)) {
-        ShoutKey("use.wrong.tool.on.coffin");
+        Shout("use.wrong.tool.on.coffin");
     } else if (is(Cemetery::Coffin, Cemetery::PointedBar)) {
         if (!Flag(P::WaterZoneB)) {
-            ShoutKey("get.rid.funeral.first");
+            Shout("get.rid.funeral.first");
         } else if (Flag(P::CoffinOpen)) {
-            ShoutKey("already.open");
+            Shout("already.open");
         } else {
             Tools::AddProgressPref(P::CoffinOpen, 1.0f);
             SetFlag(P::PointedBarUsed, true);

@@ -28,7 +28,7 @@ void CementeryZoneCManager::RestoreSceneState() {
 
 void CementeryZoneCManager::PickUpPointedBar() { PickUpItem(Cemetery::PointedBar, true, true); }
 
-void CementeryZoneCManager::ClickPointedBar() { ShoutKey("pointed.bar.stuck"); }
+void CementeryZoneCManager::ClickPointedBar() { Shout("pointed.bar.stuck"); }
 
 void CementeryZoneCManager::DoCombination(GridItem* item1, Interactable* item2) {
     if (!item1 || !item2) return;
@@ -39,11 +39,11 @@ void CementeryZoneCManager::DoCombination(GridItem* item1, Interactable* item2) 
         ReturnItem(Cemetery::PointedBar, true);
     } else if (is(Cemetery::ParrotKey, Cemetery::PointedBar) || is(Cemetery::ParrotKey, Cemetery::Fence)) {
         if (Held(Cemetery::PointedBar))
-            ShoutKey("already.have.bar");
+            Shout("already.have.bar");
         else
             PickUpPointedBar();
     } else if (is(Cemetery::Pliers, Cemetery::PointedBar)) {
-        ShoutKey("use.pliers.on.fence");
+        Shout("use.pliers.on.fence");
     } else {
         CombinationFailed();
     }

@@ -61,8 +61,8 @@ void CruiseCasinoManager::ReelsCompleted(Engine::TrackEntry& entry) {
 
 void CruiseCasinoManager::DoCombination(GridItem* item1, Interactable* item2) {
     RunChain(GetCombination(item1, item2),
-             {{Cruise::DeflatedBalloon, Cruise::SecurityCamera, [] { Say("use.defalted.balloon.on.camera"); }},
-              {Cruise::HeliumBalloon, Cruise::SecurityCamera, [] { Say("use.non.string.helium.balloon.on.camera"); }},
+             {{Cruise::DeflatedBalloon, Cruise::SecurityCamera, [] { Shout("use.defalted.balloon.on.camera"); }},
+              {Cruise::HeliumBalloon, Cruise::SecurityCamera, [] { Shout("use.non.string.helium.balloon.on.camera"); }},
               {Cruise::HeliumBalloonThread, Cruise::SecurityCamera,
                [] {
                    HUD::Instance()->RemoveItem(Cruise::HeliumBalloonThread);
@@ -70,9 +70,9 @@ void CruiseCasinoManager::DoCombination(GridItem* item1, Interactable* item2) {
                    Tools::FadeInSprite(Cruise::HeliumBalloonThread, PrefsKeys::SceneElements);
                    SoundsManager::PlayEffect(std::vector<SoundFx>{SoundFx::Textile1, SoundFx::Textile2, SoundFx::Textile3});
                }},
-              {Cruise::Coin, Cruise::SlotMachine, [] { Say("gonna.lose"); }},
+              {Cruise::Coin, Cruise::SlotMachine, [] { Shout("gonna.lose"); }},
               {Cruise::CoinThread, Cruise::SlotMachine, [] {
-                   if (Flag(Keys::MoneyFound)) return Say("no.need");
+                   if (Flag(Keys::MoneyFound)) return Shout("no.need");
                    HUD::Instance()->RemoveItem(Cruise::CoinThread);
                    SetFlag(Keys::CoinInMachine, true);
                    SoundsManager::PlayEffect(SoundFx::MachineCoin);
@@ -84,9 +84,9 @@ void CruiseCasinoManager::DoCombination(GridItem* item1, Interactable* item2) {
 // The lever.
 
 void CruiseCasinoManager::ClickLever() {
-    if (Flag(Keys::MoneyFound)) return Say("slot.machine.no.need");
+    if (Flag(Keys::MoneyFound)) return Shout("slot.machine.no.need");
     if (movingLever) return;
-    if (!Flag(Keys::CoinInMachine)) return Say("machine.coin.missing");
+    if (!Flag(Keys::CoinInMachine)) return Shout("machine.coin.missing");
     StartRoutine(LeverEffect());
 }
 
@@ -114,7 +114,7 @@ Engine::Routine CruiseCasinoManager::LeverEffect() {
     loosing = true;
     co_await Engine::WaitForSeconds(3.0f);
     if (unseen) {
-        Say("this.will.take.time");
+        Shout("this.will.take.time");
         co_await Engine::WaitForSeconds(1.0f);
         ShowTimePassed(kPaidMinutes, [this] { MiddleCallback(); }, [this] { TimePassedEnd(); }, kPaidHold);
     } else if (Flag(PrefsKeys::Lost)) {
@@ -142,7 +142,7 @@ void CruiseCasinoManager::MiddleCallback() {
 }
 
 void CruiseCasinoManager::TimePassedEnd() {
-    Say("slot.machine.money.comment");
+    Shout("slot.machine.money.comment");
     ReleaseActions();
 }
 
@@ -150,10 +150,10 @@ void CruiseCasinoManager::PlaySound() { SoundsManager::PlayEffect(SoundFx::Jackp
 
 // Taps: the state changes only once the briefcase took what comes off the machine.
 
-void CruiseCasinoManager::ClickSlotMachine() { Say("slot.machine.hit.default"); }
+void CruiseCasinoManager::ClickSlotMachine() { Shout("slot.machine.hit.default"); }
 
 void CruiseCasinoManager::ClickBalloon() {
-    if (!Flag(Keys::CoinInMachine) && !Flag(Keys::MoneyFound)) return Say("leave.balloon.there");
+    if (!Flag(Keys::CoinInMachine) && !Flag(Keys::MoneyFound)) return Shout("leave.balloon.there");
     if (PickUpItem(Cruise::HeliumBalloonThread, true)) SetFlag(Keys::BalloonInCamera, false);
 }
 
@@ -162,7 +162,7 @@ void CruiseCasinoManager::PickUpMoney() {
 }
 
 void CruiseCasinoManager::PickUpCoinThread() {
-    if (!Flag(Keys::MoneyFound)) return Say("leave.coin.in.place");
+    if (!Flag(Keys::MoneyFound)) return Shout("leave.coin.in.place");
     if (PickUpItem(Cruise::CoinThread, true)) SetFlag(Keys::CoinInMachine, false);
 }
 

@@ -107,7 +107,7 @@ void CruiseConciergeComputerManager::ClickCardReader() {
 void CruiseConciergeComputerManager::DoCombination(GridItem* item1, Interactable* item2) {
     RunChain(GetCombination(item1, item2),
              {{Cruise::KeyCardFirstClass, Cruise::CardReader,
-               [] { Say("should.not.modify.card"); }},
+               [] { Shout("should.not.modify.card"); }},
               {Cruise::KeyCardThirdClass, Cruise::CardReader, [] {
                    HUD::Instance()->RemoveItem(Cruise::KeyCardThirdClass);
                    SetFlag(Keys::CardInReader, true);

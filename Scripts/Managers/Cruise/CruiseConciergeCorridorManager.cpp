@@ -102,13 +102,13 @@ Engine::Routine CruiseConciergeCorridorManager::Melody() {
 }
 
 void CruiseConciergeCorridorManager::ClickSuggestions() {
-    if (!Flag(Keys::SoundRecorderInSuggestions)) return Say("hit.suggestions");
+    if (!Flag(Keys::SoundRecorderInSuggestions)) return Shout("hit.suggestions");
     if (!HUD::Instance()->AddItem(Cruise::SoundRecorder)) return;  // full: it stays in the box
     SetFlag(Keys::SoundRecorderInSuggestions, false);
     Tools::AddProgressPref(Keys::SoundRecorderInSuggestions, 1.0f);
 }
 
-void CruiseConciergeCorridorManager::ClickWater() { Say("hit.water.dispenser"); }
+void CruiseConciergeCorridorManager::ClickWater() { Shout("hit.water.dispenser"); }
 
 void CruiseConciergeCorridorManager::ClickKeypad() {
     if (InCutScene()) return;
@@ -117,7 +117,7 @@ void CruiseConciergeCorridorManager::ClickKeypad() {
 
 void CruiseConciergeCorridorManager::ToConcierge() {
     if (InCutScene() || FinishIfLost()) return;
-    if (!OfficeOpen()) return Say("door.locked");
+    if (!OfficeOpen()) return Shout("door.locked");
     GoTo(Scenes::CruiseConciergeRoom, SoundFx::WoodDoorOpen);
 }
 
@@ -132,17 +132,17 @@ void CruiseConciergeCorridorManager::ToDeck() { Leave(Scenes::CruiseDeck, SoundF
 void CruiseConciergeCorridorManager::Back() { Leave(Scenes::CruiseMainHall, SoundFx::Footsteps); }
 
 void CruiseConciergeCorridorManager::DoCombination(GridItem* item1, Interactable* item2) {
-    const auto keypadDoor = [] { Say("door.opens.with.keypad"); };
-    const auto openDoor = [] { Say("no.need.door.open"); };
+    const auto keypadDoor = [] { Shout("door.opens.with.keypad"); };
+    const auto openDoor = [] { Shout("no.need.door.open"); };
     const auto tuner = [this] {
         SetFlag(Keys::OpenTuner, true);
         ClickKeypad();
     };
-    const auto full = [] { Say("kettle.full.of.water"); };
+    const auto full = [] { Shout("kettle.full.of.water"); };
     RunChain(GetCombination(item1, item2),
              {{Cruise::SoundRecorder, Cruise::Suggestions,
                [] {
-                   Say("place.sound.recorder");
+                   Shout("place.sound.recorder");
                    HUD::Instance()->RemoveItem(Cruise::SoundRecorder);
                    SetProgressFlag(Keys::SoundRecorderInSuggestions, 1.0f);
                    Tools::FadeInSprite(Cruise::SoundRecorder, PrefsKeys::Items);
@@ -157,7 +157,7 @@ void CruiseConciergeCorridorManager::DoCombination(GridItem* item1, Interactable
               // once per mission: there is one kettle's worth of use for it
               {Cruise::ElectricKettle, Cruise::WaterDispenser,
                [] {
-                   if (Flag(Keys::PickedWater)) return Say("no.need.more.water");
+                   if (Flag(Keys::PickedWater)) return Shout("no.need.more.water");
                    if (!SplitItem(Cruise::ElectricKettle, {Cruise::ElectricKettleWater})) return;
                    SetFlag(Keys::PickedWater, true);
                }},

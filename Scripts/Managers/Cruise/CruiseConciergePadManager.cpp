@@ -77,7 +77,7 @@ void CruiseConciergePadManager::CleanLights() {
 void CruiseConciergePadManager::ClickNum(int n) {
     // A result on the lights (the error, or the door opening) takes no more digits.
     if (erroring || unlocked) return;
-    if (!Flag(Keys::TunerPuzzleDone)) return Say("need.to.figure.out.some.clue");
+    if (!Flag(Keys::TunerPuzzleDone)) return Shout("need.to.figure.out.some.clue");
     SoundsManager::PlayEffect(GetAudio(n));
     if (Engine::GameObject* open = Engine::GameObject::FindGlobal(TunerModal::ObjectName))
         if (TunerModal* tuner = open->GetComponent<TunerModal>()) tuner->MoveNeedle(NeedlePosition(n));

@@ -49,7 +49,7 @@ bool CruiseConciergeRoomManager::ConciergeAway() { return Flag(Keys::ConciergeGu
 
 bool CruiseConciergeRoomManager::ConciergeThere() {
     if (ConciergeAway()) return false;
-    Say("concierge.right.there");
+    Shout("concierge.right.there");
     return true;
 }
 
@@ -135,7 +135,7 @@ void CruiseConciergeRoomManager::ReturnOar() {
 void CruiseConciergeRoomManager::PickUpCard() {
     if (ConciergeThere()) return;
     if (Flag(Keys::CardInReader) || Held(Cruise::KeyCardThirdClass) || Flag(PrefsKeys::Success))
-        return Say("dont.need.another.card");
+        return Shout("dont.need.another.card");
     PickUpItem(Cruise::KeyCardThirdClass, true, true);
 }
 
@@ -154,7 +154,7 @@ void CruiseConciergeRoomManager::DoCombination(GridItem* item1, Interactable* it
     if (item1 && item1->itemName == Cruise::Oar &&
         (Flag(PrefsKeys::Success) || (item2 && item2->gameObject()->name() == Cruise::WoodFrame)))
         return ReturnOar();
-    const auto firstClassOnReader = [] { Say(ConciergeAway() ? "should.not.modify.card" : "concierge.right.there"); };
+    const auto firstClassOnReader = [] { Shout(ConciergeAway() ? "should.not.modify.card" : "concierge.right.there"); };
     const auto cardInReader = [] {
         HUD::Instance()->RemoveItem(Cruise::KeyCardThirdClass);
         SetProgressFlag(Keys::CardInReader, 1.0f);
@@ -164,15 +164,15 @@ void CruiseConciergeRoomManager::DoCombination(GridItem* item1, Interactable* it
              {{Cruise::KeyCardFirstClass, Cruise::CardReader, firstClassOnReader},
               {Cruise::KeyCardFirstClass, Cruise::Computer, firstClassOnReader},
               {Cruise::KeyCardFirstClass, Cruise::HotelKeyCards,
-               [] { Say(ConciergeAway() ? "should.return.first.class.key" : "concierge.right.there"); }},
+               [] { Shout(ConciergeAway() ? "should.return.first.class.key" : "concierge.right.there"); }},
               // back among the blanks only once nothing of the mission needs it
               {Cruise::KeyCardThirdClass, Cruise::HotelKeyCards,
                [this] {
-                   if (ThirdClassCardNeeded()) return Say("might.need");
+                   if (ThirdClassCardNeeded()) return Shout("might.need");
                    Tools::SetPrefString(Keys::ThirdClassCardNumber, "");
                    ReturnItem(Cruise::KeyCardThirdClass, true);
                }},
-              {Cruise::Spoon, Cruise::Concierge, [] { Say("use.spoon.on.concierge"); }},
+              {Cruise::Spoon, Cruise::Concierge, [] { Shout("use.spoon.on.concierge"); }},
               {Cruise::KeyCardThirdClass, Cruise::CardReader, cardInReader},
               {Cruise::KeyCardThirdClass, Cruise::Computer, cardInReader}});
 }

@@ -84,24 +84,24 @@ void CruiseDeckManager::DoCombination(GridItem* item1, Interactable* item2) {
              {{Cruise::Spoon, Cruise::Man, [] { ShowDialog("use.spoon.on.man"); }},
               {Cruise::HeliumTank, Cruise::Man, [] { ShowDialog("use.tank.on.man"); }},
               {Cruise::SoundRecorder, Cruise::Sea, [this] { ThrowRecorder(); }},
-              {Cruise::KeyCardFirstClass, Cruise::Sea, [] { Say("should.return.first.class.key"); }},
+              {Cruise::KeyCardFirstClass, Cruise::Sea, [] { Shout("should.return.first.class.key"); }},
               {Cruise::KeyCardThirdClass, Cruise::Sea, [this] { ThrowCard(); }},
-              {Cruise::Spoon, Cruise::Woman, [] { Say("i.have.limits"); }},
+              {Cruise::Spoon, Cruise::Woman, [] { Shout("i.have.limits"); }},
               {Cruise::Oar, Cruise::Man, [this] { PushMan(); }}});
 }
 
 // Only a won mission gets this far with the recorder (the pair is not one of the mission's own).
 void CruiseDeckManager::ThrowRecorder() {
-    if (!Flag(PrefsKeys::Success)) return Say("does.not.work");
+    if (!Flag(PrefsKeys::Success)) return Shout("does.not.work");
     HUD::Instance()->RemoveItem(Cruise::SoundRecorder);
     SoundsManager::PlayEffect(SoundFx::Splash);
     Tools::AddReturnProgressPref(Cruise::SoundRecorder);
-    Say("throw.sound.recorder.at.sea");
+    Shout("throw.sound.recorder.at.sea");
 }
 
 // Nothing is being put back into the room, so no put-back is pending either.
 void CruiseDeckManager::ThrowCard() {
-    if (ThirdClassCardNeeded()) return Say("might.need");
+    if (ThirdClassCardNeeded()) return Shout("might.need");
     SetFlag(Keys::ThrownKeyCardToSea, true);
     SoundsManager::PlayEffect(SoundFx::Splash);
     HUD::Instance()->RemoveItem(Cruise::KeyCardThirdClass);
@@ -109,8 +109,8 @@ void CruiseDeckManager::ThrowCard() {
 }
 
 void CruiseDeckManager::PushMan() {
-    if (Flag(PrefsKeys::Success)) return Say("mission.almost.done");
-    if (!Flag(Keys::WomanDeckLeft)) return Say("woman.right.there");
+    if (Flag(PrefsKeys::Success)) return Shout("mission.almost.done");
+    if (!Flag(Keys::WomanDeckLeft)) return Shout("woman.right.there");
     HoldActions();
     if (Engine::SkeletonAnimation* s = man.Get()) s->SetAnimation(0, "kill", false);
     Invoke("PlaySplash", kSplashAfter);
@@ -128,7 +128,7 @@ void CruiseDeckManager::PlaySplash() {
     Show(Cruise::Man, false);
     SoundsManager::PlayEffect(SoundFx::Splash);
     ReleaseActions();
-    Say("comment.afer.pushing.deck.man");
+    Shout("comment.afer.pushing.deck.man");
 }
 
 void CruiseDeckManager::Leave(const std::string& scene, bool keepWind) {

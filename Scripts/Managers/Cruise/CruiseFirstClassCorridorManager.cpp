@@ -43,21 +43,21 @@ void CruiseFirstClassCorridorManager::DoCombination(GridItem* item1, Interactabl
                         SetProgressFlag(Keys::FirstClassRoomOpen, 1.0f);
                         GoTo(Scenes::CruiseFirstClassRoom, SoundFx::WoodDoorOpen);
                     }},
-                   {Cruise::KeyCardFirstClass, Cruise::Room, [] { Say("door.wont.open"); }},
+                   {Cruise::KeyCardFirstClass, Cruise::Room, [] { Shout("door.wont.open"); }},
                    {Cruise::CoinThread, Cruise::FirsClassFloor,
                     [this] {
                         HUD::Instance()->RemoveItem(Cruise::CoinThread);
                         ReturnItem(Cruise::Coin, true);
                     }},
                    {Cruise::Coin, Cruise::FirsClassFloor, [this] { ReturnItem(Cruise::Coin, true); }},
-                   {Cruise::KeyCardThirdClass, Cruise::DoorRoom, [] { Say("worng.type.of.card"); }},
-                   {Cruise::KeyCardThirdClass, Cruise::Room, [] { Say("worng.type.of.card"); }}});
+                   {Cruise::KeyCardThirdClass, Cruise::DoorRoom, [] { Shout("worng.type.of.card"); }},
+                   {Cruise::KeyCardThirdClass, Cruise::Room, [] { Shout("worng.type.of.card"); }}});
 }
 
 void CruiseFirstClassCorridorManager::ClickRoom() {
     if (Flag(Keys::FirstClassRoomOpen) && Held(Cruise::KeyCardFirstClass))
         return GoTo(Scenes::CruiseFirstClassRoom, SoundFx::WoodDoorOpen);
-    Say("hit.room.just.merried");
+    Shout("hit.room.just.merried");
 }
 
 void CruiseFirstClassCorridorManager::PickUpCoin() { PickUpItem(Cruise::Coin, true); }

@@ -59,7 +59,7 @@ void CruiseFirstClassRoomManager::HangSheets() {
 
 // After the win, and with the sheets taken back in, the card may stay here.
 void CruiseFirstClassRoomManager::ReturnCard() {
-    if (!Flag(PrefsKeys::Success) || Flag(Keys::SheetsDown)) return Say("might.need");
+    if (!Flag(PrefsKeys::Success) || Flag(Keys::SheetsDown)) return Shout("might.need");
     SetFlag(Keys::KeyCardFirstClassReturned, true);
     ReturnItem(Cruise::KeyCardFirstClass, true);
 }
@@ -78,7 +78,7 @@ void CruiseFirstClassRoomManager::ClickBedBlanket() {
         if (PickUpItem(Cruise::BedBlanket, true)) SetFlag(Keys::SheetsDown, false);
         return;
     }
-    if (Held(Cruise::RoomServiceBody)) return Say("cant.go.down.with.cart.body");
+    if (Held(Cruise::RoomServiceBody)) return Shout("cant.go.down.with.cart.body");
     if (InCutScene()) return;
     GoTo(Scenes::CruiseSharksSuperior, SoundFx::Textile1);
 }

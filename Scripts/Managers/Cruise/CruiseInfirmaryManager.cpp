@@ -67,7 +67,7 @@ void CruiseInfirmaryManager::Update() {
 }
 
 void CruiseInfirmaryManager::ClickNurse() {
-    if (Flag(Keys::NurseKilled)) return Say("comment.nurse.dead");
+    if (Flag(Keys::NurseKilled)) return Shout("comment.nurse.dead");
     TalkTo(Cruise::Nurse, "hit.nurse", "show.nurse.options");
 }
 
@@ -79,7 +79,7 @@ void CruiseInfirmaryManager::ExitNurseConversation() { EndConversation(nurseChar
 
 void CruiseInfirmaryManager::ClickFridge() {
     if (Flag(Keys::NurseKilled)) return GameController::Instance()->FinishMission();
-    if (NurseThere()) return Say("nurse.right.there");
+    if (NurseThere()) return Shout("nurse.right.there");
     if (openingFridge) return;
     openingFridge = true;
     const auto opened = Engine::BindTo(this, [this] { openingFridge = false; });
@@ -111,7 +111,7 @@ void CruiseInfirmaryManager::Back() {
 }
 
 void CruiseInfirmaryManager::KillNurse() {
-    if (!LoseByKill(nullptr, Cruise::Nurse, 3)) return Say("mission.almost.done");
+    if (!LoseByKill(nullptr, Cruise::Nurse, 3)) return Shout("mission.almost.done");
     if (Engine::SkeletonAnimation* s = nurse.Get()) Tools::FadeOutSkeleton(s, 0.35f, Cruise::Nurse, {});
     Show(std::string(Cruise::Nurse) + PrefsKeys::Spot, false);
     SoundsManager::PlayEffect(SoundFx::ManHurt);

@@ -89,25 +89,25 @@ void CruiseMainHallManager::BuySoundRecorder() {
     ExitSellerConversation();
 }
 
-void CruiseMainHallManager::ClickStand() { Say("main.hall.hit.stand"); }
+void CruiseMainHallManager::ClickStand() { Shout("main.hall.hit.stand"); }
 
 void CruiseMainHallManager::DoCombination(GridItem* item1, Interactable* item2) {
     RunChain(GetCombination(item1, item2),
              {{Cruise::Coin, Cruise::Seller, [] { ShowDialog("seller.buy.recorder.coin"); }},
               {Cruise::Money, Cruise::Seller, [] { ShowDialog("seller.buy.recorder"); }},
-              {Cruise::SoundRecorder, Cruise::Seller, [] { Say("paid.for.recorder"); }},
-              {Cruise::Spoon, Cruise::Seller, [] { Say("use.spoon.on.seller"); }},
+              {Cruise::SoundRecorder, Cruise::Seller, [] { Shout("paid.for.recorder"); }},
+              {Cruise::Spoon, Cruise::Seller, [] { Shout("use.spoon.on.seller"); }},
               {Cruise::Oar, Cruise::Seller, [this] { KillSeller(); }},
               {Cruise::HeliumTank, Cruise::Seller, [this] { KillSeller(); }}});
 }
 
 void CruiseMainHallManager::KillSeller() {
-    if (Flag(PrefsKeys::Success)) return Say("mission.almost.done");
+    if (Flag(PrefsKeys::Success)) return Shout("mission.almost.done");
     if (!LoseByKill(seller.Get(), "Seller", 5)) return;
     SoundsManager::PlayEffect(SoundFx::Hit1);
     SetFlag(Keys::SellerKilled, true);
     Show(kSellerSpot, false);
-    Say("seller.dead.comment");
+    Shout("seller.dead.comment");
 }
 
 void CruiseMainHallManager::ToRestaurant() { GoTo(Scenes::CruiseRestaurant, SoundFx::Footsteps); }

@@ -19,18 +19,6 @@ ENGINE_REGISTER_COMPONENT(CruiseManager);
 
 void CruiseManager::Describe(Engine::TypeInfo& t) { t.Inherit<ChapterThreeManager>(); }
 
-void CruiseManager::Say(const std::string& key) { GameController::Instance()->Shout(key); }
-
-void CruiseManager::ShowDialog(const std::string& key) {
-    if (!HUD::Exists()) return;
-    if (DialogController* d = HUD::Instance()->dialogController.Get()) d->ShowDialog(key);
-}
-
-void CruiseManager::ShowOptions(const std::string& key, const std::vector<std::string>& leftOut) {
-    if (!HUD::Exists()) return;
-    if (DialogController* d = HUD::Instance()->dialogController.Get()) d->ShowOptions(key, leftOut);
-}
-
 void CruiseManager::Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
     if (Engine::GameObject* o = object.Get()) o->SetActive(shown);
 }
@@ -77,7 +65,7 @@ bool CruiseManager::ThirdClassCardNeeded() {
 
 bool CruiseManager::TakeCardFromReader(const std::string& inReader, bool& fading) {
     if (!Flag(PrefsKeysCruise::CardInReader)) {
-        Say("card.reader.generic");
+        Shout("card.reader.generic");
         return false;
     }
     if (fading || !HUD::Instance()->AddItem(Cruise::KeyCardThirdClass, true, true, false)) return false;

@@ -14,11 +14,6 @@ class CruiseManager : public ChapterThreeManager {
 public:
     static void Describe(Engine::TypeInfo& t);
 
-    static void Say(const std::string& key);
-    // A conversation of the mission's script; nothing without the HUD.
-    static void ShowDialog(const std::string& key);
-    // The option menu `key`, less the options `left out`.
-    static void ShowOptions(const std::string& key, const std::vector<std::string>& leftOut = {});
     // A scene reference switched on or off; a missing one is ignored.
     static void Show(const Engine::Ref<Engine::GameObject>& object, bool shown);
     // A scene object found by name or path; a missing one is ignored.

@@ -153,8 +153,8 @@ void CruiseRestaurantManager::DoCombination(GridItem* item1, Interactable* item2
              {{Cruise::DishSpoon, Cruise::SushiFree, [this] { ReturnTableware(Cruise::DishSpoon); }},
               {Cruise::Spoon, Cruise::SushiFree, [this] { ReturnTableware(Cruise::Spoon); }},
               {Cruise::Dish, Cruise::SushiFree, [this] { ReturnTableware(Cruise::Dish); }},
-              {Cruise::ElectricKettle, Cruise::SushiFree, [] { Say("kettle.empty"); }},
-              {Cruise::ElectricKettleWater, Cruise::SushiFree, [] { Say("kettle.water.cold"); }},
+              {Cruise::ElectricKettle, Cruise::SushiFree, [] { Shout("kettle.empty"); }},
+              {Cruise::ElectricKettleWater, Cruise::SushiFree, [] { Shout("kettle.water.cold"); }},
               {Cruise::ElectricKettleWaterHot, Cruise::SushiFree, [this] { PourHotWater(); }}});
 }
 
@@ -196,7 +196,7 @@ void CruiseRestaurantManager::MiddleCallback() {
 }
 
 void CruiseRestaurantManager::TimePassedEnd() {
-    Say("comment.couple.sushi.bad");
+    Shout("comment.couple.sushi.bad");
     ReleaseActions();
 }
 
@@ -204,15 +204,15 @@ void CruiseRestaurantManager::TimePassedEnd() {
 
 void CruiseRestaurantManager::ClickSushiFree() {
     switch (GuestsNow()) {
-        case Guests::Gone: return Say("comment.sushi.restored");
-        case Guests::Sick: return Say("comment.sushi.free.bad");
-        case Guests::Dining: return Say("comment.sushi.free");
+        case Guests::Gone: return Shout("comment.sushi.restored");
+        case Guests::Sick: return Shout("comment.sushi.free.bad");
+        case Guests::Dining: return Shout("comment.sushi.free");
     }
 }
 
 void CruiseRestaurantManager::ClickSushiTable() {}
 
-void CruiseRestaurantManager::ClickTray() { Say(GuestsNow() == Guests::Sick ? "tray.sushi.bad" : "tray.empty"); }
+void CruiseRestaurantManager::ClickTray() { Shout(GuestsNow() == Guests::Sick ? "tray.sushi.bad" : "tray.empty"); }
 
 void CruiseRestaurantManager::PickUpSpoon() { PickUpItem(Cruise::Spoon, true); }
 void CruiseRestaurantManager::PickUpDish() { PickUpItem(Cruise::Dish, true); }
@@ -224,7 +224,7 @@ void CruiseRestaurantManager::ClickWoman() {
 }
 
 void CruiseRestaurantManager::ClickNurse() {
-    if (Flag(Keys::NurseTalkedRestaurant)) return Say("leave.nurse.alone");
+    if (Flag(Keys::NurseTalkedRestaurant)) return Shout("leave.nurse.alone");
     currentTalker = Cruise::Nurse;
     ShowDialog("hit.nurse.working");
 }

@@ -208,7 +208,7 @@ void CruiseSharksInferiorManager::CreateBubble(float x, float y) {
 
 void CruiseSharksInferiorManager::ShowBubble1() { CreateBubble(11.53f, -1.1f); }
 
-void CruiseSharksInferiorManager::InvokeShout() { Say("ocean.sharks.no.blood"); }
+void CruiseSharksInferiorManager::InvokeShout() { Shout("ocean.sharks.no.blood"); }
 
 void CruiseSharksInferiorManager::StartShoalUp() {
     Cross(shoalUp.Get(), -1.0f, 1.0f, -22.6f, 6, 12,
@@ -228,17 +228,17 @@ void CruiseSharksInferiorManager::Snap4() { SoundsManager::PlayEffect(SoundFx::S
 
 void CruiseSharksInferiorManager::ClickCage() {
     if (General::ActionsInactive) return;
-    if (!Flag(Keys::BodyInCage)) return Say("ocean.cage.empty");
-    if (!Flag(Keys::CageOpen)) return Say("ocean.cage.closed");
-    Say("ocean.body.needs.incentive");
+    if (!Flag(Keys::BodyInCage)) return Shout("ocean.cage.empty");
+    if (!Flag(Keys::CageOpen)) return Shout("ocean.cage.closed");
+    Shout("ocean.body.needs.incentive");
 }
 
 void CruiseSharksInferiorManager::ClickDeadBody() {
     if (General::ActionsInactive) return;
-    Say(Flag(Keys::BloodInBody) ? "ocean.cage.closed" : "ocean.body.needs.incentive");
+    Shout(Flag(Keys::BloodInBody) ? "ocean.cage.closed" : "ocean.body.needs.incentive");
 }
 
-void CruiseSharksInferiorManager::DoCombination(GridItem*, Interactable*) { Say("bring.cage.up"); }
+void CruiseSharksInferiorManager::DoCombination(GridItem*, Interactable*) { Shout("bring.cage.up"); }
 
 // Not while the shark eats: the win's button comes at the end of the meal.
 void CruiseSharksInferiorManager::Back() {

@@ -91,18 +91,18 @@ void CruiseSharksSuperiorManager::DoCombination(GridItem* item1, Interactable* i
 }
 
 void CruiseSharksSuperiorManager::PutBodyInCage() {
-    if (Flag(Keys::CageDown)) return Say("cage.down");
-    if (!Flag(Keys::CageOpen)) return Say("cage.closed");
-    SoundsManager::PlayEffect(std::vector<SoundFx>{SoundFx::BodyFall1, SoundFx::BodyFall2, SoundFx::BodyFall3});
+    if (Flag(Keys::CageDown)) return Shout("cage.down");
+    if (!Flag(Keys::CageOpen)) return Shout("cage.closed");
+    PlayBodyFall();
     HUD::Instance()->RemoveItem(Common::DeadBody);
     Tools::FadeInSprite(Common::DeadBody, PrefsKeys::SceneElements);
     SetProgressFlag(Keys::BodyInCage, 1.0f);
 }
 
 void CruiseSharksSuperiorManager::PourBlood() {
-    if (Flag(Keys::CageDown)) return Say("cage.down");
-    if (!Flag(Keys::CageOpen)) return Say("cage.closed");
-    if (!Flag(Keys::BodyInCage)) return Say("cage.missing.body");
+    if (Flag(Keys::CageDown)) return Shout("cage.down");
+    if (!Flag(Keys::CageOpen)) return Shout("cage.closed");
+    if (!Flag(Keys::BodyInCage)) return Shout("cage.missing.body");
     SoundsManager::PlayEffect(kTextile);
     HUD::Instance()->RemoveItem(Cruise::Blood);
     Tools::FadeInSprite(kBlood, PrefsKeys::SceneElements);
@@ -174,8 +174,8 @@ void CruiseSharksSuperiorManager::ClickCage() {
         if (InCutScene() || moving) return;
         return GoTo(Scenes::CruiseSharksInferior);
     }
-    if (!Flag(Keys::BodyInCage)) return Say("hit.cage.comment.empty");
-    Say(Flag(Keys::BloodInBody) ? "hit.cage.comment.blood.body" : "hit.cage.comment.body");
+    if (!Flag(Keys::BodyInCage)) return Shout("hit.cage.comment.empty");
+    Shout(Flag(Keys::BloodInBody) ? "hit.cage.comment.blood.body" : "hit.cage.comment.body");
 }
 
 void CruiseSharksSuperiorManager::ClickSheets() {

@@ -114,7 +114,7 @@ void CruiseTheatreManager::EventOnEnd() {
 }
 
 void CruiseTheatreManager::UseDishOnBand() {
-    if (!playing) return Say("wait.to.band.to.play");
+    if (!playing) return Shout("wait.to.band.to.play");
     HoldActions();
     SetProgressFlag(Keys::BandLeft, 1.0f);
     SoundsManager::PlayEffect(SoundFx::MetalTrayHit);
@@ -145,7 +145,7 @@ void CruiseTheatreManager::MiddleCallback() {
 }
 
 void CruiseTheatreManager::TimePassedEnd() {
-    Say("band.left.comment");
+    Shout("band.left.comment");
     ReleaseActions();
 }
 
@@ -180,7 +180,7 @@ void CruiseTheatreManager::ClickCloset() {
 void CruiseTheatreManager::ClosetDone() { opening = false; }
 
 void CruiseTheatreManager::ReturnHelium() {
-    if (!Flag(Keys::ClosetOpen)) return Say("closet.closed");
+    if (!Flag(Keys::ClosetOpen)) return Shout("closet.closed");
     ReturnItem(Cruise::HeliumTank, true);
 }
 
@@ -191,13 +191,13 @@ void CruiseTheatreManager::PickUpBalloon() { PickUpItem(Cruise::DeflatedBalloon,
 void CruiseTheatreManager::PickUpThreadRoll() { PickUpItem(Cruise::ThreadRoll, true); }
 
 void CruiseTheatreManager::PickUpTuner() {
-    if (!Flag(Keys::BandLeft)) return Say("band.right.there");
+    if (!Flag(Keys::BandLeft)) return Shout("band.right.there");
     PickUpItem(Cruise::Tuner, true);
 }
 
-void CruiseTheatreManager::ClickGuitarist() { Say("theatre.hit.guitarist"); }
-void CruiseTheatreManager::ClickDrummer() { Say("theatre.hit.drummer"); }
-void CruiseTheatreManager::ClickSinger() { Say("theatre.hit.singer"); }
+void CruiseTheatreManager::ClickGuitarist() { Shout("theatre.hit.guitarist"); }
+void CruiseTheatreManager::ClickDrummer() { Shout("theatre.hit.drummer"); }
+void CruiseTheatreManager::ClickSinger() { Shout("theatre.hit.singer"); }
 
 void CruiseTheatreManager::DoCombination(GridItem* item1, Interactable* item2) {
     const std::string item = item1 ? item1->itemName : std::string();
@@ -206,13 +206,13 @@ void CruiseTheatreManager::DoCombination(GridItem* item1, Interactable* item2) {
         if (item == Cruise::HeliumTank) return ReturnHelium();
     }
     const auto balloonBack = [this, item] {
-        if (!Flag(Keys::ClosetOpen)) return Say("closet.closed");
+        if (!Flag(Keys::ClosetOpen)) return Shout("closet.closed");
         if (item != Cruise::DeflatedBalloon) HUD::Instance()->RemoveItem(item);
         // The balloon comes back empty, and its return counts like any other.
         ReturnItem(Cruise::DeflatedBalloon, true);
     };
-    const auto tray = [] { Say("use.tray.on.band"); };
-    const auto record = [] { Say("use.soundrecorder.on.band"); };
+    const auto tray = [] { Shout("use.tray.on.band"); };
+    const auto record = [] { Shout("use.soundrecorder.on.band"); };
     const auto dish = [this] { UseDishOnBand(); };
     std::vector<Use> chain = {
         {Cruise::HeliumTank, Cruise::BarCloset, [this] { ReturnHelium(); }},
@@ -223,7 +223,7 @@ void CruiseTheatreManager::DoCombination(GridItem* item1, Interactable* item2) {
         {Cruise::Dish, Cruise::Stage, tray},
         {Cruise::DishSpoon, Cruise::Stage,
          [this] {
-             if (Flag(Keys::BandLeft)) return Say("band.has.left");
+             if (Flag(Keys::BandLeft)) return Shout("band.has.left");
              UseDishOnBand();
          }},
     };

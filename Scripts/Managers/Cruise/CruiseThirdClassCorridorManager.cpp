@@ -41,7 +41,7 @@ void CruiseThirdClassCorridorManager::RestoreSceneState() {
 }
 
 void CruiseThirdClassCorridorManager::DoCombination(GridItem* item1, Interactable* item2) {
-    const auto doorWontOpen = [] { Say("door.wont.open"); };
+    const auto doorWontOpen = [] { Shout("door.wont.open"); };
     std::vector<Use> chain{
         {Common::DeadBody, Cruise::RoomService, [this] { PutBodyInCart(); }},
         {Cruise::KeyCardFirstClass, Cruise::Room, doorWontOpen},
@@ -61,26 +61,26 @@ void CruiseThirdClassCorridorManager::PutBodyInCart() {
     SetFlag(Keys::ProstituteCalled, true);
     HUD::Instance()->RemoveItem(Common::DeadBody);
     SetProgressFlag(Keys::BodyInServiceCart, 1.0f);
-    SoundsManager::PlayEffect(std::vector<SoundFx>{SoundFx::BodyFall1, SoundFx::BodyFall2, SoundFx::BodyFall3});
-    Say("put.body.in.cart.comment");
+    PlayBodyFall();
+    Shout("put.body.in.cart.comment");
     Tools::FadeInSprite(Cruise::RoomServiceBody, PrefsKeys::SceneElements);
     Tools::FadeOutSprite(Cruise::RoomService);
 }
 
 void CruiseThirdClassCorridorManager::UseCardOnRoom1() {
     const std::string number = CardNumber();
-    if (number.empty()) return Say("key.card.blank");
-    if (number != "41") return Say("door.wont.open");
+    if (number.empty()) return Shout("key.card.blank");
+    if (number != "41") return Shout("door.wont.open");
     SoundsManager::PlayEffect(SoundFx::AccessOk);
-    Say("risky.door.open");
+    Shout("risky.door.open");
 }
 
 void CruiseThirdClassCorridorManager::UseCardOnRoom2() {
     const std::string number = CardNumber();
-    if (number.empty()) return Say("key.card.blank");
+    if (number.empty()) return Shout("key.card.blank");
     if (number != Keys::DeadBodyRoom) {
         SoundsManager::PlayEffect(SoundFx::AccessError);
-        return Say("correct.card.wrong.saved");
+        return Shout("correct.card.wrong.saved");
     }
     SoundsManager::PlayEffect(SoundFx::AccessOk);
     SetProgressFlag(Keys::ThirdClassRoomOpen, 1.0f);
@@ -117,9 +117,9 @@ void CruiseThirdClassCorridorManager::ClickRoomService() {
 void CruiseThirdClassCorridorManager::OpenDoor() {
     if (Flag(Keys::ThirdClassRoomOpen) && Held(Cruise::KeyCardThirdClass)) {
         if (CardNumber() == Keys::DeadBodyRoom) return GoTo(Scenes::CruiseThirdClassRoom, SoundFx::WoodDoorOpen);
-        return Say("correct.card.wrong.saved");
+        return Shout("correct.card.wrong.saved");
     }
-    Say(Flag(PrefsKeys::Success) ? "third.class.corridor.hit.success" : "third.class.corridor.hit.dead.body");
+    Shout(Flag(PrefsKeys::Success) ? "third.class.corridor.hit.success" : "third.class.corridor.hit.dead.body");
 }
 
 void CruiseThirdClassCorridorManager::Back() {

@@ -113,7 +113,7 @@ void CruiseThirdClassPhoneManager::ClickNum(int n) {
     SoundsManager::PlayEffect(SoundFx::KeyDown);
     number += std::to_string(n);
     if (number == EasterEggNumber) {
-        Say("not.calling.him.again");
+        Shout("not.calling.him.again");
         Invoke("DelayedShout2", kShoutAgain);
         return EndCall();
     }
@@ -130,8 +130,8 @@ void CruiseThirdClassPhoneManager::ClickNum(int n) {
         if (SoundsManager* s = Sounds(); s && !s->IsPlaying(SoundFx::PhoneBusy)) s->PlaySound(SoundFx::PhoneBusy, true);
 }
 
-void CruiseThirdClassPhoneManager::DelayedShout() { Say("already.called.laundry"); }
-void CruiseThirdClassPhoneManager::DelayedShout2() { Say("not.calling.him.again"); }
+void CruiseThirdClassPhoneManager::DelayedShout() { Shout("already.called.laundry"); }
+void CruiseThirdClassPhoneManager::DelayedShout2() { Shout("not.calling.him.again"); }
 
 void CruiseThirdClassPhoneManager::StartCall() { callRoutine = StartRoutine(Call()); }
 
@@ -215,7 +215,7 @@ void CruiseThirdClassPhoneManager::EndCallSuccess() {
     SetFlag(Keys::CartInCorridor, true);
     SetProgressFlag(Keys::CartCalled, 1.0f);
     ShowTimePassed(
-        15, [] { SoundsManager::PlayEffect(SoundFx::KnockKnock); }, [] { Say("wine.arrived"); }, 3);
+        15, [] { SoundsManager::PlayEffect(SoundFx::KnockKnock); }, [] { Shout("wine.arrived"); }, 3);
 }
 
 // Recorded at once: leaving during the minutes that pass cannot escape it.

@@ -68,7 +68,7 @@ void CruiseThirdClassRoomManager::DoCombination(GridItem* item1, Interactable* i
     const auto layBodyBack = [this, item1] { LayBodyBack(item1); };
     const auto returnKettle = [this] { ReturnItem(Cruise::ElectricKettle, true); };
     const auto putKettleOnBase = [this] { PutKettleOnBase(); };
-    const auto hotOnBase = [] { Say("use.hot.kettle.on.base"); };
+    const auto hotOnBase = [] { Shout("use.hot.kettle.on.base"); };
     RunChain(GetCombination(item1, item2),
              {{Common::DeadBody, Cruise::Bed, layBodyBack},
               {Common::DeadBody, Cruise::BedBlanket, layBodyBack},
@@ -80,13 +80,13 @@ void CruiseThirdClassRoomManager::DoCombination(GridItem* item1, Interactable* i
               {Cruise::ElectricKettleWaterHot, Cruise::ElectricKettleBase, hotOnBase},
               {Cruise::ElectricKettleWaterHot, Cruise::Sink, hotOnBase},
               {Cruise::BedBlanket, Cruise::Bed, [this] { ReturnItem(Cruise::BedBlanket, true); }},
-              {Cruise::RoomService, Common::DeadBody, [] { Say("use.room.service.on.body"); }},
+              {Cruise::RoomService, Common::DeadBody, [] { Shout("use.room.service.on.body"); }},
               {Common::DeadBody, Cruise::Cabinet, [this] { HideBodyInCabinet(); }}});
 }
 
 // The blanket over the body is only a joke; the body itself goes back where it lay.
 void CruiseThirdClassRoomManager::LayBodyBack(const GridItem* item) {
-    if (item && item->itemName == Cruise::BedBlanket) return Say("use.blanket.on.body");
+    if (item && item->itemName == Cruise::BedBlanket) return Shout("use.blanket.on.body");
     Tools::FadeInSprite(kBodyShadow, PrefsKeys::SceneElements);
     ReturnBodyItem(Common::DeadBody, false);
 }
@@ -100,14 +100,14 @@ void CruiseThirdClassRoomManager::PutKettleOnBase() {
 }
 
 void CruiseThirdClassRoomManager::HideBodyInCabinet() {
-    if (!Flag(Keys::RoomCabinetOpen)) return Say("room.cabinet.closed");
-    if (Flag(PrefsKeys::Success)) return Say("does.not.work");
+    if (!Flag(Keys::RoomCabinetOpen)) return Shout("room.cabinet.closed");
+    if (Flag(PrefsKeys::Success)) return Shout("does.not.work");
     HUD::Instance()->RemoveItem(Common::DeadBody);
-    SoundsManager::PlayEffect(std::vector<SoundFx>{SoundFx::BodyFall1, SoundFx::BodyFall2, SoundFx::BodyFall3});
+    PlayBodyFall();
     SetFlag(Keys::DeadBodyInCabinet, true);
     Tools::FadeInSprite(kBodyInCabinet, PrefsKeys::Items);
     Tools::SetObjectActive(SpotOf(kBodyInCabinet), PrefsKeys::Spotlights);
-    Say("body.in.cabinet.funny.comment");
+    Shout("body.in.cabinet.funny.comment");
     LoseWithFinishButton(3, MusicFx::AmbientRestaurant, false);
 }
 
@@ -119,7 +119,7 @@ void CruiseThirdClassRoomManager::PickUpKettle() {
     if (!Flag(Keys::ElectricKettleWater)) return void(PickUpItem(Cruise::ElectricKettle, true));
     if (!Flag(Keys::ElectricKettleWaterHot)) {
         SetFlag(Keys::ElectricKettleWaterHot, true);
-        Say("kettle.heated.water");
+        Shout("kettle.heated.water");
         return SoundsManager::PlayEffect(SoundFx::BoilWater);
     }
     if (!HUD::Instance()->AddItem(Cruise::ElectricKettleWaterHot)) return;
@@ -163,7 +163,7 @@ void CruiseThirdClassRoomManager::ClickPhone() {
     GoTo(Scenes::CruiseThirdClassPhone);
 }
 
-void CruiseThirdClassRoomManager::ClickTicket() { Say("hit.ticket.laundry"); }
+void CruiseThirdClassRoomManager::ClickTicket() { Shout("hit.ticket.laundry"); }
 
 void CruiseThirdClassRoomManager::Back() {
     if (InCutScene()) return;

@@ -8,6 +8,7 @@
 #include "Scripts/Constants/General.h"
 #include "Scripts/Constants/Prefs/PrefsKeysCruise.h"
 #include "Scripts/Managers/Cruise/TunerModal.h"
+#include "Scripts/Managers/RoomHelpers.h"
 #include "Scripts/Singletons/GameController.h"
 #include "Scripts/Singletons/HUD.h"
 #include "Scripts/Singletons/SoundsManager.h"
@@ -65,11 +66,11 @@ void SoundRecorderModal::MoveUp() {
 
 void SoundRecorderModal::PlayButton() {
     if (moving) return;
-    if (playing) return GameController::Instance()->Shout("recording.being.played");
+    if (playing) return RoomHelpers::Shout("recording.being.played");
     TapeClick();
     StartRoutine(PressButton(playButton.Get()));
     if (!Tools::GetPrefBool(PrefsKeysCruise::HasRecordedPassword))
-        return GameController::Instance()->Shout("no.recordings.on.tape");
+        return RoomHelpers::Shout("no.recordings.on.tape");
     Rotate();
     playing = true;
     music = StartRoutine(PlayTune());

@@ -35,17 +35,11 @@ constexpr float kJukeBoxLevel = 0.5f;
 constexpr float kCutSceneDelay = 2.0f;
 
 using State = DinerState;
-constexpr auto Flag = &State::Flag;
-constexpr auto SetFlag = &State::SetFlag;
-constexpr auto Held = &State::Held;
-constexpr auto ShoutKey = &State::Shout;
-constexpr auto ShowDialog = &State::ShowDialog;
 constexpr auto PizzaBought = &State::PizzaBought;
 DialogController* Dialogs() { return HUD::Instance()->dialogController.Get(); }
-void Deactivate(Engine::GameObject* object) {
+void TurnOff(Engine::GameObject* object) {
     if (object) object->SetActive(false);
 }
-void Deactivate(const char* name) { Deactivate(Engine::GameObject::FindGlobal(name)); }
 Engine::GameObject* ObjectOf(const Engine::Ref<Engine::SkeletonAnimation>& skeleton) {
     return skeleton ? skeleton->gameObject() : nullptr;
 }
@@ -91,11 +85,11 @@ void DinerInteriorManager::RestoreSceneState() {
     truckerState_.skeleton = trucker;
     waitressCleaningPref = Flag(Keys::WaitressCleaning);
     if (waitressCleaningPref) {
-        Deactivate(ObjectOf(waitress));
+        TurnOff(ObjectOf(waitress));
         Deactivate(kWaitressSpot);
     } else {
         HideItem(Diner::Beer);
-        Deactivate(ObjectOf(waitressCleaning));
+        TurnOff(ObjectOf(waitressCleaning));
         Deactivate(kWaitressCleaningSpot);
         WatchCharacter(waitressState_);
     }
@@ -112,7 +106,7 @@ void DinerInteriorManager::RestoreSceneState() {
         WatchCharacter(truckerState_);
     } else {
         Deactivate(kTruckerSpot);
-        Deactivate(ObjectOf(trucker));
+        TurnOff(ObjectOf(trucker));
     }
     Tools::InitSpriteFadedOut(Flag(Keys::MicrophoneOpen) ? kRedButton : kGreenButton);
     // The cash's marker stays: the tips jar is still there to tap.
@@ -157,26 +151,26 @@ void DinerInteriorManager::ClickTrucker() {
     TriggerCharacterConversation(Diner::Trucker, "hit.trucker", "trucker.options");
 }
 
-void DinerInteriorManager::ClickWaitressCleaning() { ShoutKey("waitress.cleaning.hit"); }
+void DinerInteriorManager::ClickWaitressCleaning() { Shout("waitress.cleaning.hit"); }
 
 void DinerInteriorManager::ClickBeer() {
-    ShoutKey(waitressCleaningPref ? "beer.hit.floor.cleaning" : "beer.hit.floor");
+    Shout(waitressCleaningPref ? "beer.hit.floor.cleaning" : "beer.hit.floor");
 }
 
-void DinerInteriorManager::ClickJukebox() { ShoutKey(Flag(Keys::JukeBoxOn) ? "jukbox.hit.on" : "jukbox.hit.off"); }
+void DinerInteriorManager::ClickJukebox() { Shout(Flag(Keys::JukeBoxOn) ? "jukbox.hit.on" : "jukbox.hit.off"); }
 
 void DinerInteriorManager::ClickCashRegister() {
-    ShoutKey(waitressCleaningPref ? "register.closed" : "waitress.hit.register");
+    Shout(waitressCleaningPref ? "register.closed" : "waitress.hit.register");
 }
 
 void DinerInteriorManager::ClickMicrophone() {
     if (!waitressCleaningPref) {
-        ShoutKey("bartender.right.there");
+        Shout("bartender.right.there");
         return;
     }
     const bool open = Flag(Keys::MicrophoneOpen);
     if (open && !Flag(Keys::TruckerWokenUp)) {
-        ShoutKey("leave.mic.open");
+        Shout("leave.mic.open");
         return;
     }
     Tools::FadeInSprite(open ? kRedButton : kGreenButton, PrefsKeys::SceneElements);
@@ -188,9 +182,9 @@ void DinerInteriorManager::ClickMicrophone() {
 
 void DinerInteriorManager::PickUpCash() {
     if (!waitressCleaningPref)
-        ShoutKey("bartender.right.there");
+        Shout("bartender.right.there");
     else if (Held(Diner::Cash))
-        ShoutKey("already.have.cash");
+        Shout("already.have.cash");
     else
         PickUpItem(Diner::Cash, false);
 }
@@ -260,12 +254,12 @@ void DinerInteriorManager::DoCombination(GridItem* item1, Interactable* item2) {
         if (PizzaBought())
             ReturnItem(Diner::Cash, true);
         else
-            ShoutKey("might.need.money");
+            Shout("might.need.money");
     } else if (is(Diner::Cash, Diner::JukeBox)) {
         if (truckerWokenUp)
-            ShoutKey("trucker.will.know");
+            Shout("trucker.will.know");
         else if (Flag(Keys::JukeBoxOn))
-            ShoutKey("jukebox.already.on");
+            Shout("jukebox.already.on");
         else
             StartJukeBox();
     } else if (is(Diner::Cash, Diner::Waitress)) {
@@ -277,7 +271,7 @@ void DinerInteriorManager::DoCombination(GridItem* item1, Interactable* item2) {
         HUD::Instance()->RemoveItem(Diner::Beer);
         ShowDialog("waitress.return.beer");
     } else if (is(Diner::Trucker, Diner::Cash)) {
-        ShoutKey("give.trucker.money");
+        Shout("give.trucker.money");
     } else if (is(Diner::Trucker, Diner::Keys)) {
         GiveKeysToTrucker();
     } else if (is(Diner::Beer, Diner::Floor)) {
@@ -293,7 +287,7 @@ void DinerInteriorManager::StartJukeBox() {
     Tools::AddProgressPref(Keys::JukeBoxOn, 1.0f);
     Tools::FadeInSprite(kJukeBoxOn, PrefsKeys::SceneElements);
     if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlayMusic(MusicFx::HeavyMetal, true);
-    ShoutKey("trucker.will.wake.up");
+    Shout("trucker.will.wake.up");
 }
 
 void DinerInteriorManager::Tip() {
@@ -305,7 +299,7 @@ void DinerInteriorManager::GiveKeysToTrucker() {
     // A loss already pending ends the mission; a second one must not overwrite it.
     if (FinishIfLost()) return;
     if (Flag(Keys::BodyInHole) || Flag(PrefsKeys::Success)) {
-        ShoutKey("put.keys.in.truck");
+        Shout("put.keys.in.truck");
         return;
     }
     RecordLoss(6, false);
@@ -336,7 +330,7 @@ void DinerInteriorManager::StartCutScene() {
 void DinerInteriorManager::MiddleCallback() {
     if (DialogController* dialog = Dialogs()) dialog->ClickEmpty();
     waitressCleaningPref = Flag(Keys::WaitressCleaning);
-    Deactivate(ObjectOf(waitress));
+    TurnOff(ObjectOf(waitress));
     Deactivate(kWaitressSpot);
     if (Engine::GameObject* mopping = ObjectOf(waitressCleaning)) mopping->SetActive(true);
     Tools::SetObjectActive(kWaitressCleaningSpot, PrefsKeys::Spotlights);

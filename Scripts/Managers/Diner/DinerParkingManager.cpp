@@ -32,18 +32,14 @@ constexpr float kFaintMusic = 0.1f;    // the jukebox heard through the closed d
 constexpr float kSpeakerMusic = 0.5f;  // the jukebox through the open microphone
 
 using State = DinerState;
-constexpr auto Flag = &State::Flag;
-constexpr auto SetFlag = &State::SetFlag;
-constexpr auto Held = &State::Held;
-constexpr auto ShoutKey = &State::Shout;
 constexpr auto MusicOnSpeaker = &State::MusicOnSpeaker;
 
 // The loss that leaving the parking records, 0 for none. A won mission records none: a save won
 // before the cover needed the hole may still carry the body.
 int LeavingLoss(bool carryingIsLoss, int carryingLoss) {
-    if (Flag(PrefsKeys::Success)) return 0;
-    if (Held(Common::DeadBody)) return carryingIsLoss ? carryingLoss : 0;
-    if (Flag(Keys::TruckBackDoorOpen) && State::BodyInside()) return 5;
+    if (State::Flag(PrefsKeys::Success)) return 0;
+    if (State::Held(Common::DeadBody)) return carryingIsLoss ? carryingLoss : 0;
+    if (State::Flag(Keys::TruckBackDoorOpen) && State::BodyInside()) return 5;
     return 0;
 }
 
@@ -120,15 +116,15 @@ bool DinerParkingManager::BodyInside() { return State::BodyInside(); }
 
 // Scene operations.
 
-void DinerParkingManager::ClickTruck() { ShoutKey("truck.hit"); }
+void DinerParkingManager::ClickTruck() { Shout("truck.hit"); }
 
 void DinerParkingManager::ClickSpeaker() {
     if (MusicOnSpeaker())
-        ShoutKey("parking.hit.speaker.music");
+        Shout("parking.hit.speaker.music");
     else if (Flag(Keys::JukeBoxOn))
-        ShoutKey("music.not.laud.enough");
+        Shout("music.not.laud.enough");
     else
-        ShoutKey("parking.hit.speaker");
+        Shout("parking.hit.speaker");
 }
 
 void DinerParkingManager::ClickTrashcan() {
@@ -145,12 +141,12 @@ void DinerParkingManager::ClickTrashcan() {
 
 void DinerParkingManager::ClickFrontDoor() {
     if (!Flag(Keys::TruckerWokenUp)) {
-        ShoutKey("truck.driver.sleeping");
+        Shout("truck.driver.sleeping");
     } else if (Held(Diner::Keys)) {
-        ShoutKey("truck.click.front.door.open");
+        Shout("truck.click.front.door.open");
     } else if (PickUpItem(Diner::Keys, true)) {
         // Only once the briefcase took them: a full one has its own shout.
-        ShoutKey("truck.pick.up.keys");
+        Shout("truck.pick.up.keys");
     }
 }
 
@@ -163,9 +159,9 @@ void DinerParkingManager::ClickBackDoor() {
     if (!Flag(Keys::TruckBackDoorUnlocked)) {
         if (!Flag(Keys::ClickBackDoorFisrtTime)) {
             SetFlag(Keys::ClickBackDoorFisrtTime, true);
-            ShoutKey("truck.back.door.closed.first.time");
+            Shout("truck.back.door.closed.first.time");
         } else {
-            ShoutKey("truck.back.door.closed");
+            Shout("truck.back.door.closed");
         }
         return;
     }
@@ -193,7 +189,7 @@ void DinerParkingManager::ClickBackDoor() {
 void DinerParkingManager::ReturnKeys() {
     HUD::Instance()->RemoveItem(Diner::Keys);
     SoundsManager::PlayEffect(SoundFx::Keys);
-    ShoutKey("return.keys");
+    Shout("return.keys");
     Tools::AddReturnProgressPref(Diner::Keys);
 }
 
@@ -235,7 +231,7 @@ void DinerParkingManager::DoCombination(GridItem* item1, Interactable* item2) {
     auto is = [&key](const char* a, const char* b) { return Combinations::Equals(key, a, b); };
     if (is(Diner::Keys, Diner::BackDoor)) {
         if (Flag(Keys::TruckBackDoorOpen)) {
-            ShoutKey("close.door.first");
+            Shout("close.door.first");
             return;
         }
         SoundsManager::PlayEffect(SoundFx::DoorLockOpen1);
@@ -243,24 +239,24 @@ void DinerParkingManager::DoCombination(GridItem* item1, Interactable* item2) {
         SetFlag(Keys::TruckBackDoorUnlocked, unlocked);
         Tools::AddProgressPref(Keys::TruckBackDoorUnlocked, 1.0f);
         if (unlocked) {
-            ShoutKey("lock.open");
+            Shout("lock.open");
             Tools::RemoveReturnProgressPref(Keys::TruckBackDoorUnlocked);
         } else {
-            ShoutKey("lock.close");
+            Shout("lock.close");
             Tools::AddReturnProgressPref(Keys::TruckBackDoorUnlocked);
         }
     } else if (is(Diner::Keys, Diner::FrontDoor)) {
         ReturnKeys();
     } else if (is(Diner::Pizza, Diner::Trashcan)) {
-        ShoutKey("use.pizza.trashcan");
+        Shout("use.pizza.trashcan");
     } else if (is(Common::DeadBody, Diner::BackDoor)) {
         if (Flag(Keys::TruckBackDoorOpen))
             ReturnBodyItem(Common::DeadBody, false);
         else
-            ShoutKey("back.door.closed");
+            Shout("back.door.closed");
     } else if (is(Common::DeadBody, Diner::Trashcan)) {
         if (!Flag(Keys::TrashcanOpen))
-            ShoutKey("trashcan.closed");
+            Shout("trashcan.closed");
         else if (Flag(PrefsKeys::Success))
             CombinationFailed();
         else
@@ -273,10 +269,9 @@ void DinerParkingManager::DoCombination(GridItem* item1, Interactable* item2) {
 void DinerParkingManager::ThrowBodyInTrashcan() {
     HUD* hud = HUD::Instance();
     hud->RemoveItem(Common::DeadBody);
-    SoundsManager::PlayEffect(std::vector<SoundFx>{SoundFx::BodyFall1, SoundFx::BodyFall2, SoundFx::BodyFall3});
+    PlayBodyFall();
     // This loss always plays the first thriller, not one at random.
-    Tools::SetPrefString(PrefsKeys::LostKey, "mission.lost.1");
-    SetFlag(PrefsKeys::Lost, true);
+    MarkLost(1);
     if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlayMusic(MusicFx::Thriller1, false);
     hud->ShowFinishMission();
     SetFlag(Keys::DeadBodyInTrashcan, true);

@@ -32,11 +32,7 @@ constexpr float kEngineLevel = 0.3f;
 constexpr float kRollerMoveSeconds = 4.0f;
 
 using State = DinerState;
-constexpr auto Flag = &State::Flag;
-constexpr auto SetFlag = &State::SetFlag;
-constexpr auto Held = &State::Held;
-constexpr auto ShoutKey = &State::Shout;
-void Deactivate(Engine::GameObject* object) {
+void TurnOff(Engine::GameObject* object) {
     if (object) object->SetActive(false);
 }
 
@@ -79,12 +75,12 @@ void DinerRouteManager::RestoreSceneState() {
     if (Flag(Keys::PizzaUsed)) {
         // The crew took its pizza and is gone, leaving the steamroller parked.
         SetFlag(Keys::WorkersLeft, true);
-        if (worker) Deactivate(worker->gameObject());
+        if (worker) TurnOff(worker->gameObject());
         if (steamRoller) {
-            Deactivate(steamRoller->gameObject());
+            TurnOff(steamRoller->gameObject());
             steamRoller->SetAnimation(0, "static", false);
         }
-        Deactivate(Engine::GameObject::FindGlobal(kWorkerSpot));
+        Deactivate(kWorkerSpot);
         return;
     }
     crewPresent_ = true;
@@ -131,26 +127,26 @@ void DinerRouteManager::EndRollerMove() {
 
 void DinerRouteManager::PickUpShovel() { PickUpItem(Diner::Shovel, true); }
 
-void DinerRouteManager::ClickDirt() { ShoutKey(Flag(Keys::HoleCovered) ? "road.hit.mount" : "road.hit.dirt"); }
+void DinerRouteManager::ClickDirt() { Shout(Flag(Keys::HoleCovered) ? "road.hit.mount" : "road.hit.dirt"); }
 
-void DinerRouteManager::ClickHole() { ShoutKey(Flag(Keys::HoleCovered) ? "road.hit.mount" : "road.hit.hole"); }
+void DinerRouteManager::ClickHole() { Shout(Flag(Keys::HoleCovered) ? "road.hit.mount" : "road.hit.hole"); }
 
-void DinerRouteManager::ClickDeadBody() { ShoutKey("road.hit.dead.body"); }
+void DinerRouteManager::ClickDeadBody() { Shout("road.hit.dead.body"); }
 
 void DinerRouteManager::ClickSteamRoller() {
-    ShoutKey(Flag(Keys::WorkersLeft) ? "steam.roller.empty" : "steam.roller.working");
+    Shout(Flag(Keys::WorkersLeft) ? "steam.roller.empty" : "steam.roller.working");
 }
 
 void DinerRouteManager::ClickWorker() {
     if (Flag(Keys::PizzaUsed)) {
-        ShoutKey("wait.workers.to.leave");
+        Shout("wait.workers.to.leave");
         return;
     }
     TriggerCharacterConversation(Diner::Worker, "hit.worker", "worker.options");
 }
 
 void DinerRouteManager::ShowWorkerOptions() {
-    if (DialogController* dialog = HUD::Instance()->dialogController.Get()) dialog->ShowOptions("worker.options");
+    ShowOptions("worker.options");
 }
 
 void DinerRouteManager::ExitWorkerConversation() {
@@ -185,9 +181,9 @@ void DinerRouteManager::DoCombination(GridItem* item1, Interactable* item2) {
     } else if (is(Diner::Hole, Common::DeadBody)) {
         BuryBody();
     } else if (is(Diner::Shovel, Diner::Hole)) {
-        ShoutKey("use.shovel.on.hole");
+        Shout("use.shovel.on.hole");
     } else if (is(Common::DeadBody, Diner::Dirt)) {
-        ShoutKey("use.body.on.dirt");
+        Shout("use.body.on.dirt");
     } else if (is(Diner::Worker, Diner::Cash)) {
         State::ShowDialog("worker.give.cash");
     } else if (is(Diner::Shovel, Common::DeadBody)) {
@@ -196,12 +192,12 @@ void DinerRouteManager::DoCombination(GridItem* item1, Interactable* item2) {
         if (dragged == Diner::Shovel && Flag(Keys::BodyInHole) && !Flag(Keys::HoleCovered))
             CoverBody();
         else
-            ShoutKey("use.body.on.shovel");
+            Shout("use.body.on.shovel");
     } else if (is(Diner::Dirt, Diner::Shovel)) {
         if (Flag(Keys::WorkersLeft))
             DigHole();
         else
-            ShoutKey("workers.right.there");
+            Shout("workers.right.there");
     } else {
         CombinationFailed();
     }
@@ -227,7 +223,7 @@ void DinerRouteManager::BuryBody() {
     SetFlag(Keys::BodyInHole, true);
     Tools::AddProgressPref(Keys::BodyInHole, 1.0f);
     Tools::FadeInSprite(Common::DeadBody, PrefsKeys::Items);
-    SoundsManager::PlayEffect(std::vector<SoundFx>{SoundFx::BodyFall1, SoundFx::BodyFall2, SoundFx::BodyFall3});
+    PlayBodyFall();
     hud->ShowFinishMission();
     // The body lies in the open hole: finishing now is a loss, covering it undoes that.
     RecordLoss(2, false);

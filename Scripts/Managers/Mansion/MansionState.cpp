@@ -7,7 +7,6 @@
 #include "Scripts/Constants/Prefs/PrefsKeys.h"
 #include "Scripts/Constants/Prefs/PrefsKeysMansion.h"
 #include "Scripts/Managers/BaseManager.h"
-#include "Scripts/Model/ItemsManager.h"
 #include "Scripts/Singletons/GameController.h"
 #include "Scripts/Singletons/HUD.h"
 #include "Scripts/Singletons/SoundsManager.h"
@@ -21,39 +20,13 @@ constexpr float kClosedNeedle = 120.0f;
 
 }  // namespace
 
-bool MansionState::Flag(const std::string& key, bool def) { return Tools::GetPrefBool(key, def); }
-
-void MansionState::SetFlag(const std::string& key, bool value) { Tools::SetPrefBool(key, value); }
-
-void MansionState::SetProgressFlag(const std::string& key, float weight) {
-    Tools::SetPrefBool(key, true);
-    Tools::AddProgressPref(key, weight);
-}
-
-bool MansionState::Held(const std::string& item) { return ItemsManager::ContainsItem(item); }
-
 bool MansionState::BodyCarried() {
     return Held(Common::DeadBody) || Held(Mansion::DeadBodyFrozen) || Held(Mansion::DeadBodyPieces);
 }
 
-void MansionState::Shout(const std::string& key) { GameController::Instance()->Shout(key); }
-
-void MansionState::ShowDialog(const std::string& key) {
-    if (DialogController* dialog = HUD::Instance()->dialogController.Get()) dialog->ShowDialog(key);
-}
-
-void MansionState::ShowOptions(const std::string& key, const std::vector<std::string>& remove) {
-    if (DialogController* dialog = HUD::Instance()->dialogController.Get()) dialog->ShowOptions(key, remove);
-}
-
-void MansionState::Deactivate(const std::string& name) {
-    if (Engine::GameObject* o = Engine::GameObject::FindGlobal(name)) o->SetActive(false);
-}
-
 bool MansionState::RecordLoss(int n) {
     if (Flag(PrefsKeys::Success)) return false;
-    Tools::SetPrefString(PrefsKeys::LostKey, "mission.lost." + std::to_string(n));
-    Tools::SetPrefBool(PrefsKeys::Lost, true);
+    MarkLost(n);
     return true;
 }
 

@@ -6,22 +6,14 @@
 #include "Engine/GameObject.h"
 #include "Engine/Ref.h"
 #include "Engine/SkeletonAnimation.h"
+#include "Scripts/Managers/RoomHelpers.h"
 
-// What the nine Mansion rooms read and do alike: the flags, the held items and the body, the
-// shouts and dialogs, the losses, the party music, the stove's valves, the gauges and the vents.
-class MansionState {
+// What the nine Mansion rooms do alike on top of the room helpers: the body, the losses, the party
+// music, the stove's valves, the gauges and the vents.
+class MansionState : public RoomHelpers {
 public:
-    static bool Flag(const std::string& key, bool def = false);
-    static void SetFlag(const std::string& key, bool value);
-    // A flag that is also a progress step, set and recorded in one go.
-    static void SetProgressFlag(const std::string& key, float weight);
-    static bool Held(const std::string& item);
     // The body in any of its forms is in the briefcase.
     static bool BodyCarried();
-    static void Shout(const std::string& key);
-    static void ShowDialog(const std::string& key);
-    static void ShowOptions(const std::string& key, const std::vector<std::string>& remove = {});
-    static void Deactivate(const std::string& name);
 
     // "mission.lost.<n>" is pending, without music (only the chef's death plays the thriller);
     // nothing once the mission is won (false).

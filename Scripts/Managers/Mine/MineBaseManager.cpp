@@ -9,7 +9,6 @@
 #include "Scripts/Constants/Prefs/PrefsKeys.h"
 #include "Scripts/Constants/Prefs/PrefsKeysMine.h"
 #include "Scripts/Managers/Mine/MineMapManager.h"
-#include "Scripts/Model/ItemsManager.h"
 #include "Scripts/Singletons/GameController.h"
 #include "Scripts/Singletons/HUD.h"
 #include "Scripts/Singletons/SoundsManager.h"
@@ -43,40 +42,13 @@ void MineBaseManager::ShowMap() {
 
 void MineBaseManager::GoBackToContainer() { ShowMap(); }
 
-bool MineBaseManager::Flag(const char* key, bool def) { return Tools::GetPrefBool(key, def); }
-
-void MineBaseManager::SetFlag(const char* key, bool value) { Tools::SetPrefBool(key, value); }
-
-void MineBaseManager::SetProgressFlag(const char* key, float weight) {
-    Tools::SetPrefBool(key, true);
-    Tools::AddProgressPref(key, weight);
-}
-
-bool MineBaseManager::Held(const char* item) { return ItemsManager::ContainsItem(item); }
-
-void MineBaseManager::ShoutKey(const std::string& key) { GameController::Instance()->Shout(key); }
-
-void MineBaseManager::ShowDialog(const std::string& key) {
-    if (DialogController* dialog = HUD::Instance()->dialogController.Get()) dialog->ShowDialog(key);
-}
-
-bool MineBaseManager::HasRoomFor(const std::vector<std::string>& items) {
-    size_t count = ItemsManager::GetItems().size();
-    for (const std::string& item : items)
-        if (!ItemsManager::ContainsItem(item)) ++count;
-    if (count <= static_cast<size_t>(ItemsManager::MAX)) return true;
-    ShoutKey("briefcase.full");
-    return false;
-}
-
 bool MineBaseManager::BodyInTrunk() {
     using P = PrefsKeysMine;
     return !Held(Common::DeadBody) && !Flag(P::DeadBodyTiedUp) && !Flag(P::DeadBodyCliff) && !Flag(P::DeadBodyInWood);
 }
 
 void MineBaseManager::LoseNow(int number) {
-    Tools::SetPrefString(PrefsKeys::LostKey, "mission.lost." + std::to_string(number));
-    Tools::SetPrefBool(PrefsKeys::Lost, true);
+    MarkLost(number);
     GameController::Instance()->FinishMission();
 }
 
@@ -96,8 +68,7 @@ void MineBaseManager::KillCharacter(Engine::SkeletonAnimation* skeleton, const c
                                     int loss, const char* character) {
     Tools::FadeInSprite(dead, PrefsKeys::People);
     if (skeleton) Tools::FadeOutSkeleton(skeleton, living);
-    Tools::SetPrefString(PrefsKeys::LostKey, "mission.lost." + std::to_string(loss));
-    Tools::SetPrefBool(PrefsKeys::Lost, true);
+    MarkLost(loss);
     SoundsManager::PlayEffect(SoundFx::KnifeHit);
     SoundsManager::PlayEffect(SoundFx::ManHurt);
     if (SoundsManager* sounds = SoundsManager::Instance()) {

@@ -21,17 +21,6 @@ public:
     void ShowMap();
     void GoBackToContainer();
 
-    static bool Flag(const char* key, bool def = false);
-    static void SetFlag(const char* key, bool value);
-    // A flag that is also a progress step, set and recorded in one go.
-    static void SetProgressFlag(const char* key, float weight);
-    static bool Held(const char* item);
-    static void ShoutKey(const std::string& key);
-    static void ShowDialog(const std::string& key);
-
-    // Whether the briefcase has room for those of `items` not yet held; else "briefcase.full".
-    static bool HasRoomFor(const std::vector<std::string>& items);
-
     // The body lies in the trunk unless it is carried, tied, on the cliff top or in the wood.
     static bool BodyInTrunk();
     // Loss `number` is recorded and the mission ends at once, with no change of music.

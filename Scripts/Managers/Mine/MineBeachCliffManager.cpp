@@ -47,7 +47,7 @@ void MineBeachCliffManager::TieBody() {
     Tools::SetObjectInactive("RopeSpot");
     Tools::FadeInSprite(Common::DeadBody, PrefsKeys::Items);
     Tools::SetObjectActive("DeadBodySpot", PrefsKeys::Spotlights);
-    SoundsManager::PlayEffect(std::vector<SoundFx>{SoundFx::BodyFall1, SoundFx::BodyFall2, SoundFx::BodyFall3});
+    PlayBodyFall();
     SetProgressFlag(P::DeadBodyTiedUp, 1.0f);
 }
 
@@ -62,12 +62,12 @@ void MineBeachCliffManager::PickUpDeadBody() {
 void MineBeachCliffManager::ClickRope() {
     if (tying) return;
     if (!Held(Mine::Map)) {
-        ShoutKey("need.map");
+        Shout("need.map");
         return;
     }
     // Nobody climbs a rope carrying a body: it goes up tied to the rope.
     if (Held(Common::DeadBody)) {
-        ShoutKey("cant.go.up.with.body");
+        Shout("cant.go.up.with.body");
         return;
     }
     LoadSceneArriving(Scenes::MineCliff, SoundFx::None, [] { Tools::SetPrefInt(P::CurrentNode, 19); });
@@ -75,9 +75,9 @@ void MineBeachCliffManager::ClickRope() {
 
 void MineBeachCliffManager::ClickCliff() {
     if (!Flag(P::RopeInCliff) || Flag(P::DeadBodyCliff))
-        ShoutKey("beach.cliff.hit.empty");
+        Shout("beach.cliff.hit.empty");
     else if (Held(Common::DeadBody))
-        ShoutKey("cant.go.up.with.body");
+        Shout("cant.go.up.with.body");
     else
         ClickRope();
 }
@@ -92,11 +92,11 @@ void MineBeachCliffManager::DoCombination(GridItem* item1, Interactable* item2) 
         if (Flag(P::RopeInCliff))
             TieBody();
         else
-            ShoutKey("need.something.bring.up");
+            Shout("need.something.bring.up");
     } else if (is(Mine::Rope, Common::DeadBody) && Held(Common::DeadBody) && Flag(P::RopeInCliff)) {
         TieBody();
     } else if (is(Mine::Rope, Mine::BeachCliff)) {
-        ShoutKey("do.from.top");
+        Shout("do.from.top");
     } else {
         CombinationFailed();
     }

@@ -34,7 +34,7 @@ Engine::GameObject* ObjectOf(const Engine::Ref<Engine::SkeletonAnimation>& s) {
     return s ? s->gameObject() : nullptr;
 }
 
-void Deactivate(const Engine::Ref<Engine::SkeletonAnimation>& s) {
+void TurnOff(const Engine::Ref<Engine::SkeletonAnimation>& s) {
     if (Engine::GameObject* o = ObjectOf(s)) o->SetActive(false);
 }
 
@@ -72,17 +72,17 @@ void MineBeachManager::StartUp() {
 
 void MineBeachManager::RestoreSceneState() {
     if (Engine::GameObject* fly = ObjectOf(seagullFly)) Tools::InitSpriteFadedOut(fly);
-    Deactivate(seagullFly);
+    TurnOff(seagullFly);
     Tools::InitSpriteFadedOut(Mine::FishTourists);
     touristsThere_ = false;
     if (Held(Mine::Fish)) {
         HideItem(Mine::Fish);
-        Deactivate(seagull);
+        TurnOff(seagull);
         Tools::SetObjectInactive("SeagullSpot");
         Tools::InitSpriteFadedOut("SeagullShadow");
     } else if (Flag(P::FishUsed)) {
         HideItem(Mine::Fish);
-        for (auto* s : {&woman, &man, &seagull}) Deactivate(*s);
+        for (auto* s : {&woman, &man, &seagull}) TurnOff(*s);
         Tools::SetObjectInactive("SeagullSpot");
         Tools::SetObjectInactive("TouristsSpot");
         Tools::InitSpriteFadedOut("SeagullShadow");
@@ -198,7 +198,7 @@ void MineBeachManager::PickUpFish() {
         seagullFly->SetAnimation(0, "take-off", false);
     }
     Invoke("FlySeagull", 0.5f);
-    ShoutKey("go.away.seagulls");
+    Shout("go.away.seagulls");
     if (SoundsManager* sounds = SoundsManager::Instance()) sounds->PlaySound(SoundFx::FlyAway, 0.8f);
     Tools::SetObjectInactive("SeagullSpot");
 }
@@ -214,16 +214,16 @@ void MineBeachManager::PickUpCamera() {
     if (Flag(P::FishUsed) && cutSceneEnded)
         PickUpItem(Mine::Camera, true, false);
     else
-        ShoutKey("owners.right.there");
+        Shout("owners.right.there");
 }
 
-void MineBeachManager::PickUpPikes() { ShoutKey("pikes.well.screwed"); }
+void MineBeachManager::PickUpPikes() { Shout("pikes.well.screwed"); }
 
 void MineBeachManager::PickUpOxygenTank() { PickUpItem(Mine::OxygenTank, true, true); }
 
 void MineBeachManager::ClickCabin() {
     if (!Flag(P::LockOpened)) {
-        ShoutKey("lock.closed");
+        Shout("lock.closed");
         return;
     }
     if (opening) return;
@@ -316,7 +316,7 @@ void MineBeachManager::MiddleCallback() {
     seagulls.clear();
     if (DialogController* dialog = HUD::Instance()->dialogController.Get()) dialog->ClickEmpty();
     touristsThere_ = false;
-    for (auto* s : {&man, &woman, &seagull}) Deactivate(*s);
+    for (auto* s : {&man, &woman, &seagull}) TurnOff(*s);
     Tools::InitSpriteFadedOut(Mine::FishTourists);
     Tools::SetObjectInactive("SeagullSpot");
     Tools::SetObjectInactive("TouristsSpot");
@@ -325,7 +325,7 @@ void MineBeachManager::MiddleCallback() {
 void MineBeachManager::TimePassedEnd() {
     ReleaseActions();
     cutSceneEnded = true;
-    ShoutKey("tourists.gone");
+    Shout("tourists.gone");
 }
 
 void MineBeachManager::ExitWomanConversation() {}
@@ -345,7 +345,7 @@ void MineBeachManager::DoCombination(GridItem* item1, Interactable* item2) {
         FishScene();
     } else if (is(Mine::Mallet, Mine::Cabin)) {
         if (Flag(P::LockOpened))
-            ShoutKey("lock.already.open");
+            Shout("lock.already.open");
         else
             BreakPadlock();
     } else if (is(Mine::Pliers, Mine::Pikes)) {
@@ -353,9 +353,9 @@ void MineBeachManager::DoCombination(GridItem* item1, Interactable* item2) {
         // The marker goes with the pikes, as a new entry into the beach shows it.
         PickUpItem(Mine::Pikes, true, true);
     } else if (is(Mine::Pliers, Mine::Cabin)) {
-        ShoutKey("use.pliers.with.cabin");
+        Shout("use.pliers.with.cabin");
     } else if (is(Common::DeadBody, Mine::Ocean)) {
-        ShoutKey("use.body.on.ocean");
+        Shout("use.body.on.ocean");
     } else {
         CombinationFailed();
     }

@@ -61,7 +61,7 @@ void MineCliffManager::PullBodyUp() {
     pickingUp = true;
     SetFlag(P::RopeInCliff, false);
     SetProgressFlag(P::DeadBodyCliff, 1.0f);
-    SoundsManager::PlayEffect(std::vector<SoundFx>{SoundFx::BodyFall1, SoundFx::BodyFall2, SoundFx::BodyFall3});
+    PlayBodyFall();
     Tools::FadeInSprite(Common::DeadBody, PrefsKeys::SceneElements, Engine::BindTo(this, [this] { pickingUp = false; }));
     SetFlag(P::DeadBodyTiedUp, false);
     Tools::SetObjectActive(kBodySpot, PrefsKeys::Spotlights);
@@ -70,9 +70,9 @@ void MineCliffManager::PullBodyUp() {
 
 void MineCliffManager::ClickCliff() {
     if (!Flag(P::RopeInCliff) || Flag(P::DeadBodyCliff)) {
-        ShoutKey("dont.want.to.fall");
+        Shout("dont.want.to.fall");
     } else if (Held(Common::DeadBody)) {
-        ShoutKey("down.with.body");
+        Shout("down.with.body");
     } else {
         LoadSceneArriving(Scenes::MineBeachCliff, SoundFx::None, [] { Tools::SetPrefInt(P::CurrentNode, 0); });
     }
@@ -80,7 +80,7 @@ void MineCliffManager::ClickCliff() {
 
 void MineCliffManager::PickUpDeadBody() {
     // The body and the rope come together: only when both fit does anything change.
-    if (!HasRoomFor({Common::DeadBody, Mine::Rope})) return;
+    if (!Fits("", {Common::DeadBody, Mine::Rope})) return;
     SetFlag(P::DeadBodyCliff, false);
     SetFlag(P::RopeInCliff, false);
     PickUpItem(Common::DeadBody, true, true);
@@ -91,7 +91,7 @@ void MineCliffManager::GoBack() {
     if (Held(Mine::Map))
         ShowMap();
     else
-        ShoutKey("dont.have.map");
+        Shout("dont.have.map");
 }
 
 void MineCliffManager::DoCombination(GridItem* item1, Interactable* item2) {
@@ -107,7 +107,7 @@ void MineCliffManager::DoCombination(GridItem* item1, Interactable* item2) {
     } else if (is(Common::DeadBody, Mine::RockCliff) || is(Common::DeadBody, Mine::Rope)) {
         // The body lies here with the rope only when a rope is at hand: held or hanging.
         if (!Held(Mine::Rope) && !Flag(P::RopeInCliff)) {
-            ShoutKey("need.rope.for.body");
+            Shout("need.rope.for.body");
             return;
         }
         HUD* hud = HUD::Instance();

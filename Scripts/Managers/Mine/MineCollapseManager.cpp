@@ -50,11 +50,11 @@ void MineCollapseManager::RestoreSceneState() {
     for (const char* spot : kSpots) Tools::SetObjectInactive(spot);
 }
 
-void MineCollapseManager::ClickWoods() { ShoutKey("collapse.hit.woods"); }
+void MineCollapseManager::ClickWoods() { Shout("collapse.hit.woods"); }
 
-void MineCollapseManager::ClickSign() { ShoutKey("collapse.hit.sign"); }
+void MineCollapseManager::ClickSign() { Shout("collapse.hit.sign"); }
 
-void MineCollapseManager::ClickOxygenTank() { ShoutKey("collapse.hit.tank"); }
+void MineCollapseManager::ClickOxygenTank() { Shout("collapse.hit.tank"); }
 
 void MineCollapseManager::Back() {
     if (!General::ActionsInactive) ShowMap();
@@ -67,7 +67,7 @@ void MineCollapseManager::Collapse() {
     SetFlag(PrefsKeys::Success, true);
     HUD::Instance()->SaveFinishMission();
     Tools::AddProgressPref(P::MineCollapsed, 1.0f);
-    ShoutKey("hit.tank.with.mallet");
+    Shout("hit.tank.with.mallet");
     Invoke("StartCutScene", 0.5f);
 }
 
@@ -91,7 +91,7 @@ void MineCollapseManager::MiddleCallback() {
 }
 
 void MineCollapseManager::TimePassedEnd() {
-    ShoutKey("completion.description");
+    Shout("completion.description");
     ReleaseActions();
 }
 
@@ -124,9 +124,9 @@ void MineCollapseManager::DoCombination(GridItem* item1, Interactable* item2) {
         if (Flag(P::DeadBodyInWood))
             Collapse();
         else
-            ShoutKey("better.place.body.first");
+            Shout("better.place.body.first");
     } else if (is(Mine::Pliers, Mine::OxygenTank)) {
-        ShoutKey("use.pliers.on.tank");
+        Shout("use.pliers.on.tank");
     } else {
         CombinationFailed();
     }

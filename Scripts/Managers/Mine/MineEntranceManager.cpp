@@ -67,7 +67,7 @@ void MineEntranceManager::Describe(Engine::TypeInfo& t) {
 void MineEntranceManager::StartUp() {
     MineBaseManager::StartUp();
     if (Flag(P::ShowNeedMapMessage)) {
-        ShoutKey("need.map");
+        Shout("need.map");
         SetFlag(P::ShowNeedMapMessage, false);
     }
     if (SoundsManager* sounds = SoundsManager::Instance())
@@ -141,11 +141,11 @@ void MineEntranceManager::PickUpPliers() { PickUpItem(Mine::Pliers, true, true);
 void MineEntranceManager::ClickExcavator() {
     if (movingJack) return;
     if (Flag(P::ExcavatorFlatTireNoJack))
-        ShoutKey("excavator.no.jack");
+        Shout("excavator.no.jack");
     else if (Flag(P::ExcavatorFlatTire))
-        ShoutKey("excavator.jack");
+        Shout("excavator.jack");
     else
-        ShoutKey("excavator.generic");
+        Shout("excavator.generic");
 }
 
 void MineEntranceManager::ClickPikes() {
@@ -299,7 +299,7 @@ void MineEntranceManager::MiddleCallbackFlat() {
 }
 
 void MineEntranceManager::TimePassedEndFlat() {
-    ShoutKey("excavator.driver.gone");
+    Shout("excavator.driver.gone");
     ReleaseActions();
 }
 
@@ -312,12 +312,12 @@ void MineEntranceManager::Back() {
 void MineEntranceManager::ToMine() {
     if (General::ActionsInactive) return;
     if (!Held(Mine::Map)) {
-        ShoutKey("need.map");
+        Shout("need.map");
     } else if (Held(Mine::Mameluke)) {
         StopBeachAmbience();
         LoadSceneArriving(Scenes::MineRoad, SoundFx::MineCart, [] { Tools::SetPrefInt(P::CurrentNode, 1); });
     } else if (Flag(PrefsKeys::Success)) {
-        ShoutKey("should.wear.mameluke");
+        Shout("should.wear.mameluke");
     } else {
         LoseNow(5);
     }
@@ -329,7 +329,7 @@ void MineEntranceManager::Office() {
         StopBeachAmbience();
         Tools::LoadScene(Scenes::MineOffice, SoundFx::DoorMetalOpen);
     } else if (Flag(PrefsKeys::Success)) {
-        ShoutKey("office.no.mameluke");
+        Shout("office.no.mameluke");
     } else {
         LoseNow(4);
     }

@@ -95,7 +95,7 @@ bool MineMapManager::CheckLost() {
 
 void MineMapManager::GoToEntrance() {
     if (SceneLoader::GetActiveScene() == Scenes::MineEntrance) {
-        Base::ShoutKey("already.there");
+        Base::Shout("already.there");
         return;
     }
     if (Base::Held(Common::DeadBody)) {
@@ -124,11 +124,11 @@ void MineMapManager::GoToCollapse() {
 
 void MineMapManager::GoToPlace(const char* scene, int node, const char* discovered, const char* undiscoveredShout) {
     if (!Base::Flag(discovered)) {
-        Base::ShoutKey(undiscoveredShout);
+        Base::Shout(undiscoveredShout);
         return;
     }
     if (SceneLoader::GetActiveScene() == scene) {
-        Base::ShoutKey("already.there");
+        Base::Shout("already.there");
         return;
     }
     if (!Base::Held(Mine::Mameluke)) {
@@ -144,7 +144,7 @@ void MineMapManager::NoMameluke() {
         Close();
         GameController::Instance()->FinishMission();
     } else if (Base::Flag(PrefsKeys::Success)) {
-        Base::ShoutKey("office.no.mameluke");
+        Base::Shout("office.no.mameluke");
     } else {
         Close();
         Base::LoseNow(5);

@@ -67,7 +67,7 @@ void MineOfficeManager::Back() {
     Tools::LoadScene(Scenes::MineEntrance, SoundFx::DoorMetalClose);
 }
 
-void MineOfficeManager::ClickMap() { ShoutKey(Held(Mine::Map) ? "already.have.map" : "office.hit.map"); }
+void MineOfficeManager::ClickMap() { Shout(Held(Mine::Map) ? "already.have.map" : "office.hit.map"); }
 
 void MineOfficeManager::ClickBoss() {
     if (Engine::SkeletonAnimation* b = boss.Get()) b->SetAnimation(1, "talk", false);
@@ -97,16 +97,16 @@ void MineOfficeManager::DoCombination(GridItem* item1, Interactable* item2) {
     auto is = [&key](const char* a, const char* b) { return Combinations::Equals(key, a, b); };
     if (is(Mine::Camera, Mine::Map)) {
         if (Held(Mine::Map))
-            ShoutKey("already.have.map");
+            Shout("already.have.map");
         else
             TakePhoto();
     } else if (is(Mine::Camera, Mine::Papers)) {
-        ShoutKey("use.camera.on.papers");
+        Shout("use.camera.on.papers");
     } else if (is(Mine::Jack, Mine::TableOffice)) {
-        ShoutKey("should.put.back.excavator");
+        Shout("should.put.back.excavator");
     } else if (is(Mine::Mallet, Mine::Boss) || is(Mine::Pikes, Mine::Boss)) {
         if (Flag(PrefsKeys::Success)) {
-            ShoutKey("do.not.kill");
+            Shout("do.not.kill");
         } else {
             SetFlag(P::BossKilled, true);
             bossThere_ = false;

@@ -69,7 +69,7 @@ void MineParkingManager::ClickTrunk() {
 
 void MineParkingManager::ClickCar() {
     if (Held(Mine::Mameluke))
-        ShoutKey("parking.hit.park");
+        Shout("parking.hit.park");
     else
         PickUpMameluke();
 }
@@ -102,7 +102,7 @@ void MineParkingManager::DoCombination(GridItem* item1, Interactable* item2) {
     if ((item == Mine::Mameluke && Flag(PrefsKeys::Success)) || is(Mine::Mameluke, Mine::Car)) {
         ReturnItem(Mine::Mameluke, true);
     } else if (is(Mine::Camera, Mine::Beach)) {
-        ShoutKey("use.camera.beach");
+        Shout("use.camera.beach");
     } else if (is(Mine::Map, Mine::Trashcan)) {
         HUD* hud = HUD::Instance();
         hud->DeactivateMapIcon();
@@ -112,11 +112,11 @@ void MineParkingManager::DoCombination(GridItem* item1, Interactable* item2) {
         SetFlag(P::PolaroidBossKilled, false);
     } else if (is(Common::DeadBody, Mine::Car) || is(Common::DeadBody, Mine::Trunk)) {
         if (!Flag(P::TrunkOpen)) {
-            ShoutKey("trunk.closed");
+            Shout("trunk.closed");
             return;
         }
         HUD::Instance()->RemoveItem(Common::DeadBody);
-        SoundsManager::PlayEffect(std::vector<SoundFx>{SoundFx::BodyFall1, SoundFx::BodyFall2, SoundFx::BodyFall3});
+        PlayBodyFall();
         Tools::FadeInSprite(Common::DeadBody, PrefsKeys::Items);
     } else {
         CombinationFailed();

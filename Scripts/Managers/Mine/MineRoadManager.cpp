@@ -153,4 +153,4 @@ void MineRoadManager::LoadNexNode(int n) {
                       [n] { Tools::SetPrefInt(P::CurrentNode, n); });
 }
 
-void MineRoadManager::ClickCart() { ShoutKey("hit.cart"); }
+void MineRoadManager::ClickCart() { Shout("hit.cart"); }

@@ -81,7 +81,7 @@ void MineZoneAManager::PickUpMallet() {
 void MineZoneAManager::ClickWorker() { TalkToCharacter(workerState_, kMiner, "hit.miner", "miner.options"); }
 
 void MineZoneAManager::ShowMinerOptions() {
-    if (DialogController* dialog = HUD::Instance()->dialogController.Get()) dialog->ShowOptions("miner.options");
+    ShowOptions("miner.options");
 }
 
 void MineZoneAManager::ExitMinerConversation() { workerState_.stopAnimation = false; }

@@ -9,8 +9,6 @@
 #include "Scripts/Constants/Missions.h"
 #include "Scripts/Constants/Prefs/PrefsKeys.h"
 #include "Scripts/Managers/NationalPark/NationalParkMapManager.h"
-#include "Scripts/Model/ItemsManager.h"
-#include "Scripts/Singletons/GameController.h"
 #include "Scripts/Singletons/HUD.h"
 #include "Scripts/Singletons/SoundsManager.h"
 #include "Scripts/Utils/Tools.h"
@@ -118,28 +116,9 @@ void NationalParkBaseManager::ShowMap() {
     if (auto* manager = map->GetComponent<NationalParkMapManager>()) manager->Show();
 }
 
-bool NationalParkBaseManager::Flag(const char* key, bool def) { return Tools::GetPrefBool(key, def); }
-
-void NationalParkBaseManager::SetFlag(const char* key, bool value) { Tools::SetPrefBool(key, value); }
-
-bool NationalParkBaseManager::Held(const char* item) { return ItemsManager::ContainsItem(item); }
-
-bool NationalParkBaseManager::HeldAny(std::initializer_list<const char*> items) {
-    for (const char* item : items)
-        if (Held(item)) return true;
-    return false;
-}
-
 bool NationalParkBaseManager::CarryingBody() {
     return HeldAny({Common::DeadBody, NationalPark::DeadBodyBackpack, NationalPark::DeadBodyBackpackRocks});
 }
-
-void NationalParkBaseManager::MarkLost(int number) {
-    Tools::SetPrefString(PrefsKeys::LostKey, "mission.lost." + std::to_string(number));
-    Tools::SetPrefBool(PrefsKeys::Lost, true);
-}
-
-void NationalParkBaseManager::ShoutKey(const std::string& key) { GameController::Instance()->Shout(key); }
 
 bool NationalParkBaseManager::AddShown(const std::string& item, bool sound) {
     return HUD::Instance()->AddItem(item, true, sound, false);

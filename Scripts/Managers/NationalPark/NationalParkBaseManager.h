@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,7 @@
 #include "Scripts/Managers/BaseManager.h"
 
 // The base of every NationalPark room: the four clouds that drift across every room and keep
-// their places from room to room, the birds, the travel map and the reads the rooms share.
+// their places from room to room, the birds, the travel map and the body in the briefcase.
 class NationalParkBaseManager : public BaseManager {
 public:
     static void Describe(Engine::TypeInfo& t);
@@ -46,15 +45,8 @@ public:
     // Opens the travel map unless it is already open.
     void ShowMap();
 
-    static bool Flag(const char* key, bool def = false);
-    static void SetFlag(const char* key, bool value);
-    static bool Held(const char* item);
-    static bool HeldAny(std::initializer_list<const char*> items);
     // Any form of the body in the briefcase.
     static bool CarryingBody();
-    // "mission.lost.<number>" is pending (the room plays its own music).
-    static void MarkLost(int number);
-    static void ShoutKey(const std::string& key);
     // Into the briefcase with its toast, without the flying copy.
     static bool AddShown(const std::string& item, bool sound);
 

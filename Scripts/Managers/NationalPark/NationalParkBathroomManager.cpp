@@ -57,14 +57,14 @@ void NationalParkBathroomManager::ClickFarAway() {
     if (Held(NationalPark::Map))
         ShowMap();
     else
-        ShoutKey("bathroom.hit.far.away");
+        Shout("bathroom.hit.far.away");
 }
 
 void NationalParkBathroomManager::ClickSign() { Tools::LoadScene(Scenes::NationalParkSign); }
 
 void NationalParkBathroomManager::GoToEntrance() {
     if (Held(NationalPark::CanoeWheel))
-        ShoutKey("canoe.guard");
+        Shout("canoe.guard");
     else
         LoadScene(Scenes::NationalParkEntrance, SoundFx::FootstepsSnow);
 }
@@ -98,7 +98,7 @@ void NationalParkBathroomManager::DoCombination(GridItem* item1, Interactable* i
     auto is = [&key](const char* a, const char* b) { return Combinations::Equals(key, a, b); };
     if (is(NationalPark::LawnMower, NationalPark::SwissArmyKnife)) {
         if (HeldAny({NationalPark::Wheel, NationalPark::CartWheel, NationalPark::CanoeWheel})) {
-            ShoutKey("no.need.more.wheels");
+            Shout("no.need.more.wheels");
             return;
         }
         SoundsManager::PlayEffect(SoundFx::Wrench);
@@ -110,21 +110,21 @@ void NationalParkBathroomManager::DoCombination(GridItem* item1, Interactable* i
     } else if (is(NationalPark::Machete, NationalPark::Wood)) {
         ReturnItem(NationalPark::Machete, true);
     } else if (is(NationalPark::Paddle, NationalPark::Shed)) {
-        ShoutKey("use.paddle.on.shed");
+        Shout("use.paddle.on.shed");
     } else if (is(NationalPark::Map, NationalPark::ParkSign)) {
         ReturnMap();
     } else if (is(NationalPark::Trashcan, NationalPark::Bottle)) {
-        ShoutKey("might.need.it");
+        Shout("might.need.it");
     } else if (is(NationalPark::Trashcan, NationalPark::Rattle)) {
         if (!Flag(P::TrashcanOpened)) {
-            ShoutKey("trashcan.closed");
+            Shout("trashcan.closed");
         } else if (Flag(P::CampersLeft)) {
             SoundsManager::PlayEffect(SoundFx::GlassBreak);
             HUD::Instance()->RemoveItem(NationalPark::Rattle);
             Tools::AddReturnProgressPref(NationalPark::Rattle);
             SetFlag(P::BottleThrownToTrash, true);
         } else {
-            ShoutKey("might.need.it");
+            Shout("might.need.it");
         }
     } else {
         CombinationFailed();

@@ -112,7 +112,7 @@ void NationalParkCampManager::PickUpCampItem(const char* item) {
     if (Flag(P::CampersLeft))
         PickUpItem(item, true);
     else
-        ShoutKey("they.are.there");
+        Shout("they.are.there");
 }
 
 void NationalParkCampManager::PickUpBackpack() { PickUpCampItem(NationalPark::Backpack); }
@@ -123,7 +123,7 @@ void NationalParkCampManager::PickUpSwissArmyKnife() { PickUpCampItem(NationalPa
 
 void NationalParkCampManager::PickUpCanoe() {
     if (!Flag(P::CampersLeft)) {
-        ShoutKey("they.are.there");
+        Shout("they.are.there");
         return;
     }
     // The body lying in the canoe comes along with it, or both stay when they do not fit.
@@ -163,35 +163,35 @@ void NationalParkCampManager::DoCombination(GridItem* item1, Interactable* item2
     } else if (is(NationalPark::CanoeWheel, NationalPark::GrassCamp)) {
         UnloadCanoe();
     } else if (onAny(NationalPark::BeanPods, people)) {
-        ShoutKey("use.bean.podes.on.people");
+        Shout("use.bean.podes.on.people");
     } else if (is(NationalPark::SnakeSign, NationalPark::Machete)) {
-        ShoutKey("use.machete.on.snake.sign");
+        Shout("use.machete.on.snake.sign");
     } else if (onAny(NationalPark::Machete, {NationalPark::Camper1, NationalPark::Camper2, NationalPark::Camper3})) {
-        ShoutKey("use.machete.on.campers");
+        Shout("use.machete.on.campers");
     } else if (onAny(NationalPark::Rattle, people)) {
         if (Flag(P::CampersLeft))
-            ShoutKey("campers.are.gone");
+            Shout("campers.are.gone");
         else
             Scare();
     } else if (is(NationalPark::CartWheel, NationalPark::GrassCamp)) {
-        ShoutKey("return.wheel");
+        Shout("return.wheel");
     } else if (is(NationalPark::Cart, NationalPark::Canoe)) {
-        ShoutKey("wheel.missing");
+        Shout("wheel.missing");
     } else if (is(NationalPark::CartWheel, NationalPark::Canoe)) {
-        ShoutKey("pick.up.canoe");
+        Shout("pick.up.canoe");
     } else if (is(NationalPark::SwissArmyKnife, NationalPark::GrassCamp)) {
         ReturnItem(NationalPark::SwissArmyKnife, true);
     } else if (is(NationalPark::Cart, NationalPark::Wheel)) {
-        ShoutKey("pick.up.trailer.first");
+        Shout("pick.up.trailer.first");
     } else if (is(NationalPark::CanoeWheel, NationalPark::LakeCamp)) {
-        ShoutKey("remove.canoe.trailer");
+        Shout("remove.canoe.trailer");
     } else if (is(NationalPark::Canoe, NationalPark::LakeCamp) || is(NationalPark::Canoe, NationalPark::Raft)) {
         TryToGetRaft();
     } else if (is(NationalPark::Raft, NationalPark::LakeCamp)) {
-        ShoutKey("use.raft.on.lake.camp");
+        Shout("use.raft.on.lake.camp");
     } else if (is(Common::DeadBody, NationalPark::LakeCamp) || is(NationalPark::DeadBodyBackpack, NationalPark::LakeCamp) ||
                is(NationalPark::DeadBodyBackpackRocks, NationalPark::LakeCamp)) {
-        ShoutKey("throw.body.to.lake");
+        Shout("throw.body.to.lake");
     } else {
         CombinationFailed();
     }
@@ -205,14 +205,14 @@ void NationalParkCampManager::PutBodyInCanoe(const char* body, const char* backp
 void NationalParkCampManager::AddBodyToKayak() {
     SoundsManager::PlayEffect(SoundFx::BodyFall2);
     SetFlag(P::DeadBodyInCanoeCamp, true);
-    ShoutKey("put.body.in.canoe.camp");
+    Shout("put.body.in.canoe.camp");
 }
 
 // The canoe set down on the grass: a canoe with the body in it stays on its trailer, so the body
 // is never left behind in a canoe the player no longer holds.
 void NationalParkCampManager::UnloadCanoe() {
     if (Flag(P::BodyInCanoe) || Flag(P::BodyBackpackInCanoe) || Flag(P::BodyBackpackRocksInCanoe)) {
-        ShoutKey("take.body.out.of.canoe");
+        Shout("take.body.out.of.canoe");
         return;
     }
     if (!SplitItem(NationalPark::CanoeWheel, {NationalPark::CartWheel})) return;
@@ -252,21 +252,21 @@ void NationalParkCampManager::MiddleCallback() {
 }
 
 void NationalParkCampManager::TimePassedEnd() {
-    ShoutKey("that.was.easy");
+    Shout("that.was.easy");
     General::ActionsInactive = false;
 }
 
 void NationalParkCampManager::TryToGetRaft() {
     if (!Flag(P::CampersLeft) || General::ActionsInactive) {
-        ShoutKey("they.are.there");
+        Shout("they.are.there");
     } else if (Held(NationalPark::CanoeWheel)) {
-        ShoutKey("remove.canoe.trailer");
+        Shout("remove.canoe.trailer");
     } else if (!Held(NationalPark::Canoe)) {
-        ShoutKey("need.canoe");
+        Shout("need.canoe");
     } else if (!Held(NationalPark::Paddle)) {
-        ShoutKey("dont.have.paddle");
+        Shout("dont.have.paddle");
     } else if (!Flag(P::RaftInLake)) {
-        ShoutKey("no.raft.in.lake");
+        Shout("no.raft.in.lake");
     } else {
         const bool withBody = Flag(P::BodyInRaftHidden);
         // Raft and body come in together, or nothing moves.
@@ -279,7 +279,7 @@ void NationalParkCampManager::TryToGetRaft() {
             SetFlag(P::PickedBodyFromRaft, true);
             Tools::AddProgressPref(P::PickedBodyFromRaft, 1.0f);
             AddShown(Common::DeadBody, true);
-            ShoutKey("picked.dead.body.from.raft");
+            Shout("picked.dead.body.from.raft");
         }
         SetFlag(P::RaftInLake, false);
     }

@@ -54,11 +54,11 @@ void NationalParkEntranceManager::CheckLost() {
 void NationalParkEntranceManager::Update() { UpdateCharacter(rangerState_, Engine::Time::deltaTime()); }
 
 void NationalParkEntranceManager::ClickRanger() {
-    if (DialogController* dialog = HUD::Instance()->dialogController.Get()) dialog->ShowDialog("hit.ranger");
+    ShowDialog("hit.ranger");
 }
 
 void NationalParkEntranceManager::ShowRangerOptions() {
-    if (DialogController* dialog = HUD::Instance()->dialogController.Get()) dialog->ShowOptions("show.ranger.options");
+    ShowOptions("show.ranger.options");
 }
 
 void NationalParkEntranceManager::ExitRangerConversation() {
@@ -92,11 +92,11 @@ void NationalParkEntranceManager::DoCombination(GridItem* item1, Interactable* i
     if ((won && item1->itemName == NationalPark::Plate) || is(NationalPark::RoadEntrance, NationalPark::Plate)) {
         ReturnItem(NationalPark::Plate, true);
     } else if (is(NationalPark::Machete, NationalPark::Bamboo)) {
-        ShoutKey("ranger.right.there");
+        Shout("ranger.right.there");
     } else if (is(NationalPark::Machete, NationalPark::ParkRanger) || is(NationalPark::SwissArmyKnife, NationalPark::ParkRanger) ||
                is(NationalPark::Rake, NationalPark::ParkRanger)) {
         if (won)
-            ShoutKey("do.not.kill");
+            Shout("do.not.kill");
         else
             KillRanger();
     } else {
@@ -111,7 +111,7 @@ void NationalParkEntranceManager::KillRanger() {
     SetFlag(P::RangerKilled, true);
     RecordLoss(6, true);
     Tools::SetObjectActive(std::string(kDeadRanger) + PrefsKeys::Spot, PrefsKeys::Spotlights);
-    ShoutKey("use.machete.on.ranger");
+    Shout("use.machete.on.ranger");
     SoundsManager::PlayEffect(SoundFx::KnifeHit);
     SoundsManager::PlayEffect(SoundFx::ManHurt);
     RecordKill("Ranger");

@@ -117,7 +117,7 @@ Engine::Routine NationalParkGeyserBaseManager::Explode() {
     exploding = false;
 }
 
-void NationalParkGeyserBaseManager::ClickGeyser() { ShoutKey("hit.geyser." + std::to_string(geyserNum)); }
+void NationalParkGeyserBaseManager::ClickGeyser() { Shout("hit.geyser." + std::to_string(geyserNum)); }
 
 void NationalParkGeyserBaseManager::Back() { ShowMap(); }
 
@@ -135,7 +135,7 @@ void NationalParkGeyserBaseManager::DoCombination(GridItem* item1, Interactable*
         if (Throws()) ExplodeWithBody(false);
     } else if (is(Common::DeadBody, NationalPark::Backpack) || is(Common::DeadBody, NationalPark::BackpackRocks) ||
                is(Common::DeadBody, NationalPark::Rocks) || is(NationalPark::DeadBodyBackpack, NationalPark::Rocks)) {
-        ShoutKey("pick.him.up");
+        Shout("pick.him.up");
     } else if (is(NationalPark::Geyser, NationalPark::DeadBodyBackpackRocks)) {
         SetFlag(P::BackpackRocksThrown, true);
         SoundsManager::PlayEffect(SoundFx::Splash);
@@ -190,7 +190,7 @@ void NationalParkGeyserBaseManager::DoSuccess() {
     Tools::SetPrefBool(PrefsKeys::Success, true);
     if (SoundsManager* sounds = SoundsManager::Instance())
         sounds->PlayMusic(std::vector<MusicFx>{MusicFx::Success, MusicFx::Success_2});
-    ShoutKey("completion.description");
+    Shout("completion.description");
     Tools::AddProgressPref(P::DeadBodyDisposed, 2.0f);
 }
 

@@ -43,16 +43,16 @@ void NationalParkMapManager::GoToScene(const std::string& scene) {
     using Base = NationalParkBaseManager;
     const std::string active = SceneLoader::GetActiveScene();
     if (Base::CarryingBody()) {
-        Base::ShoutKey("put.back.body.kayak");
+        Base::Shout("put.back.body.kayak");
     } else if (active == scene) {
-        Base::ShoutKey("already.there");
+        Base::Shout("already.there");
     } else if (Base::Flag(PrefsKeys::Lost)) {
         Close();
         GameController::Instance()->FinishMission();
     } else if (scene == Scenes::NationalParkEntrance && Base::Held(NationalPark::CanoeWheel)) {
-        Base::ShoutKey("canoe.guard");
+        Base::Shout("canoe.guard");
     } else if (active == Scenes::NationalParkCamp && Base::Held(NationalPark::Canoe)) {
-        Base::ShoutKey("canoe.needs.trailer");
+        Base::Shout("canoe.needs.trailer");
     } else {
         Destroy();
         Tools::ShowBackButton();

@@ -43,7 +43,7 @@ void NationalParkRiverManager::RestoreSceneState() {
 // The marker goes with the body, as a restore of the room shows it.
 void NationalParkRiverManager::PickUpDeadBody() { PickUpItem(Common::DeadBody, true); }
 
-void NationalParkRiverManager::ClickRiver() { ShoutKey("river.hit.river"); }
+void NationalParkRiverManager::ClickRiver() { Shout("river.hit.river"); }
 
 void NationalParkRiverManager::DoCombination(GridItem* item1, Interactable* item2) {
     if (!item1 || !item2) return;
@@ -55,7 +55,7 @@ void NationalParkRiverManager::DoCombination(GridItem* item1, Interactable* item
     auto is = [&key](const char* a, const char* b) { return Combinations::Equals(key, a, b); };
     if (is(NationalPark::BambooForest, NationalPark::Machete)) {
         if (Flag(P::BambooCut) || Flag(PrefsKeys::Success)) {
-            ShoutKey("dont.need.that.anymore");
+            Shout("dont.need.that.anymore");
             return;
         }
         // The bamboo comes in first: a full briefcase leaves the forest as it stands.
@@ -66,7 +66,7 @@ void NationalParkRiverManager::DoCombination(GridItem* item1, Interactable* item
         Tools::FadeOutSprite(NationalPark::BambooForest, false, 0.5f);
     } else if (is(NationalPark::Raft, NationalPark::River)) {
         if (Flag(P::PickedBodyFromRaft)) {
-            ShoutKey("no.need");
+            Shout("no.need");
             return;
         }
         SoundsManager::PlayEffect(SoundFx::Splash);
@@ -97,13 +97,13 @@ void NationalParkRiverManager::DoCombination(GridItem* item1, Interactable* item
         LeaveBackpack(NationalPark::DeadBodyBackpackRocks, NationalPark::BackpackRocks, true);
     } else if (is(NationalPark::Raft, Common::DeadBody)) {
         if (item1->itemName == NationalPark::Raft)
-            ShoutKey("pick.her.up.first");
+            Shout("pick.her.up.first");
         else
             AddBodyToRaft();
     } else if (is(NationalPark::BambooForest, NationalPark::Bamboo)) {
         ReturnBamboo();
     } else if (is(NationalPark::Backpack, NationalPark::Rocks)) {
-        ShoutKey("pick.rocks.first");
+        Shout("pick.rocks.first");
     } else if (is(NationalPark::GrassRiver, Common::DeadBody)) {
         PutBodyInGround();
     } else {
@@ -140,7 +140,7 @@ void NationalParkRiverManager::PutBodyInGround() {
 }
 
 void NationalParkRiverManager::ReturnBamboo() {
-    ShoutKey("return.bamboo");
+    Shout("return.bamboo");
     HUD::Instance()->RemoveItem(NationalPark::Bamboo);
     SoundsManager::PlayEffect(std::vector<SoundFx>{SoundFx::Textile1, SoundFx::Textile2, SoundFx::Textile3});
     Tools::AddReturnProgressPref(NationalPark::Bamboo);
@@ -157,9 +157,9 @@ void NationalParkRiverManager::ClickRaft() {
         SetFlag(P::BodyInRaftHidden, true);
         Tools::AddProgressPref(P::BodyInRaftHidden, 1.0f);
         Tools::FadeOutSprite("DeadBodyRaft", true, 0.35f, Engine::BindTo(this, [this] { moving = false; }));
-        ShoutKey("turn.raft.body");
+        Shout("turn.raft.body");
     } else if (Flag(P::BodyInRaftHidden)) {
-        ShoutKey("push.raft.body");
+        Shout("push.raft.body");
         SetFlag(P::RaftInLake, true);
         SetFlag(P::RaftInRiver, false);
         Tools::AddProgressPref(P::RaftInLake, 1.0f);
@@ -167,7 +167,7 @@ void NationalParkRiverManager::ClickRaft() {
         StartRoutine(ShowRaftRiverFades());
     } else {
         moving = false;
-        ShoutKey("hit.raft.empty");
+        Shout("hit.raft.empty");
     }
 }
 
@@ -210,7 +210,7 @@ void NationalParkRiverManager::GoToEntrance() {
         MarkLost(2);
         GameController::Instance()->FinishMission();
     } else if (Held(NationalPark::CanoeWheel)) {
-        ShoutKey("canoe.guard");
+        Shout("canoe.guard");
     } else {
         Tools::LoadScene(Scenes::NationalParkEntrance, SoundFx::FootstepsSnow);
     }

@@ -66,9 +66,9 @@ void NationalParkTrailManager::DoCombination(GridItem* item1, Interactable* item
     } else if (is(NationalPark::PathLimit, NationalPark::Rope)) {
         ReturnRope();
     } else if (is(NationalPark::Rocks, NationalPark::Bottle)) {
-        ShoutKey("use.rocks.on.bottle");
+        Shout("use.rocks.on.bottle");
     } else if (is(NationalPark::Bottle, NationalPark::BeanPods)) {
-        ShoutKey("pick.beans.first");
+        Shout("pick.beans.first");
     } else {
         CombinationFailed();
     }

@@ -32,13 +32,7 @@ constexpr const char* kLidSpot = "LidSpot";
 constexpr const char* kHelpStart = "help_start";
 constexpr const char* kHelpReturnItems = "help_return_items";
 
-bool Flag(const char* key) { return Tools::GetPrefBool(key); }
-bool Held(const char* item) { return ItemsManager::ContainsItem(item); }
 void Advance() { HUD::Instance()->UpdateTutorial(); }
-void ShoutKey(const char* key) { GameController::Instance()->Shout(key); }
-void Play(SoundFx fx) {
-    SoundsManager::PlayEffect(fx);
-}
 void SpotOff(const std::string& spot) {
     if (Engine::GameObject* spotlights = Engine::GameObject::FindGlobal(PrefsKeys::Spotlights))
         if (Engine::GameObject* marker = spotlights->Find(spot)) marker->SetActive(false);
@@ -129,7 +123,7 @@ void OilStationManager::ClickBarrel() {
     if (Flag(Keys::BarrelOpened))
         PickUpBarrel();
     else
-        ShoutKey("cant.open.barrel");
+        Shout("cant.open.barrel");
 }
 
 void OilStationManager::PickUpBarrel() {
@@ -157,28 +151,28 @@ void OilStationManager::DoCombination(GridItem* item1, Interactable* item2) {
     auto is = [&key](const char* a, const char* b) { return Combinations::Equals(key, a, b); };
     if (is(OilStation::IronRod, OilStation::Barrel)) {
         if (Flag(Keys::BarrelOpened))
-            ShoutKey("already.open");
+            Shout("already.open");
         else
             OpenBarrel();
     } else if (is(OilStation::IronRod, OilStation::Platform)) {
         ReturnItem(OilStation::IronRod, true);
     } else if (is(OilStation::Barrel, OilStation::Platform)) {
         if (Flag(Keys::BodyInBarrel) || Flag(Keys::StoneInBarrel))
-            ShoutKey("keep.barrel.with.me");
+            Shout("keep.barrel.with.me");
         else
             PutBarrelDown();
     } else if (is(OilStation::Barrel, Common::DeadBody)) {
         if (dragged == OilStation::Barrel)
-            ShoutKey("pick.up.body");
+            Shout("pick.up.body");
         else if (Flag(Keys::BarrelOpened))
             PutBodyInBarrel();
         else
-            ShoutKey("barrel.closed");
+            Shout("barrel.closed");
     } else if (is(OilStation::ConcreteBlock, OilStation::Platform)) {
         // No extra for the block: the iron rod's return is the mission's only one.
         ReturnItem(OilStation::ConcreteBlock, false);
     } else if (is(OilStation::ConcreteBlock, OilStation::Barrel)) {
-        ShoutKey("pick.up.first");
+        Shout("pick.up.first");
     } else if (is(Common::DeadBody, OilStation::Platform)) {
         ReturnBodyItem(Common::DeadBody, false);
     } else if (is(Common::DeadBody, OilStation::Ocean) || is(Common::DeadBody, OilStation::Railing)) {
@@ -187,7 +181,7 @@ void OilStationManager::DoCombination(GridItem* item1, Interactable* item2) {
         if (Flag(Keys::BodyInBarrel))
             Throw(dragged);
         else
-            ShoutKey("cargo.missing");
+            Shout("cargo.missing");
     } else {
         CombinationFailed();
     }
@@ -250,5 +244,5 @@ void OilStationManager::Throw(const std::string& dragged) {
         sounds->PlayMusic(std::vector<MusicFx>{MusicFx::Success, MusicFx::Success_2});
     Tools::AddProgressPref(Keys::DeadBodyInOcean, 1.0f);
     Tools::SetPrefBool(PrefsKeys::Success, true);
-    if (!hud->IsTutorial()) ShoutKey("completion.description");
+    if (!hud->IsTutorial()) Shout("completion.description");
 }

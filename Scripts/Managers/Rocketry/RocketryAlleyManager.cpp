@@ -58,7 +58,7 @@ void RocketryAlleyManager::DoCombination(GridItem* item1, Interactable* item2) {
     RunChain(GetCombination(item1, item2), {
         {R::Sewer, R::Rod, [] { ToggleManhole(Keys::SewerOpen, true); }},
         {R::Scisors, R::Dumpster, [this] { ReturnItem(R::Scisors, true); }},
-        {R::Scisors, R::Sewer, [] { Say("use.scissors.on.sewer"); }},
+        {R::Scisors, R::Sewer, [] { Shout("use.scissors.on.sewer"); }},
         {R::Rod, kUnderwear,
          [this] {
              if (takingUnderwear) return;
@@ -66,7 +66,7 @@ void RocketryAlleyManager::DoCombination(GridItem* item1, Interactable* item2) {
              Tools::FadeOutSprite(kUnderwear);
              PickUpItem();
          }},
-        {R::Dumpster, R::FabricGlued, [] { Say(Flag(PrefsKeys::Success) ? "should.fix.coat" : "i.might.need.that"); }},
+        {R::Dumpster, R::FabricGlued, [] { Shout(Flag(PrefsKeys::Success) ? "should.fix.coat" : "i.might.need.that"); }},
         {Common::DeadBody, R::Dumpster, [this] { BodyIntoDumpster(); }},
         {R::Sand, R::Scaffold,
          [] {
@@ -80,8 +80,8 @@ void RocketryAlleyManager::DoCombination(GridItem* item1, Interactable* item2) {
 void RocketryAlleyManager::PickUpItem() { FindCollectible(CollectibleDudoVevare::Underwear); }
 
 void RocketryAlleyManager::BodyIntoDumpster() {
-    if (!Flag(Keys::TrashcanOpened)) return Say("trashcan.closed");
-    if (Flag(PrefsKeys::Success)) return Say("does.not.work");
+    if (!Flag(Keys::TrashcanOpened)) return Shout("trashcan.closed");
+    if (Flag(PrefsKeys::Success)) return Shout("does.not.work");
     HUD::Instance()->RemoveItem(Common::DeadBody);
     PlayBodyFall();
     SetFlag(Keys::BodyInTrashcan, true);
@@ -89,13 +89,13 @@ void RocketryAlleyManager::BodyIntoDumpster() {
 }
 
 void RocketryAlleyManager::Back() {
-    if (Held(R::Sand)) return Say("cant.leave.with.sand");
+    if (Held(R::Sand)) return Shout("cant.leave.with.sand");
     if (CaughtWithBody()) return;
     GoTo(Scenes::RocketryStreet, SoundFx::Footsteps);
 }
 
 void RocketryAlleyManager::ClickSewer() {
-    if (!Flag(Keys::SewerOpen)) return Say("cant.open.it");
+    if (!Flag(Keys::SewerOpen)) return Shout("cant.open.it");
     GoThroughDoor(Scenes::RocketrySewer, SoundFx::FootstepsMetal, MusicFx::CityNight);
 }
 
@@ -119,7 +119,7 @@ void RocketryAlleyManager::PickUpSand() {
 }
 
 void RocketryAlleyManager::ClickScaffold() {
-    if (Held(R::Sand)) return Say("should.place.sand.scaffold");
-    if (RocketryScaffoldControl::Position() != 0) return Say("scaffold.down.here");
+    if (Held(R::Sand)) return Shout("should.place.sand.scaffold");
+    if (RocketryScaffoldControl::Position() != 0) return Shout("scaffold.down.here");
     RocketryScaffoldControl::Open();
 }

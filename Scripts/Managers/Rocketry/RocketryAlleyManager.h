@@ -27,7 +27,7 @@ public:
     void PickUpSand();
     void ClickScaffold();
     void PickScisors() { BaseManager::PickUpItem(R::Scisors, true); }
-    void ClickCone() { Say(Held(R::Cone) ? "dont.need.more.cones" : "cant.pick.up.cone"); }
+    void ClickCone() { Shout(Held(R::Cone) ? "dont.need.more.cones" : "cant.pick.up.cone"); }
 
 private:
     void BodyIntoDumpster();

@@ -51,7 +51,7 @@ void RocketryCityManager::RestoreSceneState() {
 void RocketryCityManager::DoCombination(GridItem* item1, Interactable* item2) {
     if (!item1 || !item2) return;
     const int node = ManholeNumber(item2->gameObject()->name());
-    if (item1->itemName != R::ChemicalLights || node < 1 || node > kManholes) return Say("does.not.work");
+    if (item1->itemName != R::ChemicalLights || node < 1 || node > kManholes) return Shout("does.not.work");
     SetProgressFlag(Keys::CombinationLightsSewerDone, 1.0f);
     ClickSewer(node);
 }
@@ -59,18 +59,18 @@ void RocketryCityManager::DoCombination(GridItem* item1, Interactable* item2) {
 void RocketryCityManager::ClickSewer(int node) {
     if (node == kStreetManhole) return GoTo(Scenes::RocketryStreet, SoundFx::Footsteps);
     if (node < 1 || node > kManholes) return;
-    if (!Flag(Keys::CombinationLightsSewerDone)) return Say("city.hit.sewer");
+    if (!Flag(Keys::CombinationLightsSewerDone)) return Shout("city.hit.sewer");
     std::vector<int> list = Tools::GetPrefIntArrayUpTo(Keys::LightsInPosition, Keys::MaxLights);
     const bool won = Flag(PrefsKeys::Success);
-    if (list.empty() && won) return Say("no.need");
+    if (list.empty() && won) return Shout("no.need");
     if (auto lit = std::find(list.begin(), list.end(), node); lit != list.end()) {
         // The light comes away only into a briefcase that takes the item back; a full one leaves it lit.
         if (!Held(R::ChemicalLights) && !HUD::Instance()->AddItem(R::ChemicalLights, true, true, false)) return;
         list.erase(lit);
         ShowLight(node, false);
     } else {
-        if (won) return Say("no.need");
-        if (static_cast<int>(list.size()) >= Keys::MaxLights) return Say("no.more.lights");
+        if (won) return Shout("no.need");
+        if (static_cast<int>(list.size()) >= Keys::MaxLights) return Shout("no.more.lights");
         list.push_back(node);
         ShowLight(node, true);
     }
@@ -78,14 +78,14 @@ void RocketryCityManager::ClickSewer(int node) {
     const int left = Keys::MaxLights - static_cast<int>(list.size());
     if (left == 0) {
         HUD::Instance()->RemoveItem(R::ChemicalLights);
-        return Say("no.more.lights");
+        return Shout("no.more.lights");
     }
     if (left == 1) return GameController::Instance()->Shout("lights.left.singular", {"1"});
     if (!Flag(Keys::ShoutLightOnce)) {
         SetFlag(Keys::ShoutLightOnce, true);
-        return Say("use.lights.on.city");
+        return Shout("use.lights.on.city");
     }
-    Say("lights.left.plural." + std::to_string(left));
+    Shout("lights.left.plural." + std::to_string(left));
 }
 
 void RocketryCityManager::GoToClub() { GoTo(Scenes::RocketryClubExterior, SoundFx::Footsteps); }

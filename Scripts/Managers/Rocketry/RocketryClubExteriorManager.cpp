@@ -39,8 +39,8 @@ void RocketryClubExteriorManager::DoCombination(GridItem* item1, Interactable* i
     if (!item1 || !item2) return;
     RunChain(GetCombination(item1, item2), {
         {R::Ladder, R::ClubWindow, [this] { LeanLadder(); }},
-        {R::ClubDoor, R::Rod, [] { Say("use.rod.on.club.door"); }},
-        {R::ClubDoor, R::Keys, [] { Say("use.keys.on.club.door"); }},
+        {R::ClubDoor, R::Rod, [] { Shout("use.rod.on.club.door"); }},
+        {R::ClubDoor, R::Keys, [] { Shout("use.keys.on.club.door"); }},
         {R::Sewer, R::Rod, [] { ToggleManhole(Keys::SewerClubOpened, false); }},
     });
 }
@@ -56,7 +56,7 @@ void RocketryClubExteriorManager::LeanLadder() {
 
 // The player climbs in and pulls the ladder after.
 void RocketryClubExteriorManager::ClickWindow() {
-    if (!Flag(Keys::LadderUsedClub)) return Say("cant.reach");
+    if (!Flag(Keys::LadderUsedClub)) return Shout("cant.reach");
     if (BriefcaseFull()) return;
     SetFlag(Keys::LadderUsedClub, false);
     HUD::Instance()->AddItem(R::Ladder, true, false, false);
@@ -71,13 +71,13 @@ void RocketryClubExteriorManager::PickUpLadder() {
 }
 
 void RocketryClubExteriorManager::ToSewer() {
-    if (!Flag(Keys::SewerClubOpened)) return Say("cant.open.it");
-    if (Flag(Keys::LadderUsedClub)) return Say("take.ladder.with.me");
+    if (!Flag(Keys::SewerClubOpened)) return Shout("cant.open.it");
+    if (Flag(Keys::LadderUsedClub)) return Shout("take.ladder.with.me");
     GoThroughDoor(Scenes::RocketrySewerClub, SoundFx::FootstepsMetal, MusicFx::CityNight);
 }
 
 void RocketryClubExteriorManager::ToCity() {
-    if (Flag(Keys::LadderUsedClub)) return Say("take.ladder.with.me");
+    if (Flag(Keys::LadderUsedClub)) return Shout("take.ladder.with.me");
     if (Held(Common::DeadBody) && LoseAtOnce(5)) return;
     if (Flag(Keys::ClubSewerDiscovered)) return GoTo(Scenes::RocketryStreet, SoundFx::Footsteps);
     SetFlag(Keys::CityBackFromFlat, false);

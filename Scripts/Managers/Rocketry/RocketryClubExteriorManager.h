@@ -13,7 +13,7 @@ public:
     void RestoreSceneState() override;
     void DoCombination(GridItem* item1, Interactable* item2) override;
 
-    void ClickDoor() { Say("garage.locked"); }
+    void ClickDoor() { Shout("garage.locked"); }
     void ClickWindow();
     void PickUpLadder();
     void ToSewer();

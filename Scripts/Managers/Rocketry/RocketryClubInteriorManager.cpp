@@ -38,12 +38,12 @@ void RocketryClubInteriorManager::DoCombination(GridItem* item1, Interactable* i
         {R::Rocket, R::Wrench, [this] { ReturnItem(R::Wrench, true); }},
         {R::ClubFloor, R::Wrench, [this] { ReturnItem(R::Wrench, true); }},
         {R::ClubFloor, R::Cargo, [this] { ReturnItem(R::Cargo, true); }},
-        {R::ClubFloor, R::CargoRocket, [] { Say("take.rocket.outside"); }},
-        {R::ClubDoor, R::Keys, [] { Say("use.keys.on.club.door"); }},
-        {R::Rocket, R::Band, [] { Say("take.rocket.outside"); }},
-        {R::Rocket, R::NOS, [] { Say("take.rocket.outside"); }},
-        {R::Rocket, R::Ladder, [] { Say("take.rocket.outside"); }},
-        {R::Rocket, Common::DeadBody, [] { Say("take.rocket.outside"); }},
+        {R::ClubFloor, R::CargoRocket, [] { Shout("take.rocket.outside"); }},
+        {R::ClubDoor, R::Keys, [] { Shout("use.keys.on.club.door"); }},
+        {R::Rocket, R::Band, [] { Shout("take.rocket.outside"); }},
+        {R::Rocket, R::NOS, [] { Shout("take.rocket.outside"); }},
+        {R::Rocket, R::Ladder, [] { Shout("take.rocket.outside"); }},
+        {R::Rocket, Common::DeadBody, [] { Shout("take.rocket.outside"); }},
     });
 }
 
@@ -55,9 +55,9 @@ void RocketryClubInteriorManager::LoadRocket() {
 }
 
 void RocketryClubInteriorManager::Entrance() {
-    if (Held(R::CargoRocket)) return Say("cant.leave.with.rocket");
+    if (Held(R::CargoRocket)) return Shout("cant.leave.with.rocket");
     const bool atWindow = Flag(Keys::LadderUsedClub);
-    if (!atWindow && Flag(Keys::LadderUsedTestSite)) return Say("need.ladder.to.go.down");
+    if (!atWindow && Flag(Keys::LadderUsedTestSite)) return Shout("need.ladder.to.go.down");
     if (atWindow || !Held(R::Ladder)) return GoTo(Scenes::RocketryClubExterior, SoundFx::Footsteps);
     // The ladder the player climbs down by stands at the window once they are outside.
     GoTo(Scenes::RocketryClubExterior, SoundFx::Footsteps, [] {

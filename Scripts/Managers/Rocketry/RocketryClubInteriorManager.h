@@ -14,8 +14,8 @@ public:
 
     void PickUpWrench() { PickUpItem(R::Wrench, true); }
     void PickUpCargo() { PickUpItem(R::Cargo, true); }
-    void ClickDoorEntrance() { Say("garage.locked"); }
-    void ClickRocket() { Say("club.interior.hit.rocket"); }
+    void ClickDoorEntrance() { Shout("garage.locked"); }
+    void ClickRocket() { Shout("club.interior.hit.rocket"); }
     void Entrance();
     void TestSite() { GoTo(Scenes::RocketryClubTestSite, SoundFx::Footsteps); }
 

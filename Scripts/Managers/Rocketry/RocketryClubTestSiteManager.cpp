@@ -88,7 +88,7 @@ void RocketryClubTestSiteManager::DoCombination(GridItem* item1, Interactable* i
     RunChain(GetCombination(item1, item2), {
         {R::Rocket, R::Band,
          [this, ladder] {
-             if (!ladder) return Say("cant.reach.middle.rocket");
+             if (!ladder) return Shout("cant.reach.middle.rocket");
              Play(SoundFx::Textile1);
              HUD::Instance()->RemoveItem(R::Band);
              SetProgressFlag(Keys::BandUsed, 1.0f);
@@ -96,12 +96,12 @@ void RocketryClubTestSiteManager::DoCombination(GridItem* item1, Interactable* i
          }},
         {R::Rocket, Common::DeadBody,
          [this, ladder, band, unreachable] {
-             if (!ladder || !band) return Say(unreachable);
+             if (!ladder || !band) return Shout(unreachable);
              ClimbIn(Keys::BodyInRocket, Common::DeadBody, SoundFx::BodyFall1);
          }},
         {R::Rocket, R::NOS,
          [this, ladder, band, unreachable] {
-             if (!ladder || !band) return Say(unreachable);
+             if (!ladder || !band) return Shout(unreachable);
              ClimbIn(Keys::NOSUsed, R::NOS, SoundFx::MetalHit);
          }},
         {R::Rocket, R::Ladder,
@@ -126,9 +126,9 @@ void RocketryClubTestSiteManager::DoCombination(GridItem* item1, Interactable* i
              SetProgressFlag(Keys::RocketInPosition, 1.0f);
              ShowRocket(StandingAnimation());
          }},
-        {R::Cargo, R::RocketBase, [] { Say("rocket.missing"); }},
-        {R::Rocket, R::Wrench, [] { Say("use.wrench.on.rocket"); }},
-        {R::Cargo, R::Rocket, [] { Say("rocket.alread.in.place"); }},
+        {R::Cargo, R::RocketBase, [] { Shout("rocket.missing"); }},
+        {R::Rocket, R::Wrench, [] { Shout("use.wrench.on.rocket"); }},
+        {R::Cargo, R::Rocket, [] { Shout("rocket.alread.in.place"); }},
     });
 }
 
@@ -155,13 +155,13 @@ void RocketryClubTestSiteManager::ButtonEffect() {
 }
 
 void RocketryClubTestSiteManager::ClickButton() {
-    if (Flag(PrefsKeys::Success)) return Say("click.rocket.button.on.success");
+    if (Flag(PrefsKeys::Success)) return Shout("click.rocket.button.on.success");
     if (General::ActionsInactive) return;
     ButtonEffect();
-    if (!Flag(Keys::RocketInPosition)) return Say("no.rocket.on.site");
+    if (!Flag(Keys::RocketInPosition)) return Shout("no.rocket.on.site");
     const bool body = Flag(Keys::BodyInRocket);
     if (body && Flag(Keys::NOSUsed)) return RocketTakeoff();
-    Say(body ? "hit.rocket.needs.impulse" : "hit.rocket.cargo.missing");
+    Shout(body ? "hit.rocket.needs.impulse" : "hit.rocket.cargo.missing");
 }
 
 // The win is stored the moment the rocket leaves; space shows it.
@@ -205,12 +205,12 @@ void RocketryClubTestSiteManager::ProcessSuccess() {
 
 void RocketryClubTestSiteManager::ClickRocket() {
     if (General::ActionsInactive) return;
-    if (!Flag(Keys::BandUsed)) return Say("hit.rocket.general");
+    if (!Flag(Keys::BandUsed)) return Shout("hit.rocket.general");
     const bool body = Flag(Keys::BodyInRocket);
     const bool nos = Flag(Keys::NOSUsed);
-    if (body && nos) return Say("hit.rocket.ready.to.fly");
-    if (body) return Say("hit.rocket.needs.impulse");
-    Say(nos ? "hit.rocket.cargo.missing" : "hit.rocket.only.band");
+    if (body && nos) return Shout("hit.rocket.ready.to.fly");
+    if (body) return Shout("hit.rocket.needs.impulse");
+    Shout(nos ? "hit.rocket.cargo.missing" : "hit.rocket.only.band");
 }
 
 void RocketryClubTestSiteManager::PickUpLadder() {

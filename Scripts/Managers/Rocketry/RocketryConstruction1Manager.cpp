@@ -27,7 +27,7 @@ void RocketryConstruction1Manager::DoCombination(GridItem* item1, Interactable* 
     const std::string target = item2->gameObject()->name();
     if (SharedCombination(item, target)) return;
     if (item == R::Band && target == R::ConstructionFloor) return ReturnItem(R::Band, true);
-    Say("does.not.work");
+    Shout("does.not.work");
 }
 
 void RocketryConstruction1Manager::PickUpBand() { PickUpItem(R::Band, true); }

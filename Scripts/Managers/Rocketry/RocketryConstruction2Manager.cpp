@@ -41,7 +41,7 @@ void RocketryConstruction2Manager::DoCombination(GridItem* item1, Interactable* 
         return ReturnItem(R::Ladder, true);
     }
     if (SharedCombination(item, target)) return;
-    Say("does.not.work");
+    Shout("does.not.work");
 }
 
 void RocketryConstruction2Manager::PickUpLadder() {

@@ -41,7 +41,7 @@ void RocketryConstruction3Manager::DoCombination(GridItem* item1, Interactable* 
     const std::string target = item2->gameObject()->name();
     if (item == R::Ladder && (target == R::Scaffold || target == R::FlatWindow || target == "ScaffoldDown")) {
         if (RocketryScaffoldControl::Position() != 3)
-            return Say(target == R::FlatWindow ? "ladder.cant.reach.flat" : "return.another.floor");
+            return Shout(target == R::FlatWindow ? "ladder.cant.reach.flat" : "return.another.floor");
         Play(SoundFx::MetalHit);
         HUD::Instance()->RemoveItem(R::Ladder);
         SetProgressFlag(Keys::LadderInFlat, 1.0f);
@@ -50,7 +50,7 @@ void RocketryConstruction3Manager::DoCombination(GridItem* item1, Interactable* 
         return;
     }
     if (SharedCombination(item, target)) return;
-    Say("does.not.work");
+    Shout("does.not.work");
 }
 
 void RocketryConstruction3Manager::PickUpLadderFromScaffold() {
@@ -63,8 +63,8 @@ void RocketryConstruction3Manager::PickUpLadderFromScaffold() {
 }
 
 void RocketryConstruction3Manager::ClickFlat() {
-    if (!Flag(Keys::LadderInFlat)) return Say("constrictuin.hit.flat");
-    if (Held(R::Sand)) return Say("cant.leave.with.sand");
+    if (!Flag(Keys::LadderInFlat)) return Shout("constrictuin.hit.flat");
+    if (Held(R::Sand)) return Shout("cant.leave.with.sand");
     GoTo(Scenes::RocketryFlat, SoundFx::Footsteps);
 }
 

@@ -28,7 +28,7 @@ void RocketryConstruction4Manager::DoCombination(GridItem* item1, Interactable* 
     if (item == R::Rod && (Flag(PrefsKeys::Success) || target == R::ConstructionFloor || target == R::Rods))
         return ReturnItem(R::Rod, true);
     if (SharedCombination(item, target)) return;
-    Say("does.not.work");
+    Shout("does.not.work");
 }
 
 void RocketryConstruction4Manager::PickUpRod() {

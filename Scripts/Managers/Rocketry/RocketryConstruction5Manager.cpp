@@ -50,7 +50,7 @@ void RocketryConstruction5Manager::DoCombination(GridItem* item1, Interactable* 
         return ReturnItem(R::Sand, true);
     }
     if (SharedCombination(item, target)) return;
-    Say("does.not.work");
+    Shout("does.not.work");
 }
 
 void RocketryConstruction5Manager::PickUpSand() {
@@ -72,6 +72,6 @@ void RocketryConstruction5Manager::PickUpScaffoldSand() {
 }
 
 void RocketryConstruction5Manager::Downstairs() {
-    if (Held(R::Sand)) return Say("cant.leave.with.sand");
+    if (Held(R::Sand)) return Shout("cant.leave.with.sand");
     Stairs(Scenes::RocketryConstruction4);
 }

@@ -50,7 +50,7 @@ void RocketryConstructionBaseManager::ClickScaffold() {
     RocketryScaffoldControl::Open();
 }
 
-void RocketryConstructionBaseManager::ClickScaffoldDown() { Say("scaffold.down.here"); }
+void RocketryConstructionBaseManager::ClickScaffoldDown() { Shout("scaffold.down.here"); }
 
 bool RocketryConstructionBaseManager::SharedCombination(const std::string& item, const std::string& target) {
     if (item == Common::DeadBody && target == R::Scaffold) {
@@ -61,7 +61,7 @@ bool RocketryConstructionBaseManager::SharedCombination(const std::string& item,
     const auto own = OwnItems();
     if (target == R::ConstructionFloor && std::find(site.begin(), site.end(), item) != site.end() &&
         std::find(own.begin(), own.end(), item) == own.end()) {
-        Say("return.another.floor");
+        Shout("return.another.floor");
         return true;
     }
     return false;

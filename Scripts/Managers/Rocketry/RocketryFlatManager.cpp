@@ -81,15 +81,15 @@ void RocketryFlatManager::DoCombination(GridItem* item1, Interactable* item2) {
 }
 
 void RocketryFlatManager::RestoreCoat() {
-    if (!Flag(PrefsKeys::Success)) return Say("i.might.need.that");
+    if (!Flag(PrefsKeys::Success)) return Shout("i.might.need.that");
     SetFlag(Keys::CoatRestored, true);
     Tools::AddReturnProgressPref(Keys::CoatRestored);
     HUD::Instance()->RemoveItem(R::FabricGlued);
-    Say("coat.restored");
+    Shout("coat.restored");
 }
 
 void RocketryFlatManager::LayLadder() {
-    if (RocketryScaffoldControl::Position() != 3) return Say("ladder.wont.reach.construction");
+    if (RocketryScaffoldControl::Position() != 3) return Shout("ladder.wont.reach.construction");
     Play(SoundFx::Wood);
     HUD::Instance()->RemoveItem(R::Ladder);
     Tools::FadeInSprite(R::Ladder, PrefsKeys::SceneElements);
@@ -99,7 +99,7 @@ void RocketryFlatManager::LayLadder() {
 
 // Out of the window: the whole street hears it land.
 void RocketryFlatManager::ThrowBody() {
-    if (!RecordLoss(2, false)) return Say("does.not.work");
+    if (!RecordLoss(2, false)) return Shout("does.not.work");
     HUD::Instance()->RemoveItem(Common::DeadBody);
     HUD::Instance()->SaveFinishMission();
     SetFlag(Keys::DeadBodyThrown, true);
@@ -125,7 +125,7 @@ void RocketryFlatManager::ThrowBody() {
 
 void RocketryFlatManager::ClickWindow() {
     if (!Flag(Keys::LadderInFlat))
-        return Say(RocketryScaffoldControl::Position() == 3 ? "cant.reach.scaffold" : "flat.window.hit");
+        return Shout(RocketryScaffoldControl::Position() == 3 ? "cant.reach.scaffold" : "flat.window.hit");
     if (Flag(Keys::DeadBodyThrown)) return GameController::Instance()->FinishMission();
     StopTrack(MusicFx::TVEffect);
     GoTo(Scenes::RocketryConstruction3);
@@ -143,7 +143,7 @@ void RocketryFlatManager::PickUpDeadBody() {
     PickUpItem(Common::DeadBody, true);
 }
 
-void RocketryFlatManager::ClickBed() { Say("flat.hit.bed"); }
+void RocketryFlatManager::ClickBed() { Shout("flat.hit.bed"); }
 
 void RocketryFlatManager::ClickTV() {
     Play(SoundFx::Switch1);

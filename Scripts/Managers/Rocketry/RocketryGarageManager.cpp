@@ -56,7 +56,7 @@ void RocketryGarageManager::DoCombination(GridItem* item1, Interactable* item2) 
         if (item == R::ChemicalLights) return ReturnLights();
     }
     RunChain(GetCombination(item1, item2), {
-        {R::Boat, R::HandPump, [] { Say("should.not.inflate.here"); }},
+        {R::Boat, R::HandPump, [] { Shout("should.not.inflate.here"); }},
         {R::Bicycle, R::ChemicalLights, [this] { ReturnLights(); }},
         {R::Boat, R::ParkingSpace, [this] { ReturnItem(R::Boat, true); }},
         {R::Wrench, R::NOS,
@@ -64,11 +64,11 @@ void RocketryGarageManager::DoCombination(GridItem* item1, Interactable* item2) 
              Play(SoundFx::Wrench);
              PickUpItem(R::NOS, true);
          }},
-        {R::Car, R::NOS, [] { Say("i.might.need.that"); }},
-        {R::Trunk, R::NOS, [] { Say("i.might.need.that"); }},
-        {R::Car, R::Wrench, [] { Say("im.not.stealing"); }},
-        {R::Bicycle, R::Wrench, [] { Say("im.not.stealing"); }},
-        {R::Motorcycle, R::Wrench, [] { Say("im.not.stealing"); }},
+        {R::Car, R::NOS, [] { Shout("i.might.need.that"); }},
+        {R::Trunk, R::NOS, [] { Shout("i.might.need.that"); }},
+        {R::Car, R::Wrench, [] { Shout("im.not.stealing"); }},
+        {R::Bicycle, R::Wrench, [] { Shout("im.not.stealing"); }},
+        {R::Motorcycle, R::Wrench, [] { Shout("im.not.stealing"); }},
         {R::Car, Common::DeadBody, [this] { BodyIntoTrunk(); }},
         {R::Trunk, Common::DeadBody, [this] { BodyIntoTrunk(); }},
         {R::NOS, Common::DeadBody, [this] { BodyIntoTrunk(); }},
@@ -76,8 +76,8 @@ void RocketryGarageManager::DoCombination(GridItem* item1, Interactable* item2) 
 }
 
 void RocketryGarageManager::BodyIntoTrunk() {
-    if (!Flag(Keys::TrunkOpen)) return Say("trunk.closed");
-    if (!RecordLoss(4, false)) return Say("does.not.work");
+    if (!Flag(Keys::TrunkOpen)) return Shout("trunk.closed");
+    if (!RecordLoss(4, false)) return Shout("does.not.work");
     HUD::Instance()->RemoveItem(Common::DeadBody);
     PlayBodyFall();
     SetFlag(Keys::BodyInTrunk, true);
@@ -89,7 +89,7 @@ void RocketryGarageManager::BodyIntoTrunk() {
 
 void RocketryGarageManager::ReturnLights() {
     if (!Tools::GetPrefIntArrayUpTo(Keys::LightsInPosition, Keys::MaxLights).empty())
-        return Say("need.to.get.all.lights.from.city");
+        return Shout("need.to.get.all.lights.from.city");
     ReturnItem(R::ChemicalLights, true);
 }
 

@@ -20,9 +20,9 @@ public:
     void ClickDeadBody();
     void PickUpBoat() { PickUpItem(R::Boat, true); }
     void PickUpLights() { PickUpItem(R::ChemicalLights, true); }
-    void ClickCar() { Say("garage.hit.car"); }
-    void ClickBicycle() { Say("garage.hit.bicycle"); }
-    void ClickMotorcycle() { Say("garage.hit.motorcycle"); }
+    void ClickCar() { Shout("garage.hit.car"); }
+    void ClickBicycle() { Shout("garage.hit.bicycle"); }
+    void ClickMotorcycle() { Shout("garage.hit.motorcycle"); }
     void Back() { GoTo(Scenes::RocketryStreet, SoundFx::Footsteps); }
 
 private:

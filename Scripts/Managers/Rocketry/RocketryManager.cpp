@@ -16,23 +16,9 @@ const std::vector<std::string>& RocketryManager::BodyPlaces() {
     return places;
 }
 
-bool RocketryManager::BriefcaseFull() {
-    if (static_cast<int>(ItemsManager::GetItems().size()) < ItemsManager::MAX) return false;
-    Say("briefcase.full");
-    return true;
-}
-
-void RocketryManager::PlayBodyFall() {
-    SoundsManager::PlayEffect(std::vector<SoundFx>{SoundFx::BodyFall1, SoundFx::BodyFall2, SoundFx::BodyFall3});
-}
-
 void RocketryManager::PlayTextile() {
     SoundsManager::PlayEffect(std::vector<SoundFx>{SoundFx::Textile1, SoundFx::Textile2, SoundFx::Textile3});
 }
-
-void RocketryManager::Play(SoundFx clip) { SoundsManager::PlayEffect(clip); }
-
-void RocketryManager::Say(const std::string& key) { GameController::Instance()->Shout(key); }
 
 bool RocketryManager::CaughtWithBody() {
     if (!Held(Common::DeadBody)) return false;

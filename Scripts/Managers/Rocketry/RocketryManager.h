@@ -27,11 +27,7 @@ public:
     static void StartCityNight() { StartTrack(MusicFx::CityNight, 1.0f, false); }
     static void StartSewerLoop() { StartTrack(MusicFx::LoopSewer, 1.0f, false); }
 
-    static bool BriefcaseFull();  // and says so
-    static void PlayBodyFall();
     static void PlayTextile();
-    static void Play(SoundFx clip);
-    static void Say(const std::string& key);
     // A two-sprite piece of scenery (lid, manhole) turned over: the shown sprite fades out, the
     // other in; `done` runs when the fade ends.
     static void TurnOver(bool open, const std::string& openSprite, const std::string& closedSprite,

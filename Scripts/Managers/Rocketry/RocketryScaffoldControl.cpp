@@ -13,6 +13,7 @@
 #include "Scripts/Constants/Prefs/PrefsKeysRocketry.h"
 #include "Scripts/Constants/Scenes.h"
 #include "Scripts/Managers/BaseManager.h"
+#include "Scripts/Managers/RoomHelpers.h"
 #include "Scripts/Model/ItemsManager.h"
 #include "Scripts/Singletons/GameController.h"
 #include "Scripts/Singletons/SoundsManager.h"
@@ -128,7 +129,7 @@ void RocketryScaffoldControl::Ride(int step) {
         return GameController::Instance()->FinishMission();
     }
     if (const std::string refusal = Refusal(level, step); !refusal.empty())
-        return GameController::Instance()->Shout(refusal);
+        return RoomHelpers::Shout(refusal);
     riding = true;
     if (step > 0)
         ButtonEffect(buttonUp.Get(), buttonUpPressed.Get());

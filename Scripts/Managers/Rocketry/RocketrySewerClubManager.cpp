@@ -40,8 +40,8 @@ void RocketrySewerClubManager::DoCombination(GridItem* item1, Interactable* item
              SetFlag(Keys::BodyOnBoat, true);
              ReturnBodyItem(Common::DeadBody, false);
          }},
-        {R::Boat, R::Sewer, [] { Say("got.to.club.no.sand"); }},
-        {R::Boat, R::HandPump, [] { Say("defalte.boat.on.club.sewer"); }},
+        {R::Boat, R::Sewer, [] { Shout("got.to.club.no.sand"); }},
+        {R::Boat, R::HandPump, [] { Shout("defalte.boat.on.club.sewer"); }},
     });
 }
 
@@ -52,8 +52,8 @@ void RocketrySewerClubManager::PickUpBody() {
 }
 
 void RocketrySewerClubManager::Back() {
-    if (Held(Common::DeadBody) && !Flag(Keys::BodyOnBoat)) return Say("should.put.body.on.boat");
-    if (!Flag(Keys::BoatInClub)) return Say("got.to.club.no.transportation");
+    if (Held(Common::DeadBody) && !Flag(Keys::BodyOnBoat)) return Shout("should.put.body.on.boat");
+    if (!Flag(Keys::BoatInClub)) return Shout("got.to.club.no.transportation");
     StopTrack(MusicFx::LoopSewer);
     // The boat lands in the first sewer as the player does.
     GoTo(Scenes::RocketrySewer, SoundFx::WaterEnd, [] {

@@ -77,7 +77,7 @@ void RocketrySewerManager::RestoreSceneState() {
 void RocketrySewerManager::AfterRestore() {
     if (!Flag(Keys::ShoutSewer)) return;
     SetFlag(Keys::ShoutSewer, false);
-    Say("need.guidance.through.canals");
+    Shout("need.guidance.through.canals");
 }
 
 void RocketrySewerManager::DoCombination(GridItem* item1, Interactable* item2) {
@@ -88,15 +88,15 @@ void RocketrySewerManager::DoCombination(GridItem* item1, Interactable* item2) {
     const bool onBoat = target == kBoatDeflated || target == kBoatInflated;
     const bool onDeflated = target == kBoatDeflated || target == kBodyBoat;
     if (item == R::Sand && (target == R::WaterSewer || target == R::Sewer || onBoat)) return PourSand();
-    if (item == Common::DeadBody && target == R::WaterSewer) return Say("use.body.on.water.sewer");
-    if (item == R::Boat && (target == R::WaterSewer || target == R::Sand)) return won ? Say("no.need") : LaunchBoat();
+    if (item == Common::DeadBody && target == R::WaterSewer) return Shout("use.body.on.water.sewer");
+    if (item == R::Boat && (target == R::WaterSewer || target == R::Sand)) return won ? Shout("no.need") : LaunchBoat();
     if (item == Common::DeadBody && (onBoat || target == kPatch)) return LayBody();
-    if (item == R::FabricGlued && onDeflated) return won ? Say("no.need") : Patch();
-    if (item == R::Fabric && onDeflated) return Say(won ? "no.need" : "fabric.wont.stick");
-    if (item == R::Glue && onDeflated) return Say(won ? "no.need" : "use.glue.on.boat.directly");
-    if (item == R::Glue && target == kBoatInflated) return Say("boat.already.fixed");
+    if (item == R::FabricGlued && onDeflated) return won ? Shout("no.need") : Patch();
+    if (item == R::Fabric && onDeflated) return Shout(won ? "no.need" : "fabric.wont.stick");
+    if (item == R::Glue && onDeflated) return Shout(won ? "no.need" : "use.glue.on.boat.directly");
+    if (item == R::Glue && target == kBoatInflated) return Shout("boat.already.fixed");
     if (item == R::HandPump && (onBoat || target == kBodyBoat || target == kPatch)) return Pump();
-    Say("does.not.work");
+    Shout("does.not.work");
 }
 
 void RocketrySewerManager::PourSand() {
@@ -129,13 +129,13 @@ void RocketrySewerManager::Patch() {
 
 void RocketrySewerManager::Pump() {
     if (Flag(PrefsKeys::Success)) {
-        if (!Flag(Keys::BoatInflated)) return Say("no.need");
+        if (!Flag(Keys::BoatInflated)) return Shout("no.need");
         Play(SoundFx::AirIn);
         SetFlag(Keys::BoatInflated, false);
         return FadeInSceneStates();
     }
-    if (!Flag(Keys::BoatFixed)) return Say("boat.punctured");
-    if (Flag(Keys::BoatInflated)) return Say("it.has.enough.air");
+    if (!Flag(Keys::BoatFixed)) return Shout("boat.punctured");
+    if (Flag(Keys::BoatInflated)) return Shout("it.has.enough.air");
     Play(SoundFx::AirIn);
     SetProgressFlag(Keys::BoatInflated, 1.0f);
     FadeInSceneStates();
@@ -144,8 +144,8 @@ void RocketrySewerManager::Pump() {
 void RocketrySewerManager::ToClub() {
     const bool boat = Flag(Keys::BoatOnSewer);
     if (Held(Common::DeadBody) && !Flag(Keys::BodyOnBoat))
-        return Say(boat ? "should.put.body.on.boat" : "use.body.on.water.sewer");
-    if (!boat) return Say("got.to.club.no.transportation");
+        return Shout(boat ? "should.put.body.on.boat" : "use.body.on.water.sewer");
+    if (!boat) return Shout("got.to.club.no.transportation");
     const bool sand = Flag(Keys::SandInSewer);
     if (Flag(Keys::BoatInflated) && sand) {
         StopTrack(MusicFx::LoopSewer);
@@ -155,18 +155,18 @@ void RocketrySewerManager::ToClub() {
         return GoTo(Scenes::RocketrySewerRoads, SoundFx::WaterDrip,
                     [] { Tools::SetPrefInt(Keys::CurrentNode, RocketrySewerRoadsManager::kEntry); });
     }
-    Say(sand ? "got.to.club.boat.deflated" : "got.to.club.no.sand");
+    Shout(sand ? "got.to.club.boat.deflated" : "got.to.club.no.sand");
 }
 
 // After the win the room empties in reverse: sand first, then the air, then the patch, then the boat.
 void RocketrySewerManager::ClickBoat() {
     if (!Flag(PrefsKeys::Success)) return ToClub();
-    if (Flag(Keys::SandInSewer)) return Say("should.pick.up.sand.first");
-    if (Flag(Keys::BoatInflated)) return Say("should.deflate.first");
+    if (Flag(Keys::SandInSewer)) return Shout("should.pick.up.sand.first");
+    if (Flag(Keys::BoatInflated)) return Shout("should.deflate.first");
     const bool patched = Flag(Keys::BoatFixed);
     const bool body = Flag(Keys::BodyOnBoat);
     const int needed = 1 + (patched ? 1 : 0) + (body ? 1 : 0);
-    if (static_cast<int>(ItemsManager::GetItems().size()) + needed > ItemsManager::MAX) return Say("briefcase.full");
+    if (static_cast<int>(ItemsManager::GetItems().size()) + needed > ItemsManager::MAX) return Shout("briefcase.full");
     // The patch comes off with the boat, so the glued fabric is never lost.
     if (patched) {
         SetFlag(Keys::BoatFixed, false);
@@ -183,7 +183,7 @@ void RocketrySewerManager::ClickBoat() {
 
 void RocketrySewerManager::ClickPatch() {
     if (!Flag(PrefsKeys::Success)) return ToClub();
-    if (Flag(Keys::SandInSewer)) return Say("should.pick.up.sand.first");
+    if (Flag(Keys::SandInSewer)) return Shout("should.pick.up.sand.first");
     if (BriefcaseFull()) return;
     const bool inflated = Flag(Keys::BoatInflated);
     SetFlag(Keys::BoatFixed, false);
@@ -201,8 +201,8 @@ void RocketrySewerManager::PickUpBody() {
 }
 
 void RocketrySewerManager::PickUpSand() {
-    if (!Flag(PrefsKeys::Success)) return Say("leave.sand.there");
-    if (Flag(Keys::BoatInClub)) return Say("get.boat.back.to.init.sewer");
+    if (!Flag(PrefsKeys::Success)) return Shout("leave.sand.there");
+    if (Flag(Keys::BoatInClub)) return Shout("get.boat.back.to.init.sewer");
     if (BriefcaseFull()) return;
     SetFlag(Keys::SandInSewer, false);
     FadeInSceneStates();
@@ -210,7 +210,7 @@ void RocketrySewerManager::PickUpSand() {
 }
 
 void RocketrySewerManager::ClickWater() {
-    Say(Flag(Keys::SandInSewer) ? "click.water.sand.in.sewer" : "click.water.no.sand.in.sewer");
+    Shout(Flag(Keys::SandInSewer) ? "click.water.sand.in.sewer" : "click.water.no.sand.in.sewer");
 }
 
 void RocketrySewerManager::Back() { GoThroughDoor(Scenes::RocketryAlley, SoundFx::FootstepsMetal, MusicFx::LoopSewer); }

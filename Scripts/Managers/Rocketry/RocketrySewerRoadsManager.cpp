@@ -104,8 +104,8 @@ void RocketrySewerRoadsManager::DoCombination(GridItem* item1, Interactable* ite
     if (!item1 || !item2) return;
     const std::string target = item2->gameObject()->name();
     if (item1->itemName == R::ChemicalLights && (target == "Left" || target == "Middle" || target == "Right"))
-        return Say("dont.know.the.way");
-    Say("does.not.work");
+        return Shout("dont.know.the.way");
+    Shout("does.not.work");
 }
 
 void RocketrySewerRoadsManager::LoadNexNode(int tunnel) {

@@ -36,13 +36,13 @@ void RocketryStreetManager::AfterRestore() { Tools::AddOnceReturnProgressPref(R:
 void RocketryStreetManager::DoCombination(GridItem* item1, Interactable* item2) {
     if (!item1 || !item2) return;
     if (item1->itemName == R::Cone && Flag(PrefsKeys::Success)) {
-        Say("return.cone.funny.comment");
+        Shout("return.cone.funny.comment");
         return ReturnItem(R::Cone, true);
     }
     RunChain(GetCombination(item1, item2), {
         {R::Keys, R::Garage, [this] { ToggleGarage(); }},
         {R::Cone, R::Street, [this] { ReturnItem(R::Cone, true); }},
-        {R::Rod, R::Garage, [] { Say("use.rod.on.garage.door"); }},
+        {R::Rod, R::Garage, [] { Shout("use.rod.on.garage.door"); }},
     });
 }
 
@@ -70,7 +70,7 @@ void RocketryStreetManager::ClickCone() {
 void RocketryStreetManager::Garage() {
     if (!Flag(Keys::GarageOpen)) {
         Play(SoundFx::DoorLock2);
-        return Say("garage.locked");
+        return Shout("garage.locked");
     }
     GoThroughDoor(Scenes::RocketryGarage, SoundFx::Footsteps, MusicFx::CityNight);
 }

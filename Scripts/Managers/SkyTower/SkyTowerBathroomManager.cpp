@@ -51,13 +51,13 @@ void SkyTowerBathroomManager::PickUpMameluke() { PickUpItem(SkyTower::Mameluke, 
 
 void SkyTowerBathroomManager::ClickBathroom() {
     if (General::ActionsInactive) return;
-    if (Flag(P::DoctoredWaterUsed)) return Say("bathroom.used");
-    if (Flag(P::WentToBathroom)) return Say("dont.feel.like.going");
+    if (Flag(P::DoctoredWaterUsed)) return Shout("bathroom.used");
+    if (Flag(P::WentToBathroom)) return Shout("dont.feel.like.going");
     General::ActionsInactive = true;
     wentIn_ = true;
     Achievements::Save(Achievements::TAKE_A_DUMP);
     SetFlag(P::WentToBathroom, true);
-    Say("take.a.leak");
+    Shout("take.a.leak");
     Invoke("ShowTimedScene", 2.0f);
 }
 
@@ -75,7 +75,7 @@ void SkyTowerBathroomManager::TimePassedEnd() {
     General::ActionsInactive = false;
     wentIn_ = false;
     SoundsManager::PlayEffect(SoundFx::Flush);
-    Say("much.better");
+    Shout("much.better");
 }
 
 void SkyTowerBathroomManager::ClickElevator() {

@@ -59,8 +59,8 @@ void SkyTowerBinocularsManager::UseGumOnSlot() {
 }
 
 void SkyTowerBinocularsManager::ClickCoinSlot() {
-    if (!Flag(P::GumUsed)) return Say("binoculars.hit.coin.slot");
-    if (Flag(P::CoinUsed) || Held(SkyTower::Coin) || !Flag(P::CoinStuck)) return Say("binoculars.hit.coin.slot.gum");
+    if (!Flag(P::GumUsed)) return Shout("binoculars.hit.coin.slot");
+    if (Flag(P::CoinUsed) || Held(SkyTower::Coin) || !Flag(P::CoinStuck)) return Shout("binoculars.hit.coin.slot.gum");
     PickUpCoin();
 }
 

@@ -37,7 +37,7 @@ void SkyTowerBungeeManager::Start() {
     RestoreSceneState();
     if (Flag(PrefsKeys::Success) && Flag(P::ComeBackFromBungee)) {
         SetFlag(P::ComeBackFromBungee, false);
-        Say("completion.description");
+        Shout("completion.description");
         HUD::Instance()->ShowFinishMission();
     }
     StartLoop(MusicFx::LoopWind1);
@@ -92,8 +92,8 @@ void SkyTowerBungeeManager::ExitAttendantConversation() {
 }
 
 void SkyTowerBungeeManager::ClickBungee() {
-    if (Flag(P::DeadBodySimulatedFailed)) return Say("body.hanging.bungee");
-    if (!Flag(P::DeadBodyInBungee)) return Say("bungee.hit");
+    if (Flag(P::DeadBodySimulatedFailed)) return Shout("body.hanging.bungee");
+    if (!Flag(P::DeadBodyInBungee)) return Shout("bungee.hit");
     if (Flag(P::WinchBroken)) {
         Tools::AddProgressPref(P::DeadBodySimulated, 1.0f);
         SetFlag(P::DeadBodySimulated, true);
@@ -148,21 +148,21 @@ void SkyTowerBungeeManager::DoCombination(GridItem* item1, Interactable* item2) 
         SetProgressFlag(P::DoctoredWaterUsed, 1.0f);
         HUD::Instance()->RemoveItem(S::DoctoredWater);
         Tools::FadeOutSprite(S::Water, Engine::BindTo(this, [] { Tools::FadeInSprite(SkyTower::Water, PrefsKeys::Items); }));
-        return Say("attendant.did.not.notice");
+        return Shout("attendant.did.not.notice");
     }
-    if (item == S::Water && target == S::WaterAttendant) return Say("use.regular.water.attendant");
-    if (item == S::Laxative && target == S::WaterAttendant) return Say("use.laxant.water.attendant");
+    if (item == S::Water && target == S::WaterAttendant) return Shout("use.regular.water.attendant");
+    if (item == S::Laxative && target == S::WaterAttendant) return Shout("use.laxant.water.attendant");
     if (item == S::WheelchairBodyGlasses && target == S::Bungee) {
         if (left) return FitBody();
-        return Say("attendant.right.there");
+        return Shout("attendant.right.there");
     }
-    if (item == S::String && target == S::Bungee) return Say("use.string.on.bungee");
+    if (item == S::String && target == S::Bungee) return Shout("use.string.on.bungee");
     if (item == S::Gum && target == S::Binoculars) {
         SetFlag(P::SkyTowerBinocularsUseGum, true);
         return LoadScene(Scenes::SkyTowerBinoculars);
     }
     if (item == S::WheelchairBodyGlasses && target == S::City) {
-        if (!left) return Say("attendant.right.there");
+        if (!left) return Shout("attendant.right.there");
         ThrowBody(2.0f, false);
         return;
     }

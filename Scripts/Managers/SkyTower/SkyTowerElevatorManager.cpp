@@ -72,14 +72,14 @@ void SkyTowerElevatorManager::ClickFloor(int val) {
     const bool mameluke = Held(SkyTower::Mameluke);
     switch (val) {
         case 1:
-            if (mameluke) return Say("cant.go.to.lobby.mameluke");
+            if (mameluke) return Shout("cant.go.to.lobby.mameluke");
             if (cameFromScene != Scenes::SkyTowerEntrance) {
                 Effect(lobbyRed);
                 SetText(displayText, "1");
             }
             return Move(Scenes::SkyTowerEntrance, cameFromScene == Scenes::SkyTowerEntrance);
         case 2:
-        case 4: return Say("elevator.hit.office");
+        case 4: return Shout("elevator.hit.office");
         case 5:
             if (mameluke && !Flag(P::DoctoredWaterUsed)) return LoseNow(4);
             if (cameFromScene != Scenes::SkyTowerBungee) {
@@ -97,7 +97,7 @@ void SkyTowerElevatorManager::ClickFloor(int val) {
             WindowStack::Open(this, Engine::Bind(this, &SkyTowerElevatorManager::CloseKeypad));
             SoundsManager::PlayEffect(SoundFx::Beep);
             return;
-        default: Say("elevator.hit.sauna");
+        default: Shout("elevator.hit.sauna");
     }
 }
 
@@ -110,11 +110,11 @@ void SkyTowerElevatorManager::CloseKeypad() {
 }
 
 void SkyTowerElevatorManager::ClickPad(int val) {
-    if (!codeModeOn || !keypadEnabled) return Say("keypad.disabled");
+    if (!codeModeOn || !keypadEnabled) return Shout("keypad.disabled");
     if (pending_) return;
     std::string shown = displayText ? displayText->text : std::string();
     if (shown.size() >= 4) return;
-    if (!Flag(P::ElevatorCodeGiven)) return Say("dont.know.code");
+    if (!Flag(P::ElevatorCodeGiven)) return Shout("dont.know.code");
     if (displayTextDenied && displayTextDenied->text == Tools::GetString("EnterCode")) SetText(displayTextDenied, "");
     shown += std::to_string(val);
     SetText(displayText, shown);

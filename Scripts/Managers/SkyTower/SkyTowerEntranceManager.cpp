@@ -113,12 +113,12 @@ void SkyTowerEntranceManager::ExitGuardConversationMetalDetector() {
     Invoke("DelayedShout", 0.2f);
 }
 
-void SkyTowerEntranceManager::DelayedShout() { Say("cant.get.inside.with.wrench"); }
+void SkyTowerEntranceManager::DelayedShout() { Shout("cant.get.inside.with.wrench"); }
 
 void SkyTowerEntranceManager::ExitGuardConversationAndLose() { LoseNow(8); }
 
 void SkyTowerEntranceManager::ClickTrashcan() {
-    if (Flag(P::TicketsUsed)) return Say("entrance.hit.trashcan");
+    if (Flag(P::TicketsUsed)) return Shout("entrance.hit.trashcan");
     ShowDialog("guard.no.tickets");
 }
 
@@ -129,14 +129,14 @@ void SkyTowerEntranceManager::ClickWaterBucket() {
 
 void SkyTowerEntranceManager::PickUpWater() {
     if (InvalidGuard()) return;
-    if (Held(SkyTower::Water) || Flag(P::WaterUsed) || Held(SkyTower::DoctoredWater)) return Say("dont.need.water");
+    if (Held(SkyTower::Water) || Flag(P::WaterUsed) || Held(SkyTower::DoctoredWater)) return Shout("dont.need.water");
     if (PickUpItem(SkyTower::Water, false)) Tools::InitSpriteFadedOut(SkyTower::Water);
 }
 
 void SkyTowerEntranceManager::ClickLocker(int num) {
     if (InvalidGuard()) return;
     if (num == 6 || num == 14) return OpenLocker(num);
-    Say("locker.locked");
+    Shout("locker.locked");
 }
 
 void SkyTowerEntranceManager::OpenLocker(int num) {
@@ -145,14 +145,14 @@ void SkyTowerEntranceManager::OpenLocker(int num) {
     const bool open = Flag(key);
     const bool glasses = HeldAny({SkyTower::Sunglasses, SkyTower::WheelchairBodyGlasses});
     if (open && num == 14 && !Flag(PrefsKeys::Success) && !glasses) {
-        if (PickUpItem(SkyTower::Sunglasses, true)) Say("locker.sunglasses");
+        if (PickUpItem(SkyTower::Sunglasses, true)) Shout("locker.sunglasses");
         return;
     }
     openingLocker = true;
     auto done = Engine::BindTo(this, [this] { openingLocker = false; });
     if (open) {
         SoundsManager::PlayEffect(SoundFx::DoorMetalClose);
-        if (glasses) Say("locker.empty");
+        if (glasses) Shout("locker.empty");
         Tools::FadeOutSprite(LockerSprite(num), true, General::FadeSpeed, done);
     } else {
         SoundsManager::PlayEffect(SoundFx::DoorMetalOpen);
@@ -203,18 +203,18 @@ void SkyTowerEntranceManager::DoCombination(GridItem* item1, Interactable* item2
         SetProgressFlag(P::TicketsUsed, 1.0f);
         return ShowDialog("guard.give.tickets");
     }
-    if (item == S::Water && target == S::WaterBucket) return Say("just.picked.water");
-    if (item == S::DoctoredWater && target == S::WaterBucket) return Say("might.need");
+    if (item == S::Water && target == S::WaterBucket) return Shout("just.picked.water");
+    if (item == S::DoctoredWater && target == S::WaterBucket) return Shout("might.need");
     if (item == S::Wrench && target == S::Guard) {
-        if (Flag(PrefsKeys::Success)) return Say("do.not.kill");
+        if (Flag(PrefsKeys::Success)) return Shout("do.not.kill");
         return KillGuard();
     }
     if ((item == S::DoctoredWater || item == S::Water) && target == S::Guard) return ShowDialog("guard.give.water");
     if (item == S::Sunglasses && target == S::Locker14) {
         if (Flag(LockerKey(14))) return ReturnGlasses();
-        return Say("locker.closed");
+        return Shout("locker.closed");
     }
-    if (item == S::Sunglasses && target == S::Locker6) return Say("locker.wrong");
-    if (item == S::Sunglasses && target.rfind("Locker", 0) == 0) return Say("locker.locked");
+    if (item == S::Sunglasses && target == S::Locker6) return Shout("locker.wrong");
+    if (item == S::Sunglasses && target.rfind("Locker", 0) == 0) return Shout("locker.locked");
     CombinationFailed();
 }

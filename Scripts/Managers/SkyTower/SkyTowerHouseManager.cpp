@@ -69,7 +69,7 @@ void SkyTowerHouseManager::PickUpString() { PickUpItem(SkyTower::String, true); 
 
 void SkyTowerHouseManager::PickUpWrench() {
     if (!PickUpItem(SkyTower::Wrench, false)) return;
-    Say("pick.up.wrench");
+    Shout("pick.up.wrench");
     FadeInOut(kDrawerOpen, kDrawerWrench, kDrawer);
 }
 
@@ -95,7 +95,7 @@ void SkyTowerHouseManager::ClickDrawer() {
 }
 
 void SkyTowerHouseManager::ReturnWrench() {
-    if (!Flag(P::DrawerOpen)) return Say("drawer.closed");
+    if (!Flag(P::DrawerOpen)) return Shout("drawer.closed");
     SoundsManager::PlayEffect(SoundFx::Wrench);
     HUD::Instance()->RemoveItem(SkyTower::Wrench);
     Tools::AddReturnProgressPref(SkyTower::Wrench);
@@ -108,7 +108,7 @@ void SkyTowerHouseManager::Exit() {
 }
 
 void SkyTowerHouseManager::LayBodyDown() {
-    SoundsManager::PlayEffect(std::vector<SoundFx>{SoundFx::BodyFall1, SoundFx::BodyFall2, SoundFx::BodyFall3});
+    PlayBodyFall();
     Tools::SetObjectActive(std::string(Common::DeadBody) + PrefsKeys::Spot, PrefsKeys::Spotlights);
     Tools::FadeInSprite(Common::DeadBody, PrefsKeys::Items);
 }
@@ -134,7 +134,7 @@ void SkyTowerHouseManager::DoCombination(GridItem* item1, Interactable* item2) {
         return;
     }
     if ((item == SkyTower::Wheelchair || item == SkyTower::Sunglasses) && target == Common::DeadBody)
-        return Say("should.pick.him.up.first");
+        return Shout("should.pick.him.up.first");
     if (item == SkyTower::Wrench && (target == SkyTower::WardrobeDrawer || target == SkyTower::Wardrobe))
         return ReturnWrench();
     CombinationFailed();

@@ -116,7 +116,7 @@ void SkyTowerPublicPhoneModal::StopSounds() {
 
 void SkyTowerPublicPhoneModal::ClickPhoneTube() {
     if (picking) return;
-    if (!R::Flag(P::CoinUsed)) return R::Say("phone.model.need.coin");
+    if (!R::Flag(P::CoinUsed)) return R::Shout("phone.model.need.coin");
     if (phonePicked) return;
     picking = true;
     SoundsManager::PlayEffect(SoundFx::PayphonePickup);
@@ -144,8 +144,8 @@ SoundFx SkyTowerPublicPhoneModal::GetAudio(int num) {
 void SkyTowerPublicPhoneModal::ClickButton(int num) {
     if (conversating) return;
     Interactable::click = true;
-    if (!R::Flag(P::CoinUsed)) return R::Say("phone.model.need.coin");
-    if (!phonePicked) return R::Say("phone.model.need.pick.up.phone");
+    if (!R::Flag(P::CoinUsed)) return R::Shout("phone.model.need.coin");
+    if (!phonePicked) return R::Shout("phone.model.need.pick.up.phone");
     SoundsManager::PlayEffect(GetAudio(num));
     // The first key also stops a dial tone that has not started yet.
     CancelInvoke("DialTone");
@@ -189,7 +189,7 @@ Engine::Routine SkyTowerPublicPhoneModal::Call(std::string dialog) {
     if (number == CorrectNumber) {
         R::ShowDialog(dialog);
     } else if (number == PoliceNumber || number == FireFightersNumber) {
-        R::Say("prank.done");
+        R::Shout("prank.done");
     } else if (number == EasterEggNumber) {
         R::ShowDialog(R::Flag(P::PhoneEgg1Called) ? "no.answer" : "hit.easter");
         R::SetFlag(P::PhoneEgg1Called, true);
@@ -231,7 +231,7 @@ void SkyTowerPublicPhoneModal::EndCall2() {
     EndCall();
 }
 
-void SkyTowerPublicPhoneModal::HungShout() { R::Say("phone.model.they.hung.up"); }
+void SkyTowerPublicPhoneModal::HungShout() { R::Shout("phone.model.they.hung.up"); }
 
 void SkyTowerPublicPhoneModal::CodeGiven() {
     R::SetFlag(P::ElevatorCodeGiven, true);
@@ -243,7 +243,7 @@ void SkyTowerPublicPhoneModal::EndCallSuccess() {
     EndCall();
 }
 
-void SkyTowerPublicPhoneModal::ClickCoinSlot(int) { R::Say("phone.hit.coin.slot"); }
+void SkyTowerPublicPhoneModal::ClickCoinSlot(int) { R::Shout("phone.hit.coin.slot"); }
 
 void SkyTowerPublicPhoneModal::PickUpGum() {
     if (pickingGum) return;

@@ -13,37 +13,11 @@
 #include "Scripts/Singletons/GameController.h"
 #include "Scripts/Singletons/HUD.h"
 #include "Scripts/Utils/Tools.h"
+#include "Zeph/PrefsTransaction.h"
 
 ENGINE_REGISTER_COMPONENT(SkyTowerRoom);
 
 void SkyTowerRoom::Describe(Engine::TypeInfo& t) { t.Inherit<BaseManager>(); }
-
-bool SkyTowerRoom::Flag(const std::string& key) { return Tools::GetPrefBool(key); }
-
-void SkyTowerRoom::SetFlag(const std::string& key, bool value) { Tools::SetPrefBool(key, value); }
-
-void SkyTowerRoom::SetProgressFlag(const std::string& key, float weight) {
-    Tools::SetPrefBool(key, true);
-    Tools::AddProgressPref(key, weight);
-}
-
-bool SkyTowerRoom::Held(const std::string& item) { return ItemsManager::ContainsItem(item); }
-
-bool SkyTowerRoom::HeldAny(std::initializer_list<const char*> items) {
-    for (const char* item : items)
-        if (Held(item)) return true;
-    return false;
-}
-
-void SkyTowerRoom::Say(const std::string& key) { GameController::Instance()->Shout(key); }
-
-void SkyTowerRoom::ShowDialog(const std::string& key) {
-    if (DialogController* dialog = HUD::Instance()->dialogController.Get()) dialog->ShowDialog(key);
-}
-
-void SkyTowerRoom::ShowOptions(const std::string& key, const std::vector<std::string>& keysToRemove) {
-    if (DialogController* dialog = HUD::Instance()->dialogController.Get()) dialog->ShowOptions(key, keysToRemove);
-}
 
 void SkyTowerRoom::LoseNow(int number) {
     if (RecordLoss(number, false)) GameController::Instance()->FinishMission();
@@ -56,10 +30,6 @@ void SkyTowerRoom::StartLoop(MusicFx clip, bool loop) {
 
 void SkyTowerRoom::StopLoop(MusicFx clip) {
     if (SoundsManager* sounds = SoundsManager::Instance()) sounds->DestroyAudioSource(clip);
-}
-
-void SkyTowerRoom::Deactivate(const char* name) {
-    if (Engine::GameObject* object = Engine::GameObject::FindGlobal(name)) object->SetActive(false);
 }
 
 void SkyTowerRoom::FadeInOut(const std::string& in, const std::string& out, const std::string& parent) {
@@ -80,9 +50,10 @@ bool SkyTowerRoom::Swap(const std::vector<std::string>& out, const std::vector<s
     for (const std::string& item : in)
         if (std::find(held.begin(), held.end(), item) == held.end()) held.push_back(item);
     if (static_cast<int>(held.size()) > ItemsManager::MAX) {
-        Say("briefcase.full");
+        Shout("briefcase.full");
         return false;
     }
+    Zeph::PrefsTransaction together;
     HUD* hud = HUD::Instance();
     for (const std::string& item : out)
         if (Held(item)) hud->RemoveItem(item);

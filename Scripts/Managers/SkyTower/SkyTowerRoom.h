@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -8,22 +7,13 @@
 #include "Engine/TypeInfo.h"
 #include "Scripts/Managers/BaseManager.h"
 
-// What the SkyTower rooms read and do alike: the mission's flags and held items, shouts and
-// dialogs, the losses that end the mission at once, the way into the lift, the wind and the city
-// loops, and the disguised body thrown over an edge (the terrace and the platform).
+// What the SkyTower rooms do alike: exchanges in the briefcase, the losses that end the mission at
+// once, the way into the lift, the wind and the city loops, and the disguised body thrown over an
+// edge (the terrace and the platform).
 class SkyTowerRoom : public BaseManager {
 public:
     static void Describe(Engine::TypeInfo& t);
 
-    static bool Flag(const std::string& key);
-    static void SetFlag(const std::string& key, bool value);
-    // A flag that is also a progress step, set and recorded in one go.
-    static void SetProgressFlag(const std::string& key, float weight);
-    static bool Held(const std::string& item);
-    static bool HeldAny(std::initializer_list<const char*> items);
-    static void Say(const std::string& key);
-    static void ShowDialog(const std::string& key);
-    static void ShowOptions(const std::string& key, const std::vector<std::string>& keysToRemove = {});
     // `out` leave the briefcase and `in` come in (with toast and sound unless `quietly`), only
     // when all of it fits: else "briefcase.full" and nothing changes. The room changes on true.
     static bool Swap(const std::vector<std::string>& out, const std::vector<std::string>& in, bool quietly);
@@ -33,8 +23,6 @@ public:
     // A room's own loop, started when it is silent; no level is stored.
     static void StartLoop(MusicFx clip, bool loop = true);
     static void StopLoop(MusicFx clip);
-    // An active object of that name or path, switched off; none is no fault.
-    static void Deactivate(const char* name);
     static void FadeInOut(const std::string& in, const std::string& out, const std::string& parent);
 
     // The origin is stored before the lift loads, so its back button returns there.

@@ -82,7 +82,7 @@ void SkyTowerStreetEntranceManager::RestoreSceneState() {
 
 void SkyTowerStreetEntranceManager::CheckLost() { PoliceScene({{"Cop", 1.0f, false}, {"", 2.0f, true}}); }
 
-void SkyTowerStreetEntranceManager::ClickBikeParking() { Say("street.entrance.hit.bike.parking"); }
+void SkyTowerStreetEntranceManager::ClickBikeParking() { Shout("street.entrance.hit.bike.parking"); }
 
 void SkyTowerStreetEntranceManager::ClickStreet() { LoadScene(Scenes::SkyTowerStreetHouse, SoundFx::Footsteps); }
 
@@ -96,7 +96,7 @@ void SkyTowerStreetEntranceManager::GoToEntrance() {
 
 void SkyTowerStreetEntranceManager::LoadBalloons(const char* item, const char* flag, const char* otherFlag,
                                                  const char* loaded, const char* otherLoaded, SoundFx sound) {
-    if (Flag(P::WinchBroken)) return Say("no.need");
+    if (Flag(P::WinchBroken)) return Shout("no.need");
     HUD::Instance()->RemoveItem(item);
     SetProgressFlag(flag, 1.0f);
     SoundsManager::PlayEffect(sound);
@@ -124,11 +124,11 @@ void SkyTowerStreetEntranceManager::ClickBaloons() {
         SetFlag(P::StringBalloons, false);
         SetFlag(P::WrenchBalloons, false);
         if (Engine::GameObject* r = Reflection()) Engine::Tweens::MoveY(r, reflectionY_, 0.5f);
-        return Say("return.things");
+        return Shout("return.things");
     }
-    if (w) return Say("street.entrance.hit.balloons.wrench");
-    if (s) return Say("street.entrance.hit.balloons.string");
-    Say("street.entrance.hit.balloons");
+    if (w) return Shout("street.entrance.hit.balloons.wrench");
+    if (s) return Shout("street.entrance.hit.balloons.string");
+    Shout("street.entrance.hit.balloons");
 }
 
 void SkyTowerStreetEntranceManager::ClickString() {
@@ -166,7 +166,7 @@ void SkyTowerStreetEntranceManager::BallonsDisappeared() { movingUp = false; }
 // ---- the public phone ----
 
 void SkyTowerStreetEntranceManager::ClickPhone() {
-    if (Flag(PrefsKeys::Success)) return Say("dont.need.to.use.phone.anymore");
+    if (Flag(PrefsKeys::Success)) return Shout("dont.need.to.use.phone.anymore");
     OpenPhone();
 }
 
@@ -218,7 +218,7 @@ void SkyTowerStreetEntranceManager::DoCombination(GridItem* item1, Interactable*
         return LoadBalloons(S::Wrench, P::WrenchBalloons, P::StringBalloons, S::BalloonsWrench, S::BalloonsString,
                             SoundFx::Textile1);
     if (item == S::Coin && (target == S::CoinSlotPhone || target == S::PhoneOff)) return UseCoinOnPhone();
-    if (item == S::Gum && target == S::CoinSlotPhone) return Say("use.gum.on.phone.slot");
+    if (item == S::Gum && target == S::CoinSlotPhone) return Shout("use.gum.on.phone.slot");
     if (item == S::Coin && target == S::PublicPhone) {
         OpenPhone();
         return UseCoinOnPhone();

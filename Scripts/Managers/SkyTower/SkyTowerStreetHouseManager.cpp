@@ -53,14 +53,14 @@ void SkyTowerStreetHouseManager::RestoreSceneState() {
     }
 }
 
-void SkyTowerStreetHouseManager::ClickCar() { Say(Flag(P::CarOpen) ? "car.system.opened" : "car.closed"); }
+void SkyTowerStreetHouseManager::ClickCar() { Shout(Flag(P::CarOpen) ? "car.system.opened" : "car.closed"); }
 
 void SkyTowerStreetHouseManager::ClickDoor() { LoadScene(Scenes::SkyTowerHouse, SoundFx::WoodDoorClose); }
 
 void SkyTowerStreetHouseManager::ClickStreet() { LoadScene(Scenes::SkyTowerStreetEntrance, SoundFx::Footsteps); }
 
 void SkyTowerStreetHouseManager::ClickTrunk() {
-    if (!Flag(P::CarOpen)) return Say("car.closed");
+    if (!Flag(P::CarOpen)) return Shout("car.closed");
     if (openingTrunk) return;
     const bool open = Flag(P::TrunkOpen);
     auto done = Engine::BindTo(this, [this] { openingTrunk = false; });
@@ -94,17 +94,17 @@ void SkyTowerStreetHouseManager::ToggleLock() {
                                  Engine::BindTo(this, [this] { openingTrunk = false; }));
             SetFlag(P::TrunkOpen, false);
         }
-        Say("car.lock.closed");
+        Shout("car.lock.closed");
     } else {
         Tools::AddProgressPref(P::CarOpen, 1.0f);
-        Say("car.lock.opened");
+        Shout("car.lock.opened");
     }
     SoundsManager::PlayEffect(SoundFx::CarDoorLock);
     SetFlag(P::CarOpen, !Flag(P::CarOpen));
 }
 
 void SkyTowerStreetHouseManager::ReturnWheelchair() {
-    if (!Flag(P::TrunkOpen)) return Say("trunk.closed");
+    if (!Flag(P::TrunkOpen)) return Shout("trunk.closed");
     openingTrunk = true;
     SoundsManager::PlayEffect(std::vector<SoundFx>{SoundFx::Textile1, SoundFx::Textile2, SoundFx::Textile3});
     HUD::Instance()->RemoveItem(SkyTower::Wheelchair);
@@ -121,7 +121,7 @@ void SkyTowerStreetHouseManager::DoCombination(GridItem* item1, Interactable* it
     const std::string target = item2->gameObject()->name();
     if (item == SkyTower::Wheelchair && (Flag(PrefsKeys::Success) || target == SkyTower::Car || target == SkyTower::Trunk))
         return ReturnWheelchair();
-    if (item == SkyTower::Hanger && target == SkyTower::Trunk) return Say("try.hanger.on.car");
+    if (item == SkyTower::Hanger && target == SkyTower::Trunk) return Shout("try.hanger.on.car");
     if (item == SkyTower::Hanger && target == SkyTower::Car) return ToggleLock();
     CombinationFailed();
 }

@@ -65,10 +65,10 @@ void SkyTowerTerraceManager::RestoreSceneState() {
 void SkyTowerTerraceManager::ClickBalloons() {
     if (returningWrench) return;
     if (Flag(P::WrenchBalloons)) return PickUpWrench();
-    Say("terrace.hit.balloons.string");
+    Shout("terrace.hit.balloons.string");
 }
 
-void SkyTowerTerraceManager::ClickWinch() { Say(Flag(P::WinchBroken) ? "terrace.hit.winch.broken" : "terrace.hit.winch.ok"); }
+void SkyTowerTerraceManager::ClickWinch() { Shout(Flag(P::WinchBroken) ? "terrace.hit.winch.broken" : "terrace.hit.winch.ok"); }
 
 // The flag changes only once the briefcase took the wrench.
 void SkyTowerTerraceManager::PickUpWrench() {
@@ -93,7 +93,7 @@ void SkyTowerTerraceManager::HangWrench() {
 }
 
 void SkyTowerTerraceManager::BreakWinch() {
-    if (Flag(P::WinchBroken)) return Say("broken.winch.part.of.cover");
+    if (Flag(P::WinchBroken)) return Shout("broken.winch.part.of.cover");
     SoundsManager::PlayEffect(SoundFx::Wrench);
     Tools::AddProgressPref(P::WinchBroken, 2.0f);
     FadeInOut("WinchBroken", "WinchOk", PrefsKeys::SceneElements);
@@ -102,7 +102,7 @@ void SkyTowerTerraceManager::BreakWinch() {
 
 void SkyTowerTerraceManager::GoToBathroom() {
     if (Flag(P::DeadBodyThrown)) return GameController::Instance()->FinishMission();
-    if (Held(SkyTower::Wrench)) return Say("put.wrench.back.on.balloons");
+    if (Held(SkyTower::Wrench)) return Shout("put.wrench.back.on.balloons");
     StopLoop(MusicFx::LoopWind1);
     LoadScene(Scenes::SkyTowerBathroom, SoundFx::FootstepsMetal);
 }

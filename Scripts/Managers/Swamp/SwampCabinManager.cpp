@@ -41,7 +41,6 @@ constexpr const char* kHotspotShown = "HotspotShown";
 constexpr float kCrocoFade = 0.5f;
 constexpr float kFlameFade = 0.2f;
 
-void BodyFall() { SoundsManager::PlayEffect(std::vector<SoundFx>{SoundFx::BodyFall1, SoundFx::BodyFall2, SoundFx::BodyFall3}); }
 
 }  // namespace
 
@@ -235,21 +234,21 @@ void SwampCabinManager::DoCombination(GridItem* item1, Interactable* item2) {
 
 void SwampCabinManager::MopBlood() {
     if (BodyAtItsPlace()) return S::Shout("pick.up.body.first");
-    S::Swap(Swamp::Mop, Swamp::BloodyMop);
+    S::Exchange(Swamp::Mop, Swamp::BloodyMop);
     Tools::FadeOutSprite(Swamp::Blood);
     S::SetProgressFlag(Keys::BloodCleaned, 2.0f);
     Tools::SetObjectInactive(std::string(Swamp::Blood) + PrefsKeys::Spot);
 }
 
 void SwampCabinManager::LoadBody() {
-    S::Swap(Swamp::Wheelbarrow, Swamp::WheelbarrowBody);
+    S::Exchange(Swamp::Wheelbarrow, Swamp::WheelbarrowBody);
     HUD::Instance()->MoveItem(Common::DeadBody, false);
     Tools::SetObjectInactive(std::string(Common::DeadBody) + PrefsKeys::Spot);
 }
 
 void SwampCabinManager::UnloadBody() {
-    S::Swap(Swamp::WheelbarrowBody, Swamp::Wheelbarrow);
-    BodyFall();
+    S::Exchange(Swamp::WheelbarrowBody, Swamp::Wheelbarrow);
+    PlayBodyFall();
     Tools::FadeInSprite(Common::DeadBody, PrefsKeys::Items);
     Tools::SetObjectActive(std::string(Common::DeadBody) + PrefsKeys::Spot, PrefsKeys::Spotlights);
 }
@@ -257,8 +256,8 @@ void SwampCabinManager::UnloadBody() {
 void SwampCabinManager::BurnBody() {
     General::ActionsInactive = true;
     SoundsManager::PlayEffect(SoundFx::Flame);
-    S::Swap(Swamp::WheelbarrowBody, Swamp::Wheelbarrow);
-    BodyFall();
+    S::Exchange(Swamp::WheelbarrowBody, Swamp::Wheelbarrow);
+    PlayBodyFall();
     RecordLoss(2, false);
     S::Shout("does.not.look.good");
     // The fire roars up to the full music volume.

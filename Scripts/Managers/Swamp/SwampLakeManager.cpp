@@ -143,7 +143,7 @@ void SwampLakeManager::DoCombination(GridItem* item1, Interactable* item2) {
 }
 
 void SwampLakeManager::RinseMop() {
-    S::Swap(Swamp::BloodyMop, Swamp::Mop);
+    S::Exchange(Swamp::BloodyMop, Swamp::Mop);
     SoundsManager::PlayEffect(SoundFx::WaterDrip);
     S::Shout("mop.cleaned");
     S::SetProgressFlag(Keys::MopCleaned, 2.0f);
@@ -152,7 +152,7 @@ void SwampLakeManager::RinseMop() {
 // The win. No loss can be pending here (the fireplace loss empties the wheelbarrow), so nothing is
 // set back before "Success"; the empty wheelbarrow comes back only once the loaded one is gone.
 void SwampLakeManager::ThrowBody() {
-    S::Swap(Swamp::WheelbarrowBody, Swamp::Wheelbarrow);
+    S::Exchange(Swamp::WheelbarrowBody, Swamp::Wheelbarrow);
     S::SetProgressFlag(Keys::DeadBodyThrown, 3.0f);
     HUD::Instance()->ShowFinishMission();
     Tools::SetPrefBool(PrefsKeys::Success, true);

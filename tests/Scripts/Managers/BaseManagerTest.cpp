@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <functional>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -11,6 +13,7 @@
 #include "Engine/EventSystem.h"
 #include "Engine/Image.h"
 #include "Engine/Operations.h"
+#include "Engine/SettingsStorage.h"
 #include "Engine/SpriteRenderer.h"
 #include "Scripts/Constants/Prefs/PrefsKeys.h"
 #include "Scripts/Constants/Prefs/PrefsKeysRocketry.h"
@@ -263,6 +266,35 @@ TEST_F(BaseManagerTest, AFullBriefcaseRefusesThePickUpAndChangesNothingButTheSho
     EXPECT_TRUE(Active("Items/IronRod")) << "the item stays where it lies";
     EXPECT_FALSE(Room()->PickUpItemNoPref("ConcreteBlock", true));
     EXPECT_TRUE(Active("Spotlights/ConcreteBlockSpot"));
+}
+
+// What one action stores is one commit of the save, so a crash leaves all of it or none.
+TEST_F(BaseManagerTest, AFlagWithItsStepAPickUpALossAndTheWinAreEachOneCommit) {
+    EnterRoom();
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::function<bool()> stored;
+    };
+    const std::vector<Case> cases = {
+        {"flag and its step", [] { BaseManager::SetProgressFlag("LadderInFlat", 1.0f); },
+         [] { return Tools::GetPrefBool("LadderInFlat") && Tools::ContainsProgressPref("LadderInFlat"); }},
+        {"pick-up", [this] { Room()->PickUpItem("IronRod", true); },
+         [] { return ItemsManager::ContainsItem("IronRod") && Tools::ContainsProgressPref("picked_item_IronRod"); }},
+        {"loss and its key", [] { BaseManager::MarkLost(3); },
+         [] { return Tools::GetPrefBool(PrefsKeys::Lost) && Tools::GetPrefString(PrefsKeys::LostKey, "") == "mission.lost.3"; }},
+        {"win", [] { BaseManager::Win(); },
+         [] { return Tools::GetPrefBool(PrefsKeys::Success) && !Tools::GetPrefBool(PrefsKeys::Lost); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int commits = 0;
+        Engine::SettingsStorage::SetCommitHook([&commits](uint64_t) { ++commits; });
+        c.act();
+        Engine::SettingsStorage::SetCommitHook(nullptr);
+        EXPECT_TRUE(c.stored());
+        EXPECT_EQ(commits, 1);
+    }
 }
 
 TEST_F(BaseManagerTest, PutBackFadesTheItemInWithItsSoundMarkerAndProgress) {
