@@ -142,8 +142,7 @@ struct Snapshot {
 // Whether the scene object a tap on `target` reaches ignores taps now.
 bool IgnoresTaps(const Engine::GameObject& target) {
     for (const Engine::GameObject* o = &target; o; o = o->parent())
-        if (const auto* i = o->GetComponent<Interactable>())
-            return HUD::FadingOut || (General::ActionsInactive && !i->answersWhileInactive);
+        if (const auto* i = o->GetComponent<Interactable>()) return i->HeldBack();
     return false;
 }
 

@@ -41,8 +41,12 @@ void Interactable::Describe(Engine::TypeInfo& t) {
 
 void Interactable::Start() { gridManager = HUD::Instance()->gridManager; }
 
+bool Interactable::HeldBack() const {
+    return HUD::FadingOut || (General::ActionsInactive && !answersWhileInactive);
+}
+
 void Interactable::OnPointerClick(Engine::PointerEventData& data) {
-    if (multitouch || HUD::FadingOut || (General::ActionsInactive && !answersWhileInactive)) return;
+    if (multitouch || HeldBack()) return;
     if (Tools::showingSpotlights) Tools::HideSpotlights();
     if (Engine::EventSystem::Current().RaycastAll(data.position).empty()) return;
     click = true;

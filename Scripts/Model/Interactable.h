@@ -36,6 +36,8 @@ public:
     float time = 0.0f;      // game time of the last press
 
     void Start() override;
+    // A scene change or the room's held actions keep this object from taking a click now.
+    bool HeldBack() const;
     void OnPointerClick(Engine::PointerEventData& data) override;
     void OnPointerDown(Engine::PointerEventData& data) override;
     void OnPointerUp(Engine::PointerEventData& data) override;
