@@ -271,6 +271,7 @@ void AddActions(Engine::World& world, Snapshot& s) {
 }  // namespace
 
 std::vector<Engine::GameObject*> ExplorerProbe::Reachable(Engine::World& world) {
+    const Engine::EventSystem::Batch rays(world.eventSystem());
     std::vector<Engine::GameObject*> out;
     for (Engine::Scene* scene : world.LoadedScenes())
         for (auto* root : scene->GetRootGameObjects())

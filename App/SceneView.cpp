@@ -346,6 +346,7 @@ std::string SceneView::Entry::Label() const {
 }
 
 SceneView SceneView::Of(Engine::World& world) {
+    const Engine::EventSystem::Batch rays(world.eventSystem());  // nothing changes while the view is made
     SceneView view;
     view.scene = world.ActiveScene().name();
     const Place at{view.scene, MissionOf(view.scene)};

@@ -67,6 +67,7 @@ TapPoint::Found TapPoint::Of(const Engine::GameObject& target) {
     cover(front);
     // One cover over the whole visible part (a full-screen window): no need to look further.
     if (front && front->area && Covers(*front->area, visible)) return found;
+    const Engine::EventSystem::Batch rays(events);  // a search of many points over one still world
 
     std::vector<float> xs{x0, x1}, ys{y0, y1};
     for (Engine::Scene* scene : Engine::World::Current().LoadedScenes())

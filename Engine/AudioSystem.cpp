@@ -24,8 +24,15 @@ void AudioSystem::ReadManifest() {
         Debug::LogMiss("clip manifest", path);
         return;
     }
+    // The clips of a manifest read before are the ones built then: a clip never changes.
+    static std::pair<std::shared_ptr<const nlohmann::json>, std::map<std::string, std::shared_ptr<const AudioClip>>> built;
     try {
-        const auto doc = JsonFile::Read(path);
+        const auto shared = JsonFile::ReadShared(path);
+        if (built.first == shared) {
+            clips_ = built.second;
+            return;
+        }
+        const nlohmann::json& doc = *shared;
         if (!doc.is_object() || doc.size() != 1 || !doc.contains("clips") || !doc["clips"].is_object())
             throw AssetError(path, "", "expected {\"clips\": {\"Sfx/Name\": seconds, ...}}");
         std::map<std::string, std::shared_ptr<const AudioClip>> clips;
@@ -35,6 +42,7 @@ void AudioSystem::ReadManifest() {
                                  "expected the clip's length in seconds, 0 or more");
             clips[resourcePath] = std::make_shared<AudioClip>(resourcePath, length.get<float>());
         }
+        built = {shared, clips};
         clips_ = std::move(clips);
     } catch (const AssetError& e) {
         Debug::LogError(e.what());  // a bad manifest lists no clip at all

@@ -75,11 +75,7 @@ bool EventSystem::TakesPointer(const GameObject& object) {
     return false;
 }
 
-std::vector<GameObject*> EventSystem::RaycastAll(Vector2 point) const {
-    struct Hit {
-        GameObject* object;
-        std::tuple<bool, int, int, size_t> rank;  // UI, canvas order, sprite order, drawing order
-    };
+std::vector<EventSystem::Hit> EventSystem::Hittable(const Vector2* point) const {
     std::vector<Hit> hits;
     size_t order = 0;
     for (Scene* scene : world_.LoadedScenes())
@@ -87,7 +83,7 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vector2 point) const {
             root->VisitDepthFirst(
                 [&](GameObject& o) {
                     ++order;
-                    if (!o.area || !o.area->Contains(point) || !TakesRaycasts(o)) return;
+                    if (!o.area || (point && !o.area->Contains(*point)) || !TakesRaycasts(o)) return;
                     const Canvas* canvas = Canvas::Over(o);
                     if (canvas && !canvas->enabled()) return;
                     const auto* sprite = canvas ? nullptr : o.GetComponent<SpriteRenderer>();
@@ -95,11 +91,30 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vector2 point) const {
                                          sprite ? sprite->sortingOrder : 0, order}});
                 },
                 true);
+    return hits;
+}
+
+std::vector<GameObject*> EventSystem::RaycastAll(Vector2 point) const {
+    std::vector<Hit> hits;
+    if (batches_ > 0) {
+        for (const Hit& h : batch_)
+            if (h.object->area->Contains(point)) hits.push_back(h);
+    } else {
+        hits = Hittable(&point);
+    }
     std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.rank > b.rank; });
     std::vector<GameObject*> out;
     out.reserve(hits.size());
     for (auto& h : hits) out.push_back(h.object);
     return out;
+}
+
+EventSystem::Batch::Batch(EventSystem& events) : events_(events) {
+    if (events_.batches_++ == 0) events_.batch_ = events_.Hittable(nullptr);
+}
+
+EventSystem::Batch::~Batch() {
+    if (--events_.batches_ == 0) events_.batch_.clear();
 }
 
 GameObject* EventSystem::RaycastFront(Vector2 point) const {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Engine/InputState.h"
@@ -40,6 +41,20 @@ public:
     std::vector<GameObject*> RaycastAll(Vector2 point) const;
     GameObject* RaycastFront(Vector2 point) const;
 
+    // While one lives, raycasts find what they would have found when it was made, from a list of
+    // what rays can hit made once: for many raycasts over a world that nothing changes in between
+    // (a model of the screen, a search for an uncovered point). They nest.
+    class Batch {
+    public:
+        explicit Batch(EventSystem& events);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        EventSystem& events_;
+    };
+
     // Applies this frame's pointer actions, then follows the pointers that did not move
     // (what is under them may have changed).
     void Process(const std::vector<PointerAction>& actions);
@@ -74,8 +89,18 @@ private:
     void DragStep(Pointer& p);
     void Release(Pointer& p);
 
+    using Rank = std::tuple<bool, int, int, size_t>;  // UI, canvas order, sprite order, drawing order
+    struct Hit {
+        GameObject* object;
+        Rank rank;
+    };
+    // Every object a ray can hit where its area lies, with its rank; with `point`, those whose area holds it.
+    std::vector<Hit> Hittable(const Vector2* point) const;
+
     World& world_;
     std::map<int, Pointer> pointers_;
+    int batches_ = 0;
+    std::vector<Hit> batch_;  // what rays can hit while a batch lives
 };
 
 }  // namespace Engine

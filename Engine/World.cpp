@@ -178,11 +178,56 @@ GameObject* World::Clone(const GameObject& original, GameObject* parent) {
     return o;
 }
 
+namespace {
+
+// Whether `b`'s own class gives `hook` a body: the base's is empty, so a behaviour without one
+// need not be visited for it. GCC resolves a bound member pointer to the function it would call.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+using HookFn = void (*)(Behaviour*);
+bool OverridesUpdate(Behaviour& b) { return HookFn(b.*(&Behaviour::Update)) != HookFn(&Behaviour::Update); }
+bool OverridesLateUpdate(Behaviour& b) { return HookFn(b.*(&Behaviour::LateUpdate)) != HookFn(&Behaviour::LateUpdate); }
+bool OverridesFixedUpdate(Behaviour& b) { return HookFn(b.*(&Behaviour::FixedUpdate)) != HookFn(&Behaviour::FixedUpdate); }
+#pragma GCC diagnostic pop
+#else
+bool OverridesUpdate(Behaviour&) { return true; }
+bool OverridesLateUpdate(Behaviour&) { return true; }
+bool OverridesFixedUpdate(Behaviour&) { return true; }
+#endif
+
+// The per-frame hooks a behaviour may leave empty; other hooks are always called.
+enum class FrameHook { Other, Update, LateUpdate, FixedUpdate };
+
+FrameHook FrameHookOf(const char* hook) {
+    if (std::strcmp(hook, "Update") == 0) return FrameHook::Update;
+    if (std::strcmp(hook, "LateUpdate") == 0) return FrameHook::LateUpdate;
+    if (std::strcmp(hook, "FixedUpdate") == 0) return FrameHook::FixedUpdate;
+    return FrameHook::Other;
+}
+
+size_t HookIndex(FrameHook hook) { return static_cast<size_t>(hook) - 1; }
+
+inline bool Overrides(Behaviour& b, FrameHook hook) {
+    switch (hook) {
+        case FrameHook::Update: return OverridesUpdate(b);
+        case FrameHook::LateUpdate: return OverridesLateUpdate(b);
+        case FrameHook::FixedUpdate: return OverridesFixedUpdate(b);
+        case FrameHook::Other: break;
+    }
+    return true;
+}
+
+}  // namespace
+
 void World::OnAttached(Component& c) {
     auto* b = dynamic_cast<Behaviour*>(&c);
     if (!b) return;
     behaviours_.push_back(Ref<Behaviour>(b));
+    for (FrameHook hook : {FrameHook::Update, FrameHook::LateUpdate, FrameHook::FixedUpdate})
+        if (Overrides(*b, hook)) frameHooks_[HookIndex(hook)].push_back(Ref<Behaviour>(b));
     toStart_.push_back(Ref<Behaviour>(b));
+    startsMayBeDue_ = true;
     if (c.gameObject()->activeInHierarchy()) {
         Awaken(*b);
         if (b->IsAlive() && b->enabled_ && !b->onEnableCalled_ && b->gameObject()->activeInHierarchy()) {
@@ -205,10 +250,12 @@ void World::RunSafely(const char* hook, Component& c, const std::function<void()
 void World::Awaken(Behaviour& b) {
     if (b.awoken_) return;
     b.awoken_ = true;
+    startsMayBeDue_ = true;
     RunSafely("Awake", b, [&b] { b.Awake(); });
 }
 
 void World::Activate(GameObject& object) {
+    startsMayBeDue_ = true;
     // Pre-order over the objects that are now active in the hierarchy: Awake, then OnEnable, per component.
     std::vector<Ref<GameObject>> order;
     object.VisitDepthFirst([&](GameObject& o) { order.push_back(Ref<GameObject>(&o)); }, true);
@@ -261,6 +308,7 @@ void World::OnActiveChanged(GameObject& object, bool wasActiveInHierarchy) {
 
 void World::OnEnabledChanged(Behaviour& b) {
     if (!b.gameObject() || !b.gameObject()->activeInHierarchy()) return;
+    if (b.enabled_) startsMayBeDue_ = true;
     if (b.enabled_ && !b.onEnableCalled_) {
         Awaken(b);
         b.onEnableCalled_ = true;
@@ -378,6 +426,7 @@ void World::RunDestroys() {
         }
     }
     std::erase_if(behaviours_, [](const Ref<Behaviour>& b) { return !b; });
+    for (auto& list : frameHooks_) std::erase_if(list, [](const Ref<Behaviour>& b) { return !b; });
 }
 
 // ---- scenes ----
@@ -479,6 +528,8 @@ void World::RunSceneLoads() {
 // ---- the frame ----
 
 void World::RunStarts() {
+    if (!startsMayBeDue_) return;
+    startsMayBeDue_ = false;
     auto pending = std::move(toStart_);
     toStart_.clear();
     for (auto& ref : pending) {
@@ -493,52 +544,14 @@ void World::RunStarts() {
     }
 }
 
-namespace {
-
-// Whether `b`'s own class gives `hook` a body: the base's is empty, so a behaviour without one
-// need not be visited for it. GCC resolves a bound member pointer to the function it would call.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
-using HookFn = void (*)(Behaviour*);
-bool OverridesUpdate(Behaviour& b) { return HookFn(b.*(&Behaviour::Update)) != HookFn(&Behaviour::Update); }
-bool OverridesLateUpdate(Behaviour& b) { return HookFn(b.*(&Behaviour::LateUpdate)) != HookFn(&Behaviour::LateUpdate); }
-bool OverridesFixedUpdate(Behaviour& b) { return HookFn(b.*(&Behaviour::FixedUpdate)) != HookFn(&Behaviour::FixedUpdate); }
-#pragma GCC diagnostic pop
-#else
-bool OverridesUpdate(Behaviour&) { return true; }
-bool OverridesLateUpdate(Behaviour&) { return true; }
-bool OverridesFixedUpdate(Behaviour&) { return true; }
-#endif
-
-// The per-frame hooks a behaviour may leave empty; other hooks are always called.
-enum class FrameHook { Other, Update, LateUpdate, FixedUpdate };
-
-FrameHook FrameHookOf(const char* hook) {
-    if (std::strcmp(hook, "Update") == 0) return FrameHook::Update;
-    if (std::strcmp(hook, "LateUpdate") == 0) return FrameHook::LateUpdate;
-    if (std::strcmp(hook, "FixedUpdate") == 0) return FrameHook::FixedUpdate;
-    return FrameHook::Other;
-}
-
-inline bool Overrides(Behaviour& b, FrameHook hook) {
-    switch (hook) {
-        case FrameHook::Update: return OverridesUpdate(b);
-        case FrameHook::LateUpdate: return OverridesLateUpdate(b);
-        case FrameHook::FixedUpdate: return OverridesFixedUpdate(b);
-        case FrameHook::Other: break;
-    }
-    return true;
-}
-
-}  // namespace
-
 void World::ForEachBehaviour(const char* hook, const std::function<void(Behaviour&)>& fn) {
     const FrameHook frameHook = FrameHookOf(hook);
-    const size_t count = behaviours_.size();
+    // By index: a hook may attach behaviours, which wait for the next frame.
+    const std::vector<Ref<Behaviour>>& list = frameHook == FrameHook::Other ? behaviours_ : frameHooks_[HookIndex(frameHook)];
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i].Get();
-        if (!b || !Overrides(*b, frameHook) || !b->started_ || !b->isActiveAndEnabled()) continue;
+        Behaviour* b = list[i].Get();
+        if (!b || !b->started_ || !b->isActiveAndEnabled()) continue;
         RunSafely(hook, *b, [&] { fn(*b); });
     }
 }

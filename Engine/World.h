@@ -185,7 +185,13 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> persistent_;
     std::vector<Ref<Behaviour>> behaviours_;  // creation order; empty where one was destroyed
+    // Those of `behaviours_` whose class gives Update, LateUpdate or FixedUpdate a body, in the
+    // same order: a frame walks only them.
+    std::vector<Ref<Behaviour>> frameHooks_[3];
     std::vector<Ref<Behaviour>> toStart_;
+    // Something was attached, awoken, enabled or activated since the last look at `toStart_`:
+    // until then none of those waiting can start.
+    bool startsMayBeDue_ = true;
     std::vector<Ref<Object>> toDestroy_;
     std::vector<TimedDestroy> timedDestroys_;
     std::vector<PendingLoad> loads_;

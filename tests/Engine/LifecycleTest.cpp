@@ -144,6 +144,21 @@ TEST_F(LifecycleTest, BehaviourAddedToAnInactiveObjectAwakesWhenTheObjectIsActiv
     }
 }
 
+TEST_F(LifecycleTest, BehaviourMovedFromAnInactiveParentToAnActiveOneStartsAtTheNextFrame) {
+    GameObject* hidden = GameObject::Create("Hidden");
+    GameObject* shown = GameObject::Create("Shown");
+    hidden->SetActive(false);
+    GameObject* target = GameObject::Create("Target", hidden);
+    target->AddComponent<LifeProbe>();
+    Step(3);
+    Take();
+
+    target->SetParent(shown);
+    EXPECT_EQ(Take(), (Events_t{"Target:Awake", "Target:OnEnable"}));
+    Step();
+    EXPECT_EQ(Take(), (Events_t{"Target:Start", "Target:Update"}));
+}
+
 TEST_F(LifecycleTest, StartWaitsUntilTheBehaviourIsFirstEnabled) {
     GameObject* hero = GameObject::Create("Hero");
     auto* probe = hero->AddComponent<LifeProbe>();

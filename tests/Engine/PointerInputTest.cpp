@@ -147,6 +147,20 @@ TEST_F(PointerInputTest, RaycastOrdersUiBeforeSceneThenSortingOrdersThenDrawingO
     EXPECT_EQ(Names(Engine::EventSystem::Current().RaycastAll(kPoint)),
               (std::vector<std::string>{"Popup", "HudButton", "Badge", "Solid", "Icon", "Panel", "Crate", "Table", "Floor"}));
     EXPECT_TRUE(Engine::EventSystem::Current().RaycastAll({2000, 2000}).empty());
+
+    // Raycasts of a batch, nested too, find what lone ones find.
+    auto& events = Engine::EventSystem::Current();
+    const std::vector<Engine::Vector2> points{kPoint, {505, 505}, {2000, 2000}};
+    std::vector<std::vector<std::string>> alone;
+    for (Engine::Vector2 p : points) alone.push_back(Names(events.RaycastAll(p)));
+    {
+        const Engine::EventSystem::Batch batch(events);
+        for (size_t i = 0; i < points.size(); ++i) {
+            const Engine::EventSystem::Batch inner(events);
+            EXPECT_EQ(Names(events.RaycastAll(points[i])), alone[i]) << i;
+        }
+        EXPECT_EQ(Names(events.RaycastAll(points[1])), alone[1]) << "after an inner batch ended";
+    }
 }
 
 TEST_F(PointerInputTest, TapGoesToTheFrontObjectOnlyAndBubblesUpToTheNearestHandler) {
