@@ -204,8 +204,15 @@ ExplorerJob::Outcome OutcomeFrom(const json& j) {
     return o;
 }
 
-// One state: its restore, then each action from a restore of its own (the first on the restore
-// that was captured).
+// Whether an action left the game as the state's restore had it, in everything a state is told
+// apart by and everything the player sees.
+bool Unchanged(const ExplorerProbe::Snapshot& after, const ExplorerProbe::Snapshot& restored) {
+    return after.atRest == restored.atRest && after.lasting == restored.lasting && after.Key() == restored.Key();
+}
+
+// One state: its restore, then each action. An action that changed nothing leaves the game to the
+// next action without a restore; one that changed something is tried on a restore of its own, so
+// that what follows from it never depends on the actions tried before it.
 void Expand(const ExplorerJob::Settings& settings, const std::string& data, const ExplorerJob::Request& request, int out) {
     std::optional<Game> game;
     FreshErrors(settings.timeoutSeconds);
@@ -219,21 +226,29 @@ void Expand(const ExplorerJob::Settings& settings, const std::string& data, cons
         ExplorerPipe::WriteLine(out, json{{"exception", e.what()}}.dump());
         started = false;
     }
-    bool fresh = true;  // the game is as restored
+    enum class Now { Fresh, Unchanged, Changed } at = Now::Fresh;  // the game against the state's restore
     for (size_t i = request.from; started && i < restored.actions.size(); ++i) {
         FreshErrors(settings.timeoutSeconds);
         ExplorerJob::Outcome o;
         try {
-            if (!fresh) {
+            auto restore = [&] {
                 Restore(game, settings, data, request);
                 game->Take();  // the restore's own log went with the state
-            }
-            fresh = false;
+                at = Now::Fresh;
+            };
+            if (at == Now::Changed) restore();
+            const bool fresh = at == Now::Fresh;
             o = Try(*game, settings, restored.actions[i]);
+            if (!fresh && (o.crashed || !Unchanged(o.after, restored))) {
+                restore();
+                o = Try(*game, settings, restored.actions[i]);
+            }
+            at = !o.crashed && Unchanged(o.after, restored) ? Now::Unchanged : Now::Changed;
         } catch (const std::exception& e) {
             o.action = restored.actions[i];
             o.crashed = true;
             o.crash = std::string("crashed: the restore threw: ") + e.what();
+            at = Now::Changed;
         }
         ExplorerPipe::WriteLine(out, json{{"outcome", OutcomeJson(o)}}.dump());
     }

@@ -145,6 +145,17 @@ TEST_F(ExplorerTest, BoundsCutTheSearchAndSaySo) {
 }
 
 // What is held is a set: the same items picked up in another order are the same state.
+// An action that changes nothing hands its game to the next action; what an action changes must
+// still come from the state's own restore, never from what the earlier actions left unseen.
+TEST_F(ExplorerTest, WhatAnActionChangesNeverDependsOnTheActionsTriedBeforeIt) {
+    Explorer::Options o = Rigged();
+    o.firstScene = "ExplorerChainRoom";
+    const Explorer::Report r = Explorer::Run(o);
+    EXPECT_TRUE(r.exhaustive) << r.Text();
+    EXPECT_EQ(r.states, 4) << r.Text();  // the trapdoor shut and open, each with the tutorial on and skipped
+    EXPECT_EQ(Find(r, "error", "the trapdoor opened after the bell rang"), nullptr) << r.Text();
+}
+
 TEST_F(ExplorerTest, TheOrderItemsWerePickedUpInIsNoState) {
     auto captured = [this](const std::vector<std::string>& commands) {
         App::RunnerOptions o = Options();

@@ -1,0 +1,37 @@
+#include "tests/Rooms/ExplorerChainRoomManager.h"
+
+#include "Engine/Debug.h"
+#include "Engine/TypeRegistry.h"
+#include "Scripts/Singletons/HUD.h"
+#include "Scripts/Utils/Tools.h"
+
+ENGINE_REGISTER_COMPONENT(ExplorerChainRoomManager);
+
+namespace {
+
+constexpr const char* kOpened = "TrapdoorOpened";
+
+}  // namespace
+
+void ExplorerChainRoomManager::Describe(Engine::TypeInfo& t) {
+    t.Inherit<BaseManager>();
+    t.Operation("Ring", &ExplorerChainRoomManager::Ring);
+    t.Operation("Open", &ExplorerChainRoomManager::Open);
+}
+
+void ExplorerChainRoomManager::Start() {
+    gridManager = HUD::Instance()->gridManager;
+    RestoreSceneState();
+}
+
+void ExplorerChainRoomManager::RestoreSceneState() {
+    if (Tools::GetPrefBool(kOpened)) Tools::SetObjectInactive("Trapdoor");
+}
+
+void ExplorerChainRoomManager::Ring() { ++rings_; }
+
+void ExplorerChainRoomManager::Open() {
+    if (rings_ > 0) Engine::Debug::LogError("the trapdoor opened after the bell rang");
+    Tools::SetPrefBool(kOpened, true);
+    Tools::SetObjectInactive("Trapdoor");
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Engine/TypeInfo.h"
+#include "Scripts/Managers/BaseManager.h"
+
+// A room for the explorer's tests only (scene "ExplorerChainRoom", played as OilStation): the bell
+// changes nothing a save or a player sees, but the room remembers it was rung; the trapdoor, opened
+// once, logs an error when the bell rang before it in the same game. A search that tries each action
+// on the state's restore never opens it after the bell.
+class ExplorerChainRoomManager : public BaseManager {
+public:
+    static void Describe(Engine::TypeInfo& t);
+
+    void Start() override;
+    void RestoreSceneState() override;
+
+    void Ring();
+    void Open();
+
+private:
+    int rings_ = 0;
+};
