@@ -40,12 +40,14 @@ void NationalParkTrailManager::PickUpRocks() { PickUpItem(NationalPark::Rocks, t
 
 void NationalParkTrailManager::PickUpPods() { PickUpItem(NationalPark::BeanPods, true); }
 
-void NationalParkTrailManager::PickUpRope() { PickUpItem(NationalPark::Rope, true); }
+// The cut ends show as soon as the rope is gone, however it went: as they do on the next visit.
+void NationalParkTrailManager::PickUpRope() {
+    if (PickUpItem(NationalPark::Rope, true)) Tools::FadeInSprite(kRopeCut, "SceneElements");
+}
 
 void NationalParkTrailManager::Back() { ShowMap(); }
 
 void NationalParkTrailManager::ReturnRope() {
-    // The cut ends show only once the rope went; a rope tapped away this visit left none.
     if (Engine::GameObject::FindGlobal(kRopeCut)) Tools::FadeOutSprite(kRopeCut, 0.5f);
     ReturnItem(NationalPark::Rope, true);
 }
