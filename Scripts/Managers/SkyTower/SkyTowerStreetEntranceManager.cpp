@@ -131,8 +131,9 @@ void SkyTowerStreetEntranceManager::ClickBaloons() {
     Shout("street.entrance.hit.balloons");
 }
 
+// The string hangs down only from balloons flown up to the terrace: on the ground there is none to pull.
 void SkyTowerStreetEntranceManager::ClickString() {
-    if (!movingUp) MoveBalloonsDown();
+    if (!movingUp && Flag(P::BalloonsTerrace)) MoveBalloonsDown();
 }
 
 void SkyTowerStreetEntranceManager::MoveBalloonsUp() {
