@@ -124,6 +124,9 @@ public:
     static bool ContainsProgressPref(const std::string& key);
     static float GetProgressPref(const std::string& key);
     static float GetProgressExtraPref(const std::string& key);
+    // Counts the writes to any mission's progress or extras in this process: what shows the
+    // progress in a room looks again only when it moved.
+    static unsigned ProgressRevision();
 
     // Progress of a named mission.
     static std::vector<std::string> GetProgressList(const std::string& mission);

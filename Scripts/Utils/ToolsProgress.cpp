@@ -65,14 +65,18 @@ const MissionData* Find(const std::string& mission) {
     return it == missions.end() ? nullptr : &it->second;
 }
 
+unsigned progressRevision = 0;
+
 void SetWeight(const std::string& dictionary, const std::string& key, float weight) {
     Prefs::Set(dictionary, key, weight);
     Prefs::Save();
+    ++progressRevision;
 }
 
 void RemoveEntry(const std::string& dictionary, const std::string& key) {
     Prefs::UnSet(dictionary, key);
     Prefs::Save();
+    ++progressRevision;
 }
 
 std::vector<std::string> Names(const std::string& dictionary) {
@@ -111,6 +115,8 @@ void Tools::AddProgressPref(const std::string& key, float weight) {
     if (mission == Missions::Mansion && !GetPrefBool(PrefsKeysMansion::AvoidUpdateClock, false)) UpdateClock();
     SetWeight(mission + kProgress, key, weight);
 }
+
+unsigned Tools::ProgressRevision() { return progressRevision; }
 
 void Tools::AddProgressExtraPref(const std::string& key, float weight) {
     SetWeight(GetCurrentMission() + kProgressExtra, key, weight);

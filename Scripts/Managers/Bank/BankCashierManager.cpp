@@ -67,10 +67,16 @@ int BankCashierManager::ClockOf(int percentage) {
     return clock;
 }
 
+// One clock shows at a time; the hour moves on as the progress does, as the next visit would show it.
 void BankCashierManager::UpdateClock() {
+    clockRevision_ = Tools::ProgressRevision();
     const size_t shown = static_cast<size_t>(ClockOf(Tools::GetMissionPercentage(Missions::Bank)));
-    if (shown < clocks.size())
-        if (Engine::GameObject* clock = clocks[shown].Get()) clock->SetActive(true);
+    for (size_t i = 0; i < clocks.size(); ++i)
+        if (Engine::GameObject* clock = clocks[i].Get()) clock->SetActive(i == shown);
+}
+
+void BankCashierManager::LateUpdate() {
+    if (Tools::ProgressRevision() != clockRevision_) UpdateClock();
 }
 
 void BankCashierManager::ClickSecurityPad() {

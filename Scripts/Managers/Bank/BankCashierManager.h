@@ -27,8 +27,13 @@ public:
     void LostOnFingerPrint();
     void LostOnFingerPrintBroken();
     void CheckLost();
+    // Shows the clock of the progress: at the start, and again whenever the progress moves in the room.
     void UpdateClock();
+    void LateUpdate() override;
 
     // The clock of a progress percentage: 0 to 5.
     static int ClockOf(int percentage);
+
+private:
+    unsigned clockRevision_ = 0;  // the progress the clock shows
 };

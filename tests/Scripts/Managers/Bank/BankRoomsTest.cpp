@@ -87,6 +87,23 @@ TEST(BankCashierClock, FollowsTheProgressBands) {
     for (const auto& [percentage, clock] : cases) EXPECT_EQ(BankCashierManager::ClockOf(percentage), clock) << percentage;
 }
 
+// The hour moves on while the player is in the hall, as the next visit shows it: one clock at a time.
+TEST_F(BankRoomsTest, TheCashierClockMovesOnWithTheProgressInTheRoom) {
+    auto shownClocks = [this] {
+        std::vector<int> out;
+        for (int i = 1; i <= 6; ++i)
+            if (Shown("Clocks/Clock" + std::to_string(i))) out.push_back(i);
+        return out;
+    };
+    EnterRoom("BankCashier");
+    EXPECT_EQ(shownClocks(), std::vector<int>{1});
+    for (int i = 0; i < 7; ++i) Tools::AddProgressPref("step" + std::to_string(i), 1.0f);  // 7 of 38: 18 %
+    Step();
+    EXPECT_EQ(shownClocks(), std::vector<int>{2});
+    EnterRoom("BankCashier");
+    EXPECT_EQ(shownClocks(), std::vector<int>{2}) << "the next visit shows the same";
+}
+
 // ---- the computer's client rows ----
 
 TEST(BankComputerRows, PutTheSurnameFirstWhateverTheNumberOfWords) {
