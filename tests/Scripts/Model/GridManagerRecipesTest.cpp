@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -723,6 +724,37 @@ TEST(RecipeData, NamesOnlyDeclaredItemsAndFlags) {
         }
     }
     EXPECT_EQ(pairs, 94u) << "the tables' rows";
+}
+
+TEST(RecipeData, EveryShoutIsALineOfItsMissionsScript) {
+    std::ifstream in(std::string(PALEHARBOR_ASSETS_DIR) + "/" + GridManager::kRecipesPath + ".json");
+    const nlohmann::json doc = nlohmann::json::parse(in);
+    auto shoutsOf = [](const std::string& file) {
+        std::ifstream f(std::string(PALEHARBOR_ASSETS_DIR) + "/en/" + file);
+        std::stringstream text;
+        text << f.rdbuf();
+        const nlohmann::json script = nlohmann::json::parse(text.str());  // it takes the byte order mark they start with
+        std::set<std::string> keys;
+        for (auto& shout : script["shout"]) keys.insert(shout["@key"].get<std::string>());
+        return keys;
+    };
+    const std::set<std::string> common = shoutsOf("common_dialogs_voices.json");
+    for (auto& [handler, list] : doc["handlers"].items()) {
+        std::string file = handler + "_dialogs.json";
+        std::transform(file.begin(), file.end(), file.begin(), [](unsigned char c) { return std::tolower(c); });
+        const std::set<std::string> own = shoutsOf(file);
+        auto said = [&](const std::string& key) {
+            EXPECT_TRUE(own.count(key) || common.count(key)) << handler << ": no line for the shout " << key;
+        };
+        for (auto& recipe : list) {
+            for (auto& refusal : recipe.value("refusals", nlohmann::json::array()))
+                if (refusal.contains("shout")) said(refusal["shout"].get<std::string>());
+            for (auto& step : recipe["steps"]) {
+                const std::string text = step.get<std::string>();
+                if (text.rfind("shout ", 0) == 0) said(text.substr(6));
+            }
+        }
+    }
 }
 
 }  // namespace
