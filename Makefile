@@ -1,7 +1,7 @@
 # The set-up commands: `make play`, `make test` and `make bench`. Each installs first what it needs
 # and nothing more (scripts/install-deps play, test or bench), so any of them works first.
 .PHONY: play test fuzz bench bench-walkthrough bench-explore deps deps-play deps-test deps-bench deps-fuzz \
-	build-play build-release build-asan build-tsan clean
+	build-play build-release build-asan build-tsan build-explore clean
 
 deps:
 	@./scripts/install-deps all
@@ -35,12 +35,17 @@ build-asan: deps-test
 play: build-play
 	@./build/release/paleharbor play
 
+# The explorer runs of the tests need an optimised game: ASan's is about twenty times slower.
+build-explore: deps-test
+	@cmake --preset explore >/dev/null
+	@cmake --build --preset explore
+
 # The online tests under ThreadSanitizer: only they are built in that preset.
 build-tsan: deps-test
 	@cmake --preset tsan >/dev/null
 	@cmake --build --preset tsan
 
-test: build-asan build-tsan
+test: build-asan build-tsan build-explore
 	@ctest --preset asan -j $$(nproc)
 	@ctest --preset tsan
 	@./scripts/run-fuzz 20
