@@ -238,9 +238,13 @@ void Expand(const ExplorerJob::Settings& settings, const std::string& data, cons
             };
             if (at == Now::Changed) restore();
             const bool fresh = at == Now::Fresh;
+            // Said first: a crash or a hang after other actions is tried again on a restore.
+            ExplorerPipe::WriteLine(out, json{{"trying", fresh}}.dump());
             o = Try(*game, settings, restored.actions[i]);
             if (!fresh && (o.crashed || !Unchanged(o.after, restored))) {
+                FreshErrors(settings.timeoutSeconds);  // the try that counts has the whole time and the error output
                 restore();
+                ExplorerPipe::WriteLine(out, json{{"trying", true}}.dump());
                 o = Try(*game, settings, restored.actions[i]);
             }
             at = !o.crashed && Unchanged(o.after, restored) ? Now::Unchanged : Now::Changed;
@@ -309,6 +313,7 @@ bool ExplorerJob::Begin(Request request) {
     request_ = std::move(request);
     result_ = {};
     restored_ = false;
+    onRestore_ = true;
     pending_.clear();
     busy_ = (running_ || Launch()) && Send();
     return busy_;
@@ -325,6 +330,8 @@ std::optional<ExplorerJob::Result> ExplorerJob::Line(const std::string& line) {
         } else if (j.contains("exception")) {
             result_.crashed = true;
             result_.crash = "crashed: the restore threw: " + j.at("exception").get<std::string>();
+        } else if (j.contains("trying")) {
+            onRestore_ = j.at("trying").get<bool>();
         } else if (j.contains("outcome")) {
             result_.outcomes.push_back(OutcomeFrom(j.at("outcome")));
         } else if (j.contains("end")) {
@@ -357,6 +364,11 @@ std::optional<ExplorerJob::Result> ExplorerJob::Ended(int status) {
     if (!restored_ || at >= actions.size()) {
         result_.crashed = result_.crashed || !restored_;
         if (!restored_) result_.crash = how;
+    } else if (!onRestore_) {
+        // It ended after other actions had the game: the new worker tries it first, on a restore.
+        request_.from = at;
+        onRestore_ = true;
+        if (Launch() && Send()) return std::nullopt;
     } else {
         Outcome o;
         o.action = actions[at];

@@ -90,6 +90,7 @@ private:
     bool running_ = false;  // a worker process is up
     bool busy_ = false;     // a state is being expanded
     bool restored_ = false;  // the state's restore came back
+    bool onRestore_ = true;  // the action under way runs on the state's restore, not after others
     Request request_;
     Result result_;
     std::string pending_;

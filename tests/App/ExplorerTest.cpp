@@ -152,8 +152,9 @@ TEST_F(ExplorerTest, WhatAnActionChangesNeverDependsOnTheActionsTriedBeforeIt) {
     o.firstScene = "ExplorerChainRoom";
     const Explorer::Report r = Explorer::Run(o);
     EXPECT_TRUE(r.exhaustive) << r.Text();
-    EXPECT_EQ(r.states, 4) << r.Text();  // the trapdoor shut and open, each with the tutorial on and skipped
+    EXPECT_EQ(r.states, 8) << r.Text();  // the trapdoor and the lever as they were and used, the tutorial on and skipped
     EXPECT_EQ(Find(r, "error", "the trapdoor opened after the bell rang"), nullptr) << r.Text();
+    EXPECT_EQ(Find(r, "crash", "Lever"), nullptr) << r.Text();
 }
 
 TEST_F(ExplorerTest, TheOrderItemsWerePickedUpInIsNoState) {

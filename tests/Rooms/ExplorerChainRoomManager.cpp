@@ -1,5 +1,7 @@
 #include "tests/Rooms/ExplorerChainRoomManager.h"
 
+#include <cstdlib>
+
 #include "Engine/Debug.h"
 #include "Engine/TypeRegistry.h"
 #include "Scripts/Singletons/HUD.h"
@@ -10,6 +12,7 @@ ENGINE_REGISTER_COMPONENT(ExplorerChainRoomManager);
 namespace {
 
 constexpr const char* kOpened = "TrapdoorOpened";
+constexpr const char* kPulled = "LeverPulled";
 
 }  // namespace
 
@@ -17,6 +20,7 @@ void ExplorerChainRoomManager::Describe(Engine::TypeInfo& t) {
     t.Inherit<BaseManager>();
     t.Operation("Ring", &ExplorerChainRoomManager::Ring);
     t.Operation("Open", &ExplorerChainRoomManager::Open);
+    t.Operation("Pull", &ExplorerChainRoomManager::Pull);
 }
 
 void ExplorerChainRoomManager::Start() {
@@ -26,6 +30,7 @@ void ExplorerChainRoomManager::Start() {
 
 void ExplorerChainRoomManager::RestoreSceneState() {
     if (Tools::GetPrefBool(kOpened)) Tools::SetObjectInactive("Trapdoor");
+    if (Tools::GetPrefBool(kPulled)) Tools::SetObjectInactive("Lever");
 }
 
 void ExplorerChainRoomManager::Ring() { ++rings_; }
@@ -34,4 +39,10 @@ void ExplorerChainRoomManager::Open() {
     if (rings_ > 0) Engine::Debug::LogError("the trapdoor opened after the bell rang");
     Tools::SetPrefBool(kOpened, true);
     Tools::SetObjectInactive("Trapdoor");
+}
+
+void ExplorerChainRoomManager::Pull() {
+    if (rings_ > 0) std::abort();
+    Tools::SetPrefBool(kPulled, true);
+    Tools::SetObjectInactive("Lever");
 }

@@ -5,8 +5,8 @@
 
 // A room for the explorer's tests only (scene "ExplorerChainRoom", played as OilStation): the bell
 // changes nothing a save or a player sees, but the room remembers it was rung; the trapdoor, opened
-// once, logs an error when the bell rang before it in the same game. A search that tries each action
-// on the state's restore never opens it after the bell.
+// once, logs an error, and the lever, pulled once, ends the process, when the bell rang before them
+// in the same game. A search that tries each changing action on its state's restore does neither.
 class ExplorerChainRoomManager : public BaseManager {
 public:
     static void Describe(Engine::TypeInfo& t);
@@ -16,6 +16,7 @@ public:
 
     void Ring();
     void Open();
+    void Pull();
 
 private:
     int rings_ = 0;
