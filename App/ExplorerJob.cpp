@@ -204,12 +204,6 @@ ExplorerJob::Outcome OutcomeFrom(const json& j) {
     return o;
 }
 
-// Whether an action left the game as the state's restore had it, in everything a state is told
-// apart by and everything the player sees.
-bool Unchanged(const ExplorerProbe::Snapshot& after, const ExplorerProbe::Snapshot& restored) {
-    return after.atRest == restored.atRest && after.lasting == restored.lasting && after.Key() == restored.Key();
-}
-
 // One state: its restore, then each action. An action that changed nothing leaves the game to the
 // next action without a restore; one that changed something is tried on a restore of its own, so
 // that what follows from it never depends on the actions tried before it.
@@ -226,6 +220,13 @@ void Expand(const ExplorerJob::Settings& settings, const std::string& data, cons
         ExplorerPipe::WriteLine(out, json{{"exception", e.what()}}.dump());
         started = false;
     }
+    // Whether an action left the game as the state's restore had it, in everything a state is told
+    // apart by and everything the player sees.
+    const std::string restoredKey = restored.Key();
+    auto unchanged = [&](const ExplorerJob::Outcome& o) {
+        return !o.crashed && o.after.atRest == restored.atRest && o.after.lasting == restored.lasting &&
+               o.after.Key() == restoredKey;
+    };
     enum class Now { Fresh, Unchanged, Changed } at = Now::Fresh;  // the game against the state's restore
     for (size_t i = request.from; started && i < restored.actions.size(); ++i) {
         FreshErrors(settings.timeoutSeconds);
@@ -241,13 +242,15 @@ void Expand(const ExplorerJob::Settings& settings, const std::string& data, cons
             // Said first: a crash or a hang after other actions is tried again on a restore.
             ExplorerPipe::WriteLine(out, json{{"trying", fresh}}.dump());
             o = Try(*game, settings, restored.actions[i]);
-            if (!fresh && (o.crashed || !Unchanged(o.after, restored))) {
+            bool same = unchanged(o);
+            if (!fresh && !same) {
                 FreshErrors(settings.timeoutSeconds);  // the try that counts has the whole time and the error output
                 restore();
                 ExplorerPipe::WriteLine(out, json{{"trying", true}}.dump());
                 o = Try(*game, settings, restored.actions[i]);
+                same = unchanged(o);
             }
-            at = !o.crashed && Unchanged(o.after, restored) ? Now::Unchanged : Now::Changed;
+            at = same ? Now::Unchanged : Now::Changed;
         } catch (const std::exception& e) {
             o.action = restored.actions[i];
             o.crashed = true;

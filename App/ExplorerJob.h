@@ -15,8 +15,10 @@ class ExplorerLauncher;
 // One worker of the explorer's search: a child process that expands one state after another. For
 // each it restores the save (or starts a new one), replays a few commands, and then tries every
 // action the state offers: the next one on the same game while an action changed nothing, else on
-// a game restored again in the same process (the parsed assets stay cached between restores). A crash or a hang ends only the worker: the action it was on is
-// reported with how the worker ended, and a new worker goes on with the state's other actions.
+// a game restored again in the same process (the parsed assets stay cached between restores). A
+// crash or a hang ends only the worker: the action it was on is reported with how the worker ended
+// (tried again on a restore first when other actions had the game), and a new worker goes on with
+// the state's other actions.
 class ExplorerJob {
 public:
     struct Settings {

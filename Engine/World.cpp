@@ -206,17 +206,10 @@ FrameHook FrameHookOf(const char* hook) {
     return FrameHook::Other;
 }
 
+// The index of a per-frame hook in `World::frameHooks_` and in `kOverrides`.
 size_t HookIndex(FrameHook hook) { return static_cast<size_t>(hook) - 1; }
 
-inline bool Overrides(Behaviour& b, FrameHook hook) {
-    switch (hook) {
-        case FrameHook::Update: return OverridesUpdate(b);
-        case FrameHook::LateUpdate: return OverridesLateUpdate(b);
-        case FrameHook::FixedUpdate: return OverridesFixedUpdate(b);
-        case FrameHook::Other: break;
-    }
-    return true;
-}
+constexpr bool (*kOverrides[])(Behaviour&) = {OverridesUpdate, OverridesLateUpdate, OverridesFixedUpdate};
 
 }  // namespace
 
@@ -224,8 +217,8 @@ void World::OnAttached(Component& c) {
     auto* b = dynamic_cast<Behaviour*>(&c);
     if (!b) return;
     behaviours_.push_back(Ref<Behaviour>(b));
-    for (FrameHook hook : {FrameHook::Update, FrameHook::LateUpdate, FrameHook::FixedUpdate})
-        if (Overrides(*b, hook)) frameHooks_[HookIndex(hook)].push_back(Ref<Behaviour>(b));
+    for (size_t i = 0; i < std::size(kOverrides); ++i)
+        if (kOverrides[i](*b)) frameHooks_[i].push_back(Ref<Behaviour>(b));
     toStart_.push_back(Ref<Behaviour>(b));
     startsMayBeDue_ = true;
     if (c.gameObject()->activeInHierarchy()) {
