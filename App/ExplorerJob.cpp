@@ -162,8 +162,10 @@ bool Restore(std::optional<Game>& game, const ExplorerJob::Settings& settings, c
     game.reset();
     RunState::Reset();
     std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-    std::filesystem::create_directories(folder, ec);
+    if (!std::filesystem::is_empty(folder, ec) || ec) {  // most games leave it as they found it
+        std::filesystem::remove_all(folder, ec);
+        std::filesystem::create_directories(folder, ec);
+    }
     game.emplace(settings, folder, request.scene);
     return game->Restore(settings, request);
 }

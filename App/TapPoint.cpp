@@ -84,14 +84,13 @@ TapPoint::Found TapPoint::Of(const Engine::GameObject& target) {
                 },
                 true);
     // Nearest the middle first, so that a tap stays as close to where a player aims as it can.
-    std::vector<Engine::Vector2> points;
-    for (float x : Centres(xs))
-        for (float y : Centres(ys)) points.push_back({x, y});
     const Engine::Vector2 c = a.Center();
-    std::stable_sort(points.begin(), points.end(), [c](Engine::Vector2 p, Engine::Vector2 q) {
-        return std::hypot(p.x - c.x, p.y - c.y) < std::hypot(q.x - c.x, q.y - c.y);
-    });
-    for (Engine::Vector2 p : points) {
+    std::vector<std::pair<float, Engine::Vector2>> points;  // each with its distance from the middle
+    for (float x : Centres(xs))
+        for (float y : Centres(ys)) points.push_back({std::hypot(x - c.x, y - c.y), {x, y}});
+    std::stable_sort(points.begin(), points.end(), [](const auto& p, const auto& q) { return p.first < q.first; });
+    for (const auto& nearest : points) {
+        const Engine::Vector2 p = nearest.second;
         front = events.RaycastFront(p);
         if (front && Within(front, target)) {
             found.point = p;

@@ -25,7 +25,7 @@ void AudioSystem::ReadManifest() {
         return;
     }
     // The clips of a manifest read before are the ones built then: a clip never changes.
-    static std::pair<std::shared_ptr<const nlohmann::json>, std::map<std::string, std::shared_ptr<const AudioClip>>> built;
+    static std::pair<std::shared_ptr<const nlohmann::json>, std::shared_ptr<const Clips>> built;
     try {
         const auto shared = JsonFile::ReadShared(path);
         if (built.first == shared) {
@@ -35,15 +35,15 @@ void AudioSystem::ReadManifest() {
         const nlohmann::json& doc = *shared;
         if (!doc.is_object() || doc.size() != 1 || !doc.contains("clips") || !doc["clips"].is_object())
             throw AssetError(path, "", "expected {\"clips\": {\"Sfx/Name\": seconds, ...}}");
-        std::map<std::string, std::shared_ptr<const AudioClip>> clips;
+        Clips clips;
         for (auto& [resourcePath, length] : doc["clips"].items()) {
             if (!length.is_number() || length.get<double>() < 0.0)
                 throw AssetError(path, "/clips" + JsonFile::PointerStep(resourcePath),
                                  "expected the clip's length in seconds, 0 or more");
             clips[resourcePath] = std::make_shared<AudioClip>(resourcePath, length.get<float>());
         }
-        built = {shared, clips};
-        clips_ = std::move(clips);
+        clips_ = std::make_shared<const Clips>(std::move(clips));
+        built = {shared, clips_};
     } catch (const AssetError& e) {
         Debug::LogError(e.what());  // a bad manifest lists no clip at all
     }
@@ -51,10 +51,15 @@ void AudioSystem::ReadManifest() {
 
 std::shared_ptr<const AudioClip> AudioSystem::Clip(const std::string& resourcePath, bool reportMissing) {
     if (!manifestRead_) ReadManifest();
-    auto it = clips_.find(resourcePath);
-    if (it != clips_.end()) return it->second;
+    auto it = clips_->find(resourcePath);
+    if (it != clips_->end()) return it->second;
     if (reportMissing) Debug::LogMiss("clip", resourcePath);
     return nullptr;
+}
+
+std::shared_ptr<const void> AudioSystem::ClipSet() {
+    if (!manifestRead_) ReadManifest();
+    return clips_;
 }
 
 void AudioSystem::Add(AudioSource& source) { sources_.push_back(Ref<AudioSource>(&source)); }

@@ -41,6 +41,10 @@ public:
     // Looping and long sounds never hold the terminal back.
     bool HasEndWithin(double seconds) const;
 
+    // The clips the manifest lists: the same set (and the same clips) for every world that read
+    // the manifest as it was.
+    std::shared_ptr<const void> ClipSet();
+
     void RecordCue(AudioCue cue);
     // The cues since the last call, oldest first.
     std::vector<AudioCue> TakeCues();
@@ -50,7 +54,8 @@ private:
 
     World& world_;
     bool manifestRead_ = false;
-    std::map<std::string, std::shared_ptr<const AudioClip>> clips_;
+    using Clips = std::map<std::string, std::shared_ptr<const AudioClip>>;
+    std::shared_ptr<const Clips> clips_ = std::make_shared<const Clips>();  // shared by the worlds of one manifest
     std::vector<Ref<AudioSource>> sources_;
     std::deque<AudioCue> cues_;
 };

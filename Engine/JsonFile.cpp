@@ -100,15 +100,19 @@ nlohmann::json JsonFile::Read(const std::string& path) { return *ReadShared(path
 
 nlohmann::json JsonFile::Parse(const std::string& text, const std::string& file) { return *ParseShared(text, file); }
 
-std::shared_ptr<const nlohmann::json> JsonFile::ReadShared(const std::string& path) {
+std::shared_ptr<const nlohmann::json> JsonFile::ReadShared(const std::string& path) { return ReadShared(path, path); }
+
+std::shared_ptr<const nlohmann::json> JsonFile::ReadShared(const std::string& path, const std::string& file) {
     const std::optional<Stamp> before = StampOf(path);
     if (before)
         if (auto doc = ReadCache::Shared().Find(path, *before)) return doc;
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw AssetError(path, "", "cannot read the file");
-    std::stringstream text;
-    text << in.rdbuf();
-    auto doc = ParseShared(text.str(), path);
+    if (!in) throw AssetError(file, "", "cannot read the file");
+    std::stringstream read;
+    read << in.rdbuf();
+    std::string text = read.str();
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);  // a byte-order mark is no part of the places
+    auto doc = ParseShared(text, file);
     // Kept only for a file that has stood for a while (the clock of its time of change is coarse)
     // and did not change while it was read.
     const bool settled = before && before->changed < std::filesystem::file_time_type::clock::now() - std::chrono::seconds(2);

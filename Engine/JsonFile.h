@@ -16,6 +16,8 @@ public:
     // The same without a copy: a text parsed before in this process is handed out again, shared.
     static std::shared_ptr<const nlohmann::json> ReadShared(const std::string& path);
     static std::shared_ptr<const nlohmann::json> ParseShared(const std::string& text, const std::string& file);
+    // As ReadShared, its faults naming `file` (the path as the caller knows it) rather than `path`.
+    static std::shared_ptr<const nlohmann::json> ReadShared(const std::string& path, const std::string& file);
     // Parses every JSON file under `folder` ahead, so that processes forked later find them parsed.
     static void Preload(const std::string& folder);
     // A key as a step of a JSON pointer, for error places: "Sfx/Tap" is "/Sfx~1Tap".

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
@@ -130,26 +131,21 @@ void LocalizationManager::Destroy() { State().instance.reset(); }
 
 void LocalizationManager::LoadLocalizedText(const std::string& lang) {
     const std::string file = lang + "/generic_values.json";
-    std::optional<std::string> text = GetJsonString(file);
-    if (text && LoadTable(*text, file)) return;
+    auto data = ReadJson(file);
+    if (data && *data && LoadTable(*data, file)) return;
     if (lang != fallbackLang) {
         const std::string english = std::string(fallbackLang) + "/generic_values.json";
-        text = GetJsonString(english);
-        if (text && LoadTable(*text, english)) return;
+        data = ReadJson(english);
+        if (data && *data && LoadTable(*data, english)) return;
     }
     // Without a table every text shows its key; a test World or a stripped build has none.
-    if (!text) Engine::Debug::LogMiss("text table", std::string(fallbackLang) + "/generic_values.json");
+    if (!data) Engine::Debug::LogMiss("text table", std::string(fallbackLang) + "/generic_values.json");
 }
 
-bool LocalizationManager::LoadTable(const std::string& text, const std::string& file) {
-    std::shared_ptr<const Json> data;  // shared with every other load of the same text
+bool LocalizationManager::LoadTable(const std::shared_ptr<const Json>& data, const std::string& file) {
     try {
-        data = Engine::JsonFile::ParseShared(text, file);
         RequireObject(*data, "");
         RequireArray(*data, "items", "");
-    } catch (const Engine::AssetError& e) {
-        Engine::Debug::LogError(e.what());
-        return false;
     } catch (const Fault& f) {
         Engine::Debug::LogError(Engine::AssetError(file, f.place, f.message).what());
         return false;
@@ -233,6 +229,18 @@ std::string LocalizationManager::Format(const std::string& format, const std::ve
 
 // Files.
 
+std::optional<std::shared_ptr<const Json>> LocalizationManager::ReadJson(const std::string& filePath) {
+    const std::string path = Engine::Application::dataPath() + "/" + filePath;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    try {
+        return Engine::JsonFile::ReadShared(path, filePath);
+    } catch (const Engine::AssetError& e) {
+        Engine::Debug::LogError(e.what());
+        return nullptr;
+    }
+}
+
 std::optional<std::string> LocalizationManager::GetJsonString(const std::string& filePath) {
     std::ifstream in(Engine::Application::dataPath() + "/" + filePath, std::ios::binary);
     if (!in) return std::nullopt;
@@ -247,13 +255,14 @@ std::optional<std::string> LocalizationManager::GetJsonString(const std::string&
 // Dialog scripts.
 
 std::optional<Script> LocalizationManager::LoadScript(const std::string& file, bool required) {
-    std::optional<std::string> text = GetJsonString(file);
-    if (!text) {
+    const auto data = ReadJson(file);
+    if (!data) {
         if (required) Engine::Debug::LogError(file + ": cannot read the file");
         return std::nullopt;
     }
+    if (!*data) return std::nullopt;
     try {
-        return ParseAllDialogs(*text, file);
+        return ParseAllDialogs(**data, file);
     } catch (const Engine::AssetError& e) {
         Engine::Debug::LogError(e.what());
         return std::nullopt;
@@ -281,9 +290,11 @@ void LocalizationManager::LoadLocalizedJsonDialogs(const std::string& lang, cons
 }
 
 Script LocalizationManager::ParseAllDialogs(const std::string& dataAsJson, const std::string& file) {
+    return ParseAllDialogs(*Engine::JsonFile::ParseShared(dataAsJson, file), file);
+}
+
+Script LocalizationManager::ParseAllDialogs(const Json& data, const std::string& file) {
     try {
-        const std::shared_ptr<const Json> shared = Engine::JsonFile::ParseShared(dataAsJson, file);
-        const Json& data = *shared;
         RequireObject(data, "");
         Script script;
         const Json& shouts = RequireArray(data, "shout", "");

@@ -63,6 +63,7 @@ public:
     // A script from one file's text; a malformed one throws an Engine::AssetError naming `file`
     // and the place of the fault.
     static Script ParseAllDialogs(const std::string& dataAsJson, const std::string& file);
+    static Script ParseAllDialogs(const nlohmann::json& data, const std::string& file);
     // Composite formatting: "{0}", "{1}"... take the arguments, "{{" and "}}" are braces. A place
     // without an argument, or a stray brace, stays as written (logged).
     static std::string Format(const std::string& format, const std::vector<std::string>& parameters);
@@ -81,8 +82,11 @@ private:
     static std::optional<Script> LoadScript(const std::string& file, bool required);
     void AddVoicesToScript(const Script& pScript);
     void AddDefaultVoicesToScript(const Script& pScript, const std::string& key);
-    // False (logged) when the text is no table; otherwise it loads the entries that are sound.
-    bool LoadTable(const std::string& text, const std::string& file);
+    // False (logged) when the document is no table; otherwise it loads the entries that are sound.
+    bool LoadTable(const std::shared_ptr<const nlohmann::json>& data, const std::string& file);
+    // A file of the asset folder parsed, shared with every read of it while it stays as it was:
+    // none when there is no such file, null (the fault logged) when it does not parse.
+    static std::optional<std::shared_ptr<const nlohmann::json>> ReadJson(const std::string& filePath);
 
     using Table = std::map<std::string, std::string, std::less<>>;
     std::shared_ptr<const Table> localizedText = std::make_shared<const Table>();

@@ -70,9 +70,7 @@ bool IsPair(const std::string& entry) {
 }
 
 // Reads and checks the whole file first, so that a fault leaves nothing half loaded.
-std::map<std::string, std::vector<std::string>> ReadLists(const std::string& file) {
-    const auto shared = Engine::JsonFile::ReadShared(file);
-    const nlohmann::json& doc = *shared;
+std::map<std::string, std::vector<std::string>> ReadLists(const nlohmann::json& doc, const std::string& file) {
     if (!doc.is_object()) throw Engine::AssetError(file, "", "expected a JSON object");
     for (auto& [key, _] : doc.items())
         if (key != "lists") throw Engine::AssetError(file, Engine::JsonFile::PointerStep(key), "unknown key");
@@ -111,14 +109,21 @@ void Combinations::LoadCombinations() {
         Engine::Debug::LogMiss("combinations", kResourcePath);
         return;
     }
-    std::map<std::string, std::vector<std::string>> read;
+    // The lists of a document read before, unchanged since, are those read then.
+    static std::shared_ptr<const nlohmann::json> readFrom;
+    static std::map<std::string, std::vector<std::string>> read;
     try {
-        read = ReadLists(file);
+        auto doc = Engine::JsonFile::ReadShared(file);
+        if (doc != readFrom) {
+            readFrom.reset();
+            read = ReadLists(*doc, file);
+            readFrom = std::move(doc);
+        }
     } catch (const Engine::AssetError& e) {
         Engine::Debug::LogError(e.what());
         return;
     }
-    for (auto& l : Lists()) *l.list = std::move(read[l.field]);
+    for (auto& l : Lists()) *l.list = read[l.field];
 }
 
 namespace {

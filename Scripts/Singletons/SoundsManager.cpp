@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/AudioSystem.h"
 #include "Engine/Debug.h"
 #include "Engine/GameObject.h"
 #include "Engine/Random.h"
@@ -83,18 +84,27 @@ void SoundsManager::Awake() {
 void SoundsManager::OnApplicationQuit() { Engine::World::Current().Service<QuitState>().quitting = true; }
 
 void SoundsManager::Initialize() {
+    // The playlist of clips loaded before is the one loaded then: a clip never changes.
+    static std::pair<std::shared_ptr<const void>, std::shared_ptr<std::map<std::string, Clip>>> loaded;
+    const auto clips = Engine::World::Current().Service<Engine::AudioSystem>().ClipSet();
+    if (playlist->empty() && loaded.first == clips) {
+        playlist = loaded.second;
+        return;
+    }
     Load<SoundFx>(pathSounds);
     Load<MusicFx>(pathMusic);
+    loaded = {clips, playlist};
 }
 
 void SoundsManager::LoadClip(const std::string& clipName, const std::string& path) {
-    if (playlist.contains(clipName)) return;
-    playlist[clipName] = Engine::AudioClip::Load(path + clipName, false);  // a missing one stays empty
+    if (playlist->contains(clipName)) return;
+    if (playlist.use_count() > 1) playlist = std::make_shared<std::map<std::string, Clip>>(*playlist);
+    (*playlist)[clipName] = Engine::AudioClip::Load(path + clipName, false);  // a missing one stays empty
 }
 
 SoundsManager::Clip SoundsManager::GetClip(const std::string& clipName) const {
-    auto it = playlist.find(clipName);
-    return it == playlist.end() ? nullptr : it->second;
+    auto it = playlist->find(clipName);
+    return it == playlist->end() ? nullptr : it->second;
 }
 
 // Playing.

@@ -171,7 +171,8 @@ private:
     void ResumeMusic(const std::string& clipName);
     void Remove(Engine::AudioSource* source);
 
-    std::map<std::string, Clip> playlist;
+    // Shared with the managers of other worlds on the same clips; copied before it changes.
+    std::shared_ptr<std::map<std::string, Clip>> playlist = std::make_shared<std::map<std::string, Clip>>();
 };
 
 template <SoundName E>
