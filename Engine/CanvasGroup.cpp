@@ -23,7 +23,7 @@ void ForEachGroupOver(const GameObject& object, F&& fn) {
     for (const GameObject* o = &object; o; o = o->parent()) {
         bool last = false;
         for (auto& c : o->components()) {
-            auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+            auto* g = ComponentCast<const CanvasGroup>(c.get());
             if (!g || !g->IsAlive() || !g->enabled()) continue;
             if (!fn(*g)) return;
             last = last || g->ignoreParentGroups;

@@ -47,8 +47,8 @@ bool InChain(const std::vector<Ref<GameObject>>& chain, const GameObject* o) {
 }
 
 bool AnyDragHandler(const Component* c) {
-    return dynamic_cast<const IBeginDragHandler*>(c) || dynamic_cast<const IDragHandler*>(c) ||
-           dynamic_cast<const IEndDragHandler*>(c);
+    return ComponentCast<const IBeginDragHandler>(c) || ComponentCast<const IDragHandler>(c) ||
+           ComponentCast<const IEndDragHandler>(c);
 }
 
 // The nearest object from `start` up that takes any of the drag events.
@@ -56,7 +56,7 @@ GameObject* DragHandlerOver(GameObject* start) {
     for (GameObject* o = start; o; o = o->parent())
         for (auto& c : o->components()) {
             if (!c->IsAlive() || !AnyDragHandler(c.get())) continue;
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->isActiveAndEnabled()) continue;
+            if (auto* b = ComponentCast<Behaviour>(c.get()); b && !b->isActiveAndEnabled()) continue;
             return o;
         }
     return nullptr;
@@ -67,9 +67,9 @@ GameObject* DragHandlerOver(GameObject* start) {
 bool EventSystem::TakesPointer(const GameObject& object) {
     for (auto& c : object.components()) {
         const Component* p = c.get();
-        if (dynamic_cast<const IPointerDownHandler*>(p) || dynamic_cast<const IPointerUpHandler*>(p) ||
-            dynamic_cast<const IPointerClickHandler*>(p) || dynamic_cast<const IPointerEnterHandler*>(p) ||
-            dynamic_cast<const IPointerExitHandler*>(p) || dynamic_cast<const IDropHandler*>(p) || AnyDragHandler(p))
+        if (ComponentCast<const IPointerDownHandler>(p) || ComponentCast<const IPointerUpHandler>(p) ||
+            ComponentCast<const IPointerClickHandler>(p) || ComponentCast<const IPointerEnterHandler>(p) ||
+            ComponentCast<const IPointerExitHandler>(p) || ComponentCast<const IDropHandler>(p) || AnyDragHandler(p))
             return true;
     }
     return false;

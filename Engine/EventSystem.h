@@ -121,9 +121,9 @@ bool EventSystem::Send(GameObject* target, PointerEventData& data, void (Handler
     bool taken = false;
     for (auto& ref : comps) {
         Component* c = ref.Get();
-        auto* h = dynamic_cast<Handler*>(c);
+        auto* h = ComponentCast<Handler>(c);
         if (!h) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->isActiveAndEnabled()) continue;
+        if (auto* b = ComponentCast<Behaviour>(c); b && !b->isActiveAndEnabled()) continue;
         data.target = target;
         taken = true;
         world_.RunSafely(name, *c, [&] { (h->*event)(data); });
@@ -135,8 +135,8 @@ template <class Handler>
 GameObject* EventSystem::HandlerOver(GameObject* start) {
     for (GameObject* o = start; o; o = o->parent())
         for (auto& c : o->components()) {
-            if (!c->IsAlive() || !dynamic_cast<Handler*>(c.get())) continue;
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->isActiveAndEnabled()) continue;
+            if (!c->IsAlive() || !ComponentCast<Handler>(c.get())) continue;
+            if (auto* b = ComponentCast<Behaviour>(c.get()); b && !b->isActiveAndEnabled()) continue;
             return o;
         }
     return nullptr;

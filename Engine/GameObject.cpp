@@ -127,12 +127,44 @@ GameObject* GameObject::FindDeepChild(const std::string& name) const {
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> c, const TypeRecord& type) {
-    c->gameObject_ = this;
-    c->type_ = &type;
-    Component* raw = c.get();
-    components_.push_back(std::move(c));
+    Component* raw = AttachQuietly(std::move(c), type);
     if (World* w = World::CurrentOrNull()) w->OnAttached(*raw);
     return raw;
+}
+
+Component* GameObject::AttachQuietly(std::unique_ptr<Component> c, const TypeRecord& type) {
+    c->gameObject_ = this;
+    c->type_ = &type;
+    components_.push_back(std::move(c));
+    return components_.back().get();
+}
+
+std::unique_ptr<GameObject> GameObject::CopyTree(const GameObject& original, std::vector<GameObject*>* made) {
+    auto copy = std::unique_ptr<GameObject>(new GameObject(original.name_));
+    if (made) made->push_back(copy.get());
+    copy->activeSelf_ = original.activeSelf_;
+    copy->tag_ = original.tag_;
+    copy->area = original.area;
+    copy->transform_.localPosition = original.transform_.localPosition;
+    copy->transform_.localScale = original.transform_.localScale;
+    copy->transform_.localRotationZ = original.transform_.localRotationZ;
+    for (auto& c : original.components_) {
+        if (!c->IsAlive()) continue;
+        if (!c->Type().clone) {
+            Debug::LogError("Instantiate: a " + c->TypeName() + " cannot be copied; the copy of \"" + original.name_ +
+                            "\" goes without it");
+            continue;
+        }
+        auto cc = c->Type().clone(*c);
+        if (auto* b = ComponentCast<Behaviour>(cc.get())) b->awoken_ = b->started_ = b->onEnableCalled_ = false;
+        copy->Attach(std::move(cc), c->Type());
+    }
+    for (auto& child : original.children_) {
+        auto cc = CopyTree(*child, made);
+        cc->parent_ = copy.get();
+        copy->children_.push_back(std::move(cc));
+    }
+    return copy;
 }
 
 Component* GameObject::AddComponent(const std::string& typeName) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Component.h"
+#include "Engine/ComponentCast.h"
 #include "Engine/Object.h"
 #include "Engine/Transform.h"
 #include "Engine/TypeRegistry.h"
@@ -91,6 +92,11 @@ private:
     explicit GameObject(std::string name);
 
     Component* Attach(std::unique_ptr<Component> c, const TypeRecord& type);
+    // Attached without telling the world: for objects that never enter one.
+    Component* AttachQuietly(std::unique_ptr<Component> c, const TypeRecord& type);
+    // A copy of `original` and its descendants, nothing awake; the copies, depth first, go to
+    // `made` when given. A component that cannot be copied is left out, logged.
+    static std::unique_ptr<GameObject> CopyTree(const GameObject& original, std::vector<GameObject*>* made = nullptr);
     bool Findable() const { return !destroying_; }
 
     std::string name_;
@@ -113,7 +119,7 @@ T* GameObject::AddComponent() {
 template <class T>
 T* GameObject::GetComponent() const {
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
+        if (auto* t = ComponentCast<T>(c.get()); t && c->IsAlive()) return t;
     return nullptr;
 }
 
@@ -135,7 +141,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     const_cast<GameObject*>(this)->VisitDepthFirst(
         [&](GameObject& o) {
             for (auto& c : o.components_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         },
         !includeInactive);
     return out;

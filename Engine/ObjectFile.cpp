@@ -8,6 +8,7 @@
 #include "Engine/FieldContext.h"
 #include "Engine/GameObject.h"
 #include "Engine/JsonFile.h"
+#include "Engine/TypeInfo.h"
 #include "Engine/TypeRegistry.h"
 
 namespace Engine {
@@ -92,11 +93,13 @@ void ObjectFile::Check(const nlohmann::json& o, const std::string& place) const 
 }
 
 std::unique_ptr<GameObject> ObjectFile::BuildObject(const nlohmann::json& o, const std::string& place,
-                                                    const std::string& parentPath, FieldContext& ctx) {
+                                                    const std::string& parentPath, FieldContext& ctx, Prototype* keep) {
     auto made = std::unique_ptr<GameObject>(new GameObject(o["name"].get<std::string>()));
     GameObject* go = made.get();
     const std::string path = parentPath.empty() ? go->name() : parentPath + "/" + go->name();
     ctx.AddObject(path, go);
+    const size_t index = keep ? keep->objects++ : 0;
+    if (keep) keep->paths.emplace(path, index);  // the first of a path is the one it resolves to
     auto read = [&](const char* key, auto& target) {
         if (!o.contains(key)) return;
         ctx.place = place + "/" + key;
@@ -122,7 +125,7 @@ std::unique_ptr<GameObject> ObjectFile::BuildObject(const nlohmann::json& o, con
         for (size_t i = 0; i < comps.size(); ++i) {
             const auto& c = comps[i];
             const TypeRecord* record = TypeRegistry::Find(c["type"].get<std::string>());
-            Component* comp = go->Attach(record->factory(), *record);
+            Component* comp = keep ? go->AttachQuietly(record->factory(), *record) : go->Attach(record->factory(), *record);
             for (auto& [key, value] : c.items()) {
                 if (key == "type") continue;
                 ctx.place = place + "/components/" + std::to_string(i) + "/" + key;
@@ -134,14 +137,22 @@ std::unique_ptr<GameObject> ObjectFile::BuildObject(const nlohmann::json& o, con
                     behaviour->enabled_ = value.get<bool>();
                     continue;
                 }
-                record->fields.at(key).read(*comp, value, ctx);
+                const FieldInfo& field = record->fields.at(key);
+                const size_t deferred = ctx.DeferredCount();
+                field.read(*comp, value, ctx);
+                if (keep && ctx.DeferredCount() > deferred) {
+                    auto& pristine = keep->pristine[record];
+                    if (!pristine) pristine = record->factory();
+                    keep->copyable = keep->copyable && field.assign;
+                    keep->references.push_back({index, i, &field, pristine.get(), &value, ctx.place});
+                }
             }
         }
     }
     if (o.contains("children")) {
         const auto& kids = o["children"];
         for (size_t i = 0; i < kids.size(); ++i) {
-            auto child = BuildObject(kids[i], place + "/children/" + std::to_string(i), path, ctx);
+            auto child = BuildObject(kids[i], place + "/children/" + std::to_string(i), path, ctx, keep);
             child->parent_ = go;
             go->children_.push_back(std::move(child));
         }
@@ -150,10 +161,39 @@ std::unique_ptr<GameObject> ObjectFile::BuildObject(const nlohmann::json& o, con
 }
 
 std::vector<std::unique_ptr<GameObject>> ObjectFile::Build() const {
+    if (prototype_) return Copy(*prototype_);
+    auto keep = builds_++ == 1 ? std::make_unique<Prototype>() : nullptr;
     FieldContext ctx(file_);
     std::vector<std::unique_ptr<GameObject>> out;
     for (size_t i = 0; i < roots_.size(); ++i)
-        out.push_back(BuildObject(*roots_[i], kind_ == Kind::Scene ? "/objects/" + std::to_string(i) : "/object", "", ctx));
+        out.push_back(BuildObject(*roots_[i], kind_ == Kind::Scene ? "/objects/" + std::to_string(i) : "/object", "", ctx,
+                                  keep.get()));
+    ctx.RunDeferred();
+    if (!keep) return out;
+    // Kept only when every component can be copied.
+    for (auto& root : out)
+        root->VisitDepthFirst([&](GameObject& o) {
+            for (auto& c : o.components()) keep->copyable = keep->copyable && c->Type().clone;
+        });
+    if (!keep->copyable) return Build();  // built as always from now on
+    keep->roots = std::move(out);
+    prototype_ = std::move(keep);
+    return Copy(*prototype_);
+}
+
+std::vector<std::unique_ptr<GameObject>> ObjectFile::Copy(const Prototype& prototype) const {
+    std::vector<GameObject*> made;
+    made.reserve(prototype.objects);
+    std::vector<std::unique_ptr<GameObject>> out;
+    for (auto& root : prototype.roots) out.push_back(GameObject::CopyTree(*root, &made));
+    FieldContext ctx(file_);
+    ctx.UseIndex(prototype.paths, made);
+    for (const Prototype::Reference& r : prototype.references) {
+        ctx.place = r.place;
+        Component& c = *made[r.object]->components()[r.component];
+        r.field->assign(c, *r.pristine);
+        r.field->read(c, *r.value, ctx);
+    }
     ctx.RunDeferred();
     return out;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,8 +9,11 @@
 
 namespace Engine {
 
+class Component;
 class FieldContext;
 class GameObject;
+struct FieldInfo;
+struct TypeRecord;
 
 // A scene file or an object template file, parsed and checked:
 //   {"scene": "Name", "objects": [object, ...]}   or   {"template": "Prefabs/HUD", "object": object}
@@ -29,21 +33,48 @@ public:
     size_t rootCount() const { return roots_.size(); }
 
     // Builds the objects, not yet in any scene (nothing is awake): fields set, references resolved.
+    // A file built a second time keeps a first build aside, never in a world, and from then on
+    // copies it, which costs far less than reading every field again: only the fields that refer
+    // to objects of the file are read again, so that they refer to the copy's own.
     std::vector<std::unique_ptr<GameObject>> Build() const;
 
 private:
+    struct Prototype {
+        std::vector<std::unique_ptr<GameObject>> roots;
+        size_t objects = 0;
+        std::map<std::string, size_t> paths;  // each object's path in the file, to its place depth first
+        // A field whose reading refers to objects of the file: set as a new component has it, then
+        // read again.
+        struct Reference {
+            size_t object;     // depth first
+            size_t component;  // on that object
+            const FieldInfo* field;
+            const Component* pristine;
+            const nlohmann::json* value;
+            std::string place;
+        };
+        std::vector<Reference> references;
+        std::map<const TypeRecord*, std::unique_ptr<Component>> pristine;  // one new component per type
+        bool copyable = true;
+    };
+    std::vector<std::unique_ptr<GameObject>> Copy(const Prototype& prototype) const;
+
     // Keeps the document: its objects are read where they are, not copied.
     static std::shared_ptr<const ObjectFile> FromJson(std::shared_ptr<const nlohmann::json> doc, const std::string& file,
                                                       Kind kind);
     void Check(const nlohmann::json& object, const std::string& place) const;
+    // With `keep`, the objects are attached quietly and `keep` learns their paths and references.
     static std::unique_ptr<GameObject> BuildObject(const nlohmann::json& object, const std::string& place,
-                                                   const std::string& parentPath, FieldContext& ctx);
+                                                   const std::string& parentPath, FieldContext& ctx,
+                                                   Prototype* keep = nullptr);
 
     Kind kind_ = Kind::Scene;
     std::string name_;
     std::string file_;
     std::shared_ptr<const nlohmann::json> doc_;
     std::vector<const nlohmann::json*> roots_;  // the objects, inside doc_
+    mutable int builds_ = 0;
+    mutable std::unique_ptr<const Prototype> prototype_;
 };
 
 }  // namespace Engine

@@ -28,6 +28,9 @@ struct OperationInfo {
 struct FieldInfo {
     std::string name;
     std::function<void(Component&, const nlohmann::json&, FieldContext&)> read;
+    // Sets the field of the first component to the second's, both of the type; none when the
+    // field's type cannot be assigned.
+    std::function<void(Component&, const Component&)> assign;
 };
 
 // What the engine knows of one component type: its name, factory, scene-file fields and named operations.
@@ -95,9 +98,14 @@ public:
     // A field that scene and template files may set.
     template <class U, class F>
     void Field(const std::string& name, F U::*member) {
-        record_.fields[name] = FieldInfo{name, [member](Component& c, const nlohmann::json& j, FieldContext& ctx) {
-                                             FieldReader<F>::Read(Self<U>(c).*member, j, ctx);
-                                         }};
+        FieldInfo info{name, [member](Component& c, const nlohmann::json& j, FieldContext& ctx) {
+                           FieldReader<F>::Read(Self<U>(c).*member, j, ctx);
+                       }, nullptr};
+        if constexpr (std::is_copy_assignable_v<F>)
+            info.assign = [member](Component& to, const Component& from) {
+                Self<U>(to).*member = static_cast<const U&>(from).*member;
+            };
+        record_.fields[name] = std::move(info);
     }
 
     // Takes over a base type's fields and operations; lookups by the base's name find this type too.

@@ -137,35 +137,8 @@ GameObject* World::Instantiate(const ObjectFile& source, GameObject* parent) {
     return o;
 }
 
-std::unique_ptr<GameObject> World::CopyTree(const GameObject& original) {
-    auto copy = std::unique_ptr<GameObject>(new GameObject(original.name_));
-    copy->activeSelf_ = original.activeSelf_;
-    copy->tag_ = original.tag_;
-    copy->area = original.area;
-    copy->transform_.localPosition = original.transform_.localPosition;
-    copy->transform_.localScale = original.transform_.localScale;
-    copy->transform_.localRotationZ = original.transform_.localRotationZ;
-    for (auto& c : original.components_) {
-        if (!c->IsAlive()) continue;
-        if (!c->Type().clone) {
-            Debug::LogError("Instantiate: a " + c->TypeName() + " cannot be copied; the copy of \"" + original.name_ +
-                            "\" goes without it");
-            continue;
-        }
-        auto cc = c->Type().clone(*c);
-        if (auto* b = dynamic_cast<Behaviour*>(cc.get())) b->awoken_ = b->started_ = b->onEnableCalled_ = false;
-        copy->Attach(std::move(cc), c->Type());
-    }
-    for (auto& child : original.children_) {
-        auto cc = CopyTree(*child);
-        cc->parent_ = copy.get();
-        copy->children_.push_back(std::move(cc));
-    }
-    return copy;
-}
-
 GameObject* World::Clone(const GameObject& original, GameObject* parent) {
-    auto copy = CopyTree(original);
+    auto copy = GameObject::CopyTree(original);
     copy->SetName(original.name() + "(Clone)");
     if (!parent) {
         // Without a parent the copy stands where the original stands in the world.
@@ -214,7 +187,7 @@ constexpr bool (*kOverrides[])(Behaviour&) = {OverridesUpdate, OverridesLateUpda
 }  // namespace
 
 void World::OnAttached(Component& c) {
-    auto* b = dynamic_cast<Behaviour*>(&c);
+    auto* b = ComponentCast<Behaviour>(&c);
     if (!b) return;
     behaviours_.push_back(Ref<Behaviour>(b));
     for (size_t i = 0; i < std::size(kOverrides); ++i)
@@ -258,7 +231,7 @@ void World::Activate(GameObject& object) {
         std::vector<Ref<Component>> comps;
         for (auto& c : o->components_) comps.push_back(Ref<Component>(c.get()));
         for (auto& cref : comps) {
-            auto* b = dynamic_cast<Behaviour*>(cref.Get());
+            auto* b = ComponentCast<Behaviour>(cref.Get());
             if (!b) continue;
             Awaken(*b);
             if (b->IsAlive() && b->enabled_ && !b->onEnableCalled_ && o->activeInHierarchy()) {
@@ -278,7 +251,7 @@ void World::Deactivate(GameObject& object) {
         std::vector<Ref<Component>> comps;
         for (auto& c : o->components_) comps.push_back(Ref<Component>(c.get()));
         for (auto& cref : comps) {
-            auto* b = dynamic_cast<Behaviour*>(cref.Get());
+            auto* b = ComponentCast<Behaviour>(cref.Get());
             if (!b) continue;
             // Routines stop with their object's deactivation, as they do in the engine this replaces.
             scheduler_.StopAll(*b);
@@ -342,7 +315,7 @@ void World::DontDestroyOnLoad(GameObject* object) {
 }
 
 void World::Retire(Component& c) {
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) scheduler_.KillOwner(*b);
+    if (auto* b = ComponentCast<Behaviour>(&c)) scheduler_.KillOwner(*b);
     c.MarkDead();
 }
 
@@ -354,13 +327,13 @@ void World::DestroyNow(GameObject& object) {
     // OnDisable for what was enabled, then OnDestroy for what was awake, depth-first.
     for (auto* o : subtree)
         for (size_t i = 0; i < o->components_.size(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get()); b && wasActive && b->onEnableCalled_) {
+            if (auto* b = ComponentCast<Behaviour>(o->components_[i].get()); b && wasActive && b->onEnableCalled_) {
                 b->onEnableCalled_ = false;
                 RunSafely("OnDisable", *b, [b] { b->OnDisable(); });
             }
     for (auto* o : subtree)
         for (size_t i = 0; i < o->components_.size(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(o->components_[i].get()); b && b->awoken_)
+            if (auto* b = ComponentCast<Behaviour>(o->components_[i].get()); b && b->awoken_)
                 RunSafely("OnDestroy", *b, [b] { b->OnDestroy(); });
     for (auto* o : subtree) {
         for (auto& c : o->components_) Retire(*c);
@@ -384,7 +357,7 @@ void World::DestroyNow(GameObject& object) {
 
 void World::DestroyComponentNow(Component& c) {
     GameObject* o = c.gameObject();
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (auto* b = ComponentCast<Behaviour>(&c)) {
         if (b->onEnableCalled_) {
             b->onEnableCalled_ = false;
             RunSafely("OnDisable", *b, [b] { b->OnDisable(); });

@@ -157,7 +157,6 @@ private:
     };
 
     GameObject* Adopt(std::unique_ptr<GameObject> object, GameObject* parent);
-    std::unique_ptr<GameObject> CopyTree(const GameObject& original);
     void Activate(GameObject& object);
     void Deactivate(GameObject& object);
     void Awaken(Behaviour& b);

@@ -44,6 +44,15 @@ public:
 };
 ENGINE_REGISTER_COMPONENT(FileTarget);
 
+// A component that cannot be copied: a file that has one is read from its document every time.
+class Uncopyable : public Engine::Behaviour {
+public:
+    static void Describe(Engine::TypeInfo& t) { t.Field("label", &Uncopyable::label); }
+    std::string label;
+    std::unique_ptr<int> own;
+};
+ENGINE_REGISTER_COMPONENT(Uncopyable);
+
 constexpr const char* kFile = "Scenes/Broken.json";
 
 struct ErrorCase {
@@ -206,6 +215,50 @@ TEST_F(ObjectFileTest, FailedSceneLoadIsLoggedAndKeepsTheCurrentScene) {
             EXPECT_EQ(GameObject::FindGlobal("Keeper"), keeper.Get());
         }
     }
+}
+
+// From its second build on a file is copied from a build kept aside: every copy must be what
+// reading the file makes, its references and bindings its own, whatever became of earlier copies.
+TEST_F(ObjectFileTest, EveryBuildOfAFileIsItsOwnWhateverBecameOfTheOthers) {
+    WriteTemplate("Prefabs/Crate", R"({"template": "Prefabs/Crate", "object": {"name": "Crate", "children": [
+        {"name": "Lid", "components": [{"type": "FileTarget", "label": "lid", "count": 2, "buddy": "Crate"}]},
+        {"name": "Latch", "components": [
+          {"type": "Button", "onClick": ["Crate/Lid:Ping", {"call": "Crate/Lid:Ring", "arg": 4}]},
+          {"type": "Uncopyable", "label": "latch"}]}]}})");
+    WriteTemplate("Prefabs/Box", R"({"template": "Prefabs/Box", "object": {"name": "Box", "children": [
+        {"name": "Lid", "components": [{"type": "FileTarget", "buddy": "Box"}]},
+        {"name": "Latch", "components": [{"type": "Button", "onClick": "Box/Lid:Ping"}]}]}})");
+    for (const char* path : {"Prefabs/Crate", "Prefabs/Box"}) {
+        auto file = Engine::Resources::Load(path);
+        ASSERT_NE(file, nullptr) << ErrorText();
+        std::vector<Engine::Ref<GameObject>> made;
+        for (int build = 0; build < 5; ++build) {
+            SCOPED_TRACE(testing::Message() << path << ", build " << build);
+            GameObject* root = Engine::Instantiate(file);
+            ASSERT_NE(root, nullptr) << ErrorText();
+            made.push_back(root);
+            auto* lid = root->Find("Lid")->GetComponent<FileTarget>();
+            ASSERT_NE(lid, nullptr);
+            EXPECT_EQ(lid->buddy.Get(), root);
+            root->Find("Latch")->GetComponent<Engine::Button>()->Press();
+            EXPECT_EQ(lid->pings, 1) << "each press reaches this copy's lid, once";
+            if (std::string(path) == "Prefabs/Crate") {
+                EXPECT_EQ(lid->label, "lid");
+                EXPECT_EQ(lid->count, 2);
+                EXPECT_EQ(lid->rings, std::vector<int>{4});
+                auto* latch = root->Find("Latch")->GetComponent<Uncopyable>();
+                ASSERT_NE(latch, nullptr);
+                EXPECT_EQ(latch->label, "latch");
+            }
+            for (auto& other : made) {
+                if (!other || other.Get() == root) continue;
+                EXPECT_EQ(other->Find("Lid")->GetComponent<FileTarget>()->pings, 1) << "no other copy heard this press";
+            }
+            if (build == 1) Engine::Destroy(root);  // a copy gone, the next ones stand
+            Step();
+        }
+    }
+    EXPECT_EQ(world().log().errorCount(), 0) << ErrorText();
 }
 
 TEST_F(ObjectFileTest, BrokenTemplatesAreLoggedAndMakeNothing) {
