@@ -126,6 +126,7 @@ std::unique_ptr<GameObject> ObjectFile::BuildObject(const nlohmann::json& o, con
             const auto& c = comps[i];
             const TypeRecord* record = TypeRegistry::Find(c["type"].get<std::string>());
             Component* comp = keep ? go->AttachQuietly(record->factory(), *record) : go->Attach(record->factory(), *record);
+            if (keep) keep->copyable = keep->copyable && record->clone;  // kept only when every component can be copied
             for (auto& [key, value] : c.items()) {
                 if (key == "type") continue;
                 ctx.place = place + "/components/" + std::to_string(i) + "/" + key;
@@ -170,11 +171,6 @@ std::vector<std::unique_ptr<GameObject>> ObjectFile::Build() const {
                                   keep.get()));
     ctx.RunDeferred();
     if (!keep) return out;
-    // Kept only when every component can be copied.
-    for (auto& root : out)
-        root->VisitDepthFirst([&](GameObject& o) {
-            for (auto& c : o.components()) keep->copyable = keep->copyable && c->Type().clone;
-        });
     if (!keep->copyable) return Build();  // built as always from now on
     keep->roots = std::move(out);
     prototype_ = std::move(keep);
