@@ -48,7 +48,10 @@ namespace {
 std::atomic<uint64_t> lastId{0};
 }  // namespace
 
-SettingsStorage::SettingsStorage(std::string path) : path_(std::move(path)), id_(++lastId) { Open(); }
+SettingsStorage::SettingsStorage(std::string path)
+    : path_(std::move(path)), id_(++lastId), inMemory_(path_ == kInMemory) {
+    Open();
+}
 
 SettingsStorage::~SettingsStorage() {
     if (db_) sqlite3_close(db_);
@@ -60,6 +63,7 @@ void SettingsStorage::Close() {
 }
 
 void SettingsStorage::Open() {
+    if (inMemory_) return;  // the values are the store: there is no file to read or write
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
     const auto giveUp = std::chrono::steady_clock::now() + kLockedOpenPatience;
@@ -101,9 +105,7 @@ SettingsStorage::Opened SettingsStorage::TryOpen() {
     sqlite3_finalize(st);
     if (IsBusy(rc)) return Opened::Busy;
     if (rc != SQLITE_OK) return OpenReadOnly(pragmaError);
-    // A store in memory (the explorer's) keeps its journal in memory too: nothing to lose on a crash.
-    const bool inMemory = path_ == ":memory:" && mode == "memory";
-    if (mode != "wal" && !inMemory) return OpenReadOnly("WAL cannot be set");
+    if (mode != "wal") return OpenReadOnly("WAL cannot be set");
     char* err = nullptr;
     rc = sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL);", nullptr,
                       nullptr, &err);
@@ -225,6 +227,11 @@ bool SettingsStorage::Save() {
         return true;
     }
     if (!HasPendingWrites()) return true;
+    if (inMemory_) {
+        pending_.clear();
+        clearAll_ = false;
+        return true;
+    }
     if (readOnly_ || !db_) {
         if (!reportedUnwritable_)
             Debug::LogError("settings storage: " + path_ + " cannot be written (" +

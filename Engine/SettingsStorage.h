@@ -16,6 +16,9 @@ namespace Engine {
 // the unsaved writes and never leaves a half-written store.
 class SettingsStorage {
 public:
+    // kInMemory: a store that lasts as long as the process (the explorer's short-lived games), its
+    // values kept in the map alone; nothing to lose on a crash and nothing to read back.
+    static constexpr const char* kInMemory = ":memory:";
     explicit SettingsStorage(std::string path);
     ~SettingsStorage();
     SettingsStorage(const SettingsStorage&) = delete;
@@ -57,6 +60,7 @@ private:
 
     std::string path_;
     uint64_t id_;
+    bool inMemory_;
     sqlite3* db_ = nullptr;
     std::map<std::string, std::string> values_;                  // what reads see, pending writes included
     std::map<std::string, std::optional<std::string>> pending_;  // nullopt: a deletion

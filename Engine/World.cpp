@@ -72,7 +72,7 @@ World* World::CurrentOrNull() { return gCurrent; }
 
 SettingsStorage& World::settings() {
     if (!settings_)
-        settings_ = std::make_unique<SettingsStorage>(options_.settingsInMemory ? ":memory:" : options_.dataDir + "/prefs.db");
+        settings_ = std::make_unique<SettingsStorage>(options_.settingsInMemory ? SettingsStorage::kInMemory : options_.dataDir + "/prefs.db");
     return *settings_;
 }
 

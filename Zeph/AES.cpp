@@ -12,13 +12,19 @@ namespace {
 
 using Context = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
+// Fetched once, as a cipher named per call is looked up again each time.
+const EVP_CIPHER* Aes128Ecb() {
+    static const EVP_CIPHER* cipher = EVP_CIPHER_fetch(nullptr, "AES-128-ECB", nullptr);
+    return cipher ? cipher : EVP_aes_128_ecb();
+}
+
 // One cipher pass; a new context per call, so calls share nothing.
 bool Run(bool encrypt, const std::string& in, const std::string& password, std::string& out) {
     if (password.size() != 16) throw std::invalid_argument("the AES key must be 16 bytes");
     Context ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
     if (!ctx) throw std::runtime_error("out of memory for the cipher");
     const auto* key = reinterpret_cast<const unsigned char*>(password.data());
-    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr, key, nullptr, encrypt ? 1 : 0) != 1) return false;
+    if (EVP_CipherInit_ex(ctx.get(), Aes128Ecb(), nullptr, key, nullptr, encrypt ? 1 : 0) != 1) return false;
     out.resize(in.size() + 16);
     int written = 0, last = 0;
     auto* dst = reinterpret_cast<unsigned char*>(out.data());
