@@ -77,6 +77,27 @@ TEST_F(SettingsStorageTest, KeysCanBeSetReadAndDeleted) {
     EXPECT_EQ(world().log().errorCount(), 0) << ErrorText();
 }
 
+TEST_F(SettingsStorageTest, AStoreInMemorySavesWithoutAFileAndKeepsNothingBeyondItself) {
+    {
+        SettingsStorage s(SettingsStorage::kInMemory);
+        EXPECT_FALSE(s.readOnly());
+        s.SetString("volume", "0.5");
+        s.SetString("gone", "1");
+        s.DeleteKey("gone");
+        EXPECT_TRUE(s.HasPendingWrites());
+        EXPECT_TRUE(s.Save()) << "a save to memory cannot fail";
+        EXPECT_FALSE(s.HasPendingWrites());
+        s.DeleteAll();
+        s.SetString("after", "2");
+        EXPECT_TRUE(s.Save());
+        EXPECT_EQ(SortedKeys(s), (Keys{"after"}));
+        EXPECT_EQ(s.GetString("after"), "2");
+    }
+    EXPECT_TRUE(SettingsStorage(SettingsStorage::kInMemory).Keys().empty()) << "a new store in memory starts empty";
+    EXPECT_FALSE(std::filesystem::exists(SettingsStorage::kInMemory)) << "no file of that name was made";
+    EXPECT_EQ(world().log().errorCount(), 0) << ErrorText();
+}
+
 TEST_F(SettingsStorageTest, SavedChangesSurviveReopening) {
     {
         SettingsStorage s(PrefsPath());
