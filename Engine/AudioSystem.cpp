@@ -1,6 +1,5 @@
 #include "Engine/AudioSystem.h"
 
-#include <filesystem>
 
 #include "Engine/AssetError.h"
 #include "Engine/AudioClip.h"
@@ -19,15 +18,14 @@ AudioSystem::AudioSystem(World& world) : world_(world) {
 void AudioSystem::ReadManifest() {
     manifestRead_ = true;
     const std::string path = world_.AssetPath(kManifest);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        Debug::LogMiss("clip manifest", path);
-        return;
-    }
     // The clips of a manifest read before are the ones built then: a clip never changes.
     static std::pair<std::shared_ptr<const nlohmann::json>, std::shared_ptr<const Clips>> built;
     try {
-        const auto shared = JsonFile::ReadShared(path);
+        const auto shared = JsonFile::ReadSharedIfPresent(path, path);
+        if (!shared) {
+            Debug::LogMiss("clip manifest", path);
+            return;
+        }
         if (built.first == shared) {
             clips_ = built.second;
             return;

@@ -1,5 +1,7 @@
 #include "Engine/JsonFile.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -60,17 +62,17 @@ private:
 // restore of a game loads the same scene, templates and tables.
 struct Stamp {
     std::uintmax_t size = 0;
-    std::filesystem::file_time_type changed;
+    std::chrono::system_clock::time_point changed;
     bool operator==(const Stamp&) const = default;
 };
 
+// One stat: each restore looks at every file it reads.
 std::optional<Stamp> StampOf(const std::string& path) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec) return std::nullopt;
-    const auto changed = std::filesystem::last_write_time(path, ec);
-    if (ec) return std::nullopt;
-    return Stamp{size, changed};
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    const auto since = std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec);
+    return Stamp{static_cast<std::uintmax_t>(st.st_size),
+                 std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(since))};
 }
 
 class ReadCache {
@@ -94,6 +96,25 @@ private:
     std::unordered_map<std::string, std::pair<Stamp, std::shared_ptr<const nlohmann::json>>> docs_;
 };
 
+// A file read, or found as it was read before: `before` is its stamp before reading (none: no file).
+std::shared_ptr<const nlohmann::json> ReadStamped(const std::string& path, const std::string& file,
+                                                  const std::optional<Stamp>& before) {
+    if (before)
+        if (auto doc = ReadCache::Shared().Find(path, *before)) return doc;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw AssetError(file, "", "cannot read the file");
+    std::stringstream read;
+    read << in.rdbuf();
+    std::string text = read.str();
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);  // a byte-order mark is no part of the places
+    auto doc = JsonFile::ParseShared(text, file);
+    // Kept only for a file that has stood for a while (the clock of its time of change is coarse)
+    // and did not change while it was read.
+    const bool settled = before && before->changed < std::chrono::system_clock::now() - std::chrono::seconds(2);
+    if (settled && StampOf(path) == before) ReadCache::Shared().Keep(path, *before, doc);
+    return doc;
+}
+
 }  // namespace
 
 nlohmann::json JsonFile::Read(const std::string& path) { return *ReadShared(path); }
@@ -103,21 +124,12 @@ nlohmann::json JsonFile::Parse(const std::string& text, const std::string& file)
 std::shared_ptr<const nlohmann::json> JsonFile::ReadShared(const std::string& path) { return ReadShared(path, path); }
 
 std::shared_ptr<const nlohmann::json> JsonFile::ReadShared(const std::string& path, const std::string& file) {
-    const std::optional<Stamp> before = StampOf(path);
-    if (before)
-        if (auto doc = ReadCache::Shared().Find(path, *before)) return doc;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw AssetError(file, "", "cannot read the file");
-    std::stringstream read;
-    read << in.rdbuf();
-    std::string text = read.str();
-    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);  // a byte-order mark is no part of the places
-    auto doc = ParseShared(text, file);
-    // Kept only for a file that has stood for a while (the clock of its time of change is coarse)
-    // and did not change while it was read.
-    const bool settled = before && before->changed < std::filesystem::file_time_type::clock::now() - std::chrono::seconds(2);
-    if (settled && StampOf(path) == before) ReadCache::Shared().Keep(path, *before, doc);
-    return doc;
+    return ReadStamped(path, file, StampOf(path));
+}
+
+std::shared_ptr<const nlohmann::json> JsonFile::ReadSharedIfPresent(const std::string& path, const std::string& file) {
+    const std::optional<Stamp> stamp = StampOf(path);
+    return stamp ? ReadStamped(path, file, stamp) : nullptr;
 }
 
 std::shared_ptr<const nlohmann::json> JsonFile::ParseShared(const std::string& text, const std::string& file) {

@@ -18,6 +18,8 @@ public:
     static std::shared_ptr<const nlohmann::json> ParseShared(const std::string& text, const std::string& file);
     // As ReadShared, its faults naming `file` (the path as the caller knows it) rather than `path`.
     static std::shared_ptr<const nlohmann::json> ReadShared(const std::string& path, const std::string& file);
+    // As ReadShared, but null when there is no file at `path` (one look at the file, not two).
+    static std::shared_ptr<const nlohmann::json> ReadSharedIfPresent(const std::string& path, const std::string& file);
     // Parses every JSON file under `folder` ahead, so that processes forked later find them parsed.
     static void Preload(const std::string& folder);
     // A key as a step of a JSON pointer, for error places: "Sfx/Tap" is "/Sfx~1Tap".

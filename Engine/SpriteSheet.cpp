@@ -1,8 +1,6 @@
 #include "Engine/SpriteSheet.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -15,7 +13,11 @@ namespace Engine {
 
 std::shared_ptr<const SpriteSheet> SpriteSheet::Parse(const std::string& text, const std::string& file,
                                                       const std::string& resourcePath) {
-    const nlohmann::json doc = JsonFile::Parse(text, file);
+    return FromJson(*JsonFile::ParseShared(text, file), file, resourcePath);
+}
+
+std::shared_ptr<const SpriteSheet> SpriteSheet::FromJson(const nlohmann::json& doc, const std::string& file,
+                                                         const std::string& resourcePath) {
     if (!doc.is_object()) throw AssetError(file, "", "expected a JSON object");
     for (auto& [key, _] : doc.items())
         if (key != "sheet" && key != "sprites") throw AssetError(file, "/" + key, "unknown key");
@@ -42,17 +44,20 @@ std::shared_ptr<const SpriteSheet> SpriteSheet::Load(const std::string& resource
     const std::string key = "sprite sheet:" + resourcePath;
     if (auto it = cache.find(key); it != cache.end()) return std::static_pointer_cast<const SpriteSheet>(it->second);
     const std::string file = world.AssetPath(resourcePath) + ".json";
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
-        Debug::LogMiss("sprite sheet", resourcePath);
-        return nullptr;
-    }
+    // The sheet of a document read before is the one made then: every restore looks its sheets up.
+    static std::map<std::string, std::pair<std::shared_ptr<const nlohmann::json>, std::shared_ptr<const SpriteSheet>>> made;
     try {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) throw AssetError(file, "", "cannot read the file");
-        std::stringstream text;
-        text << in.rdbuf();
-        auto sheet = Parse(text.str(), file, resourcePath);
+        auto doc = JsonFile::ReadSharedIfPresent(file, file);
+        if (!doc) {
+            Debug::LogMiss("sprite sheet", resourcePath);
+            return nullptr;
+        }
+        auto& [from, sheet] = made[resourcePath];
+        if (from != doc) {
+            from.reset();
+            sheet = FromJson(*doc, file, resourcePath);
+            from = std::move(doc);
+        }
         cache[key] = sheet;
         return sheet;
     } catch (const AssetError& e) {

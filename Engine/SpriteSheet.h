@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace Engine {
 
 // A sprite sheet (atlas) by resource path: the manifest Assets/<path>.json lists its sprites,
@@ -29,6 +31,9 @@ public:
     const std::vector<std::string>& sprites() const { return sprites_; }
 
 private:
+    static std::shared_ptr<const SpriteSheet> FromJson(const nlohmann::json& doc, const std::string& file,
+                                                       const std::string& resourcePath);
+
     std::string path_;
     std::vector<std::string> sprites_;  // in manifest order
     std::set<std::string> names_;

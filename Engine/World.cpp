@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <filesystem>
 #include <limits>
 
 #include "Engine/AppState.h"
@@ -89,13 +88,12 @@ std::string World::AssetPath(const std::string& resourcePath) const { return opt
 
 std::shared_ptr<const ObjectFile> World::LoadFile(const std::string& path, bool scene, bool reportMissing) {
     if (auto it = files_.find(path); it != files_.end()) return it->second;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        if (reportMissing) Debug::LogMiss(scene ? "scene" : "template", path);
-        return nullptr;
-    }
     try {
-        auto file = ObjectFile::Load(path, scene ? ObjectFile::Kind::Scene : ObjectFile::Kind::Template);
+        auto file = ObjectFile::LoadIfPresent(path, scene ? ObjectFile::Kind::Scene : ObjectFile::Kind::Template);
+        if (!file) {
+            if (reportMissing) Debug::LogMiss(scene ? "scene" : "template", path);
+            return nullptr;
+        }
         files_[path] = file;
         return file;
     } catch (const AssetError& e) {

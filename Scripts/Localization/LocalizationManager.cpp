@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
@@ -231,10 +230,9 @@ std::string LocalizationManager::Format(const std::string& format, const std::ve
 
 std::optional<std::shared_ptr<const Json>> LocalizationManager::ReadJson(const std::string& filePath) {
     const std::string path = Engine::Application::dataPath() + "/" + filePath;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
     try {
-        return Engine::JsonFile::ReadShared(path, filePath);
+        if (auto doc = Engine::JsonFile::ReadSharedIfPresent(path, filePath)) return doc;
+        return std::nullopt;
     } catch (const Engine::AssetError& e) {
         Engine::Debug::LogError(e.what());
         return nullptr;

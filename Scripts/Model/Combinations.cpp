@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -103,17 +102,16 @@ bool Contains(const std::vector<std::string>& list, const std::string& entry) {
 void Combinations::LoadCombinations() {
     for (auto& l : Lists()) l.list->clear();
     const std::string file = Engine::World::Current().AssetPath(kResourcePath) + ".json";
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
-        // As for every other asset: missing is a counted miss, malformed an error.
-        Engine::Debug::LogMiss("combinations", kResourcePath);
-        return;
-    }
     // The lists of a document read before, unchanged since, are those read then.
     static std::shared_ptr<const nlohmann::json> readFrom;
     static std::map<std::string, std::vector<std::string>> read;
     try {
-        auto doc = Engine::JsonFile::ReadShared(file);
+        auto doc = Engine::JsonFile::ReadSharedIfPresent(file, file);
+        if (!doc) {
+            // As for every other asset: missing is a counted miss, malformed an error.
+            Engine::Debug::LogMiss("combinations", kResourcePath);
+            return;
+        }
         if (doc != readFrom) {
             readFrom.reset();
             read = ReadLists(*doc, file);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -63,6 +67,36 @@ TEST(JsonFile, ATextParsedOnceIsSharedAndOnlyASoundTextIsKept) {
     const std::string broken = text.substr(0, text.size() - 1);
     EXPECT_TRUE(Contains(ParseError(broken, "Assets/one.json"), "Assets/one.json: line 1"));
     EXPECT_TRUE(Contains(ParseError(broken, "Assets/two.json"), "Assets/two.json: line 1"));
+}
+
+// A file kept after its first read is read again once it changes, and only then.
+TEST(JsonFile, AFileReadBeforeIsHandedOutAgainUntilItChangesAndNoFileIsNull) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("jsonfile-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string path = (folder / "table.json").string();
+    auto write = [&](const std::string& text, int secondsAgo) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::seconds(secondsAgo));
+    };
+    const std::string padding(600, ' ');  // past the size below which texts are not kept
+    write("{\"a\": 1}" + padding, 60);
+    auto first = JsonFile::ReadSharedIfPresent(path, "table.json");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->at("a"), 1);
+    EXPECT_EQ(JsonFile::ReadSharedIfPresent(path, "table.json"), first) << "unchanged: the same document";
+    EXPECT_EQ(JsonFile::ReadShared(path), first);
+
+    write("{\"a\": 2}" + padding, 30);  // the same size: only the time of change tells
+    auto second = JsonFile::ReadSharedIfPresent(path, "table.json");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->at("a"), 2);
+
+    fs::remove(path);
+    EXPECT_EQ(JsonFile::ReadSharedIfPresent(path, "table.json"), nullptr);
+    EXPECT_EQ(JsonFile::ReadSharedIfPresent(folder.string(), "folder"), nullptr) << "a folder is no file";
+    EXPECT_THROW(JsonFile::ReadShared(path), AssetError) << "where a file is required, none is an error";
+    fs::remove_all(folder);
 }
 
 TEST(JsonFile, DepthIsCountedAcrossPiecesAsOverTheWhole) {
