@@ -5,6 +5,7 @@
 #include "Engine/AudioClip.h"
 #include "Engine/AudioSource.h"
 #include "Engine/Debug.h"
+#include "Engine/DocumentCache.h"
 #include "Engine/JsonFile.h"
 #include "Engine/World.h"
 
@@ -19,29 +20,25 @@ void AudioSystem::ReadManifest() {
     manifestRead_ = true;
     const std::string path = world_.AssetPath(kManifest);
     // The clips of a manifest read before are the ones built then: a clip never changes.
-    static std::pair<std::shared_ptr<const nlohmann::json>, std::shared_ptr<const Clips>> built;
+    static DocumentCache<Clips> built;
     try {
-        const auto shared = JsonFile::ReadSharedIfPresent(path, path);
-        if (!shared) {
+        auto clips = built.Get(path, [](const nlohmann::json& doc, const std::string& file) {
+            if (!doc.is_object() || doc.size() != 1 || !doc.contains("clips") || !doc["clips"].is_object())
+                throw AssetError(file, "", "expected {\"clips\": {\"Sfx/Name\": seconds, ...}}");
+            Clips read;
+            for (auto& [resourcePath, length] : doc["clips"].items()) {
+                if (!length.is_number() || length.get<double>() < 0.0)
+                    throw AssetError(file, "/clips" + JsonFile::PointerStep(resourcePath),
+                                     "expected the clip's length in seconds, 0 or more");
+                read[resourcePath] = std::make_shared<AudioClip>(resourcePath, length.get<float>());
+            }
+            return std::make_shared<const Clips>(std::move(read));
+        });
+        if (!clips) {
             Debug::LogMiss("clip manifest", path);
             return;
         }
-        if (built.first == shared) {
-            clips_ = built.second;
-            return;
-        }
-        const nlohmann::json& doc = *shared;
-        if (!doc.is_object() || doc.size() != 1 || !doc.contains("clips") || !doc["clips"].is_object())
-            throw AssetError(path, "", "expected {\"clips\": {\"Sfx/Name\": seconds, ...}}");
-        Clips clips;
-        for (auto& [resourcePath, length] : doc["clips"].items()) {
-            if (!length.is_number() || length.get<double>() < 0.0)
-                throw AssetError(path, "/clips" + JsonFile::PointerStep(resourcePath),
-                                 "expected the clip's length in seconds, 0 or more");
-            clips[resourcePath] = std::make_shared<AudioClip>(resourcePath, length.get<float>());
-        }
-        clips_ = std::make_shared<const Clips>(std::move(clips));
-        built = {shared, clips_};
+        clips_ = std::move(clips);
     } catch (const AssetError& e) {
         Debug::LogError(e.what());  // a bad manifest lists no clip at all
     }

@@ -1,12 +1,8 @@
 #include "Engine/SkeletonAnimationSystem.h"
 
-#include <map>
-
-#include <nlohmann/json.hpp>
-
 #include "Engine/AssetError.h"
 #include "Engine/Debug.h"
-#include "Engine/JsonFile.h"
+#include "Engine/DocumentCache.h"
 #include "Engine/SkeletonAnimation.h"
 #include "Engine/World.h"
 
@@ -24,21 +20,11 @@ void SkeletonAnimationSystem::Add(SkeletonAnimation& skeleton) {
 std::shared_ptr<const SkeletonData> SkeletonAnimationSystem::Data(const std::string& resourcePath) {
     if (auto it = data_.find(resourcePath); it != data_.end()) return it->second;
     const std::string path = world_.AssetPath(resourcePath) + ".json";
-    // The data of a document read before is the one made then: each restore starts its skeletons.
-    static std::map<std::string, std::pair<std::shared_ptr<const nlohmann::json>, std::shared_ptr<const SkeletonData>>> made;
+    static DocumentCache<SkeletonData> made;
     std::shared_ptr<const SkeletonData> data;
     try {
-        if (auto doc = JsonFile::ReadSharedIfPresent(path, path)) {
-            auto& [from, kept] = made[path];
-            if (from != doc) {
-                from.reset();
-                kept = SkeletonData::FromJson(*doc, path);
-                from = std::move(doc);
-            }
-            data = kept;
-        } else {
-            Debug::LogMiss("skeleton", path);
-        }
+        data = made.Get(path, SkeletonData::FromJson);
+        if (!data) Debug::LogMiss("skeleton", path);
     } catch (const AssetError& e) {
         Debug::LogError(e.what());
     }

@@ -1,11 +1,11 @@
 #include "Engine/SpriteSheet.h"
 
-#include <map>
 
 #include <nlohmann/json.hpp>
 
 #include "Engine/AssetError.h"
 #include "Engine/Debug.h"
+#include "Engine/DocumentCache.h"
 #include "Engine/JsonFile.h"
 #include "Engine/World.h"
 
@@ -44,19 +44,14 @@ std::shared_ptr<const SpriteSheet> SpriteSheet::Load(const std::string& resource
     const std::string key = "sprite sheet:" + resourcePath;
     if (auto it = cache.find(key); it != cache.end()) return std::static_pointer_cast<const SpriteSheet>(it->second);
     const std::string file = world.AssetPath(resourcePath) + ".json";
-    // The sheet of a document read before is the one made then: every restore looks its sheets up.
-    static std::map<std::string, std::pair<std::shared_ptr<const nlohmann::json>, std::shared_ptr<const SpriteSheet>>> made;
+    static DocumentCache<SpriteSheet> made;
     try {
-        auto doc = JsonFile::ReadSharedIfPresent(file, file);
-        if (!doc) {
+        auto sheet = made.Get(file, [&](const nlohmann::json& doc, const std::string& path) {
+            return FromJson(doc, path, resourcePath);
+        });
+        if (!sheet) {
             Debug::LogMiss("sprite sheet", resourcePath);
             return nullptr;
-        }
-        auto& [from, sheet] = made[resourcePath];
-        if (from != doc) {
-            from.reset();
-            sheet = FromJson(*doc, file, resourcePath);
-            from = std::move(doc);
         }
         cache[key] = sheet;
         return sheet;

@@ -8,6 +8,7 @@
 
 #include "Engine/AssetError.h"
 #include "Engine/Debug.h"
+#include "Engine/DocumentCache.h"
 #include "Engine/JsonFile.h"
 #include "Engine/StartupHooks.h"
 #include "Engine/World.h"
@@ -100,28 +101,32 @@ bool Contains(const std::vector<std::string>& list, const std::string& entry) {
 }  // namespace
 
 void Combinations::LoadCombinations() {
-    for (auto& l : Lists()) l.list->clear();
+    auto clear = [] {
+        for (auto& l : Lists()) l.list->clear();
+    };
     const std::string file = Engine::World::Current().AssetPath(kResourcePath) + ".json";
     // The lists of a document read before, unchanged since, are those read then.
-    static std::shared_ptr<const nlohmann::json> readFrom;
-    static std::map<std::string, std::vector<std::string>> read;
+    using Read = std::map<std::string, std::vector<std::string>>;
+    static Engine::DocumentCache<Read> lists;
+    std::shared_ptr<const Read> read;
     try {
-        auto doc = Engine::JsonFile::ReadSharedIfPresent(file, file);
-        if (!doc) {
+        read = lists.Get(file, [](const nlohmann::json& doc, const std::string& path) {
+            return std::make_shared<const Read>(ReadLists(doc, path));
+        });
+        if (!read) {
             // As for every other asset: missing is a counted miss, malformed an error.
             Engine::Debug::LogMiss("combinations", kResourcePath);
+            clear();
             return;
-        }
-        if (doc != readFrom) {
-            readFrom.reset();
-            read = ReadLists(*doc, file);
-            readFrom = std::move(doc);
         }
     } catch (const Engine::AssetError& e) {
         Engine::Debug::LogError(e.what());
+        clear();
         return;
     }
-    for (auto& l : Lists()) *l.list = read[l.field];
+    // Each scene loads them: a list that already holds the file's pairs is not copied again.
+    for (auto& l : Lists())
+        if (const auto& pairs = read->at(l.field); *l.list != pairs) *l.list = pairs;
 }
 
 namespace {
