@@ -6,6 +6,6 @@ Object::Object() : life_(std::make_shared<LifeToken>()) {}
 
 Object::Object(const Object&) : life_(std::make_shared<LifeToken>()) {}
 
-Object::~Object() { life_->alive = false; }
+Object::~Object() { Die(); }
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -25,13 +27,24 @@ public:
     // Set once Destroy has been asked for; the object stays usable until the end of the frame.
     bool IsDestroyRequested() const { return destroyRequested_; }
 
+    // How many objects have died in this process so far: a list of handles needs pruning only
+    // when the count moved since it was last pruned.
+    static uint64_t Deaths() { return deaths_.load(std::memory_order_relaxed); }
+
 protected:
     friend class World;
-    void MarkDead() { life_->alive = false; }
+    void MarkDead() { Die(); }
 
     bool destroyRequested_ = false;
 
 private:
+    void Die() {
+        if (!life_->alive) return;
+        life_->alive = false;
+        deaths_.fetch_add(1, std::memory_order_relaxed);
+    }
+
+    static inline std::atomic<uint64_t> deaths_{0};
     std::shared_ptr<LifeToken> life_;
 };
 

@@ -389,8 +389,11 @@ void World::RunDestroys() {
             }
         }
     }
-    std::erase_if(behaviours_, [](const Ref<Behaviour>& b) { return !b; });
-    for (auto& list : frameHooks_) std::erase_if(list, [](const Ref<Behaviour>& b) { return !b; });
+    if (const uint64_t deaths = Object::Deaths(); deaths != deathsPruned_) {
+        std::erase_if(behaviours_, [](const Ref<Behaviour>& b) { return !b; });
+        for (auto& list : frameHooks_) std::erase_if(list, [](const Ref<Behaviour>& b) { return !b; });
+        deathsPruned_ = deaths;
+    }
 }
 
 // ---- scenes ----

@@ -187,6 +187,7 @@ private:
     // Those of `behaviours_` whose class gives Update, LateUpdate or FixedUpdate a body, in the
     // same order: a frame walks only them.
     std::vector<Ref<Behaviour>> frameHooks_[3];
+    uint64_t deathsPruned_ = 0;  // Object::Deaths() when the lists above were last pruned
     std::vector<Ref<Behaviour>> toStart_;
     // Something was attached, awoken, enabled or activated since the last look at `toStart_`:
     // until then none of those waiting can start.

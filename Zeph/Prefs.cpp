@@ -155,7 +155,16 @@ void Prefs::SetAside(const std::string& storageKey) {
     }
 }
 
-std::string Prefs::Hash(const std::string& value) { return MD5::Hash(value + skey()); }
+std::string Prefs::Hash(const std::string& value) {
+    // Every read and write hashes its key: the same few hundred keys over and over.
+    thread_local std::unordered_map<std::string, std::string> known;
+    std::string input = value + skey();
+    if (auto it = known.find(input); it != known.end()) return it->second;
+    if (known.size() >= 4096) known.clear();  // tags of stored values would grow it without end
+    std::string hash = MD5::Hash(input);
+    known.emplace(std::move(input), hash);
+    return hash;
+}
 
 // Writing.
 
