@@ -327,6 +327,8 @@ bool ExplorerProbe::Restarts(const std::string& action) {
 
 ExplorerProbe::Snapshot ExplorerProbe::Capture(CommandInterpreter& interpreter, const std::string& mission) {
     Engine::World& world = interpreter.world();
+    // The view and the reachable objects are found over one still world: its rays are listed once.
+    const Engine::EventSystem::Batch rays(world.eventSystem());
     Snapshot s;
     s.scene = world.ActiveScene().name();
     s.entries = Zeph::Prefs::Export();

@@ -64,6 +64,17 @@ std::string TableText(const std::string& key) {
     return texts->GetLocalizedValue(key);
 }
 
+// Depth first over the active objects, each with the canvas over it (its own or its nearest
+// ancestor's), found on the way down rather than by a walk up from every object.
+template <class F>
+void VisitWithCanvas(Engine::GameObject& o, const Engine::Canvas* above, F& fn) {
+    if (!o.activeSelf()) return;
+    const Engine::Canvas* own = o.GetComponent<Engine::Canvas>();
+    const Engine::Canvas* canvas = own ? own : above;
+    fn(o, canvas);
+    for (size_t i = 0; i < o.childCount(); ++i) VisitWithCanvas(*o.GetChild(i), canvas, fn);
+}
+
 std::string PathOf(const Engine::GameObject& o) {
     std::string path = o.name();
     for (const Engine::GameObject* p = o.parent(); p; p = p->parent()) path = p->name() + "/" + path;
@@ -367,19 +378,16 @@ SceneView SceneView::Of(Engine::World& world) {
     std::vector<Placed> placed;
     size_t order = 0;
     std::vector<Engine::GameObject*> roots;
+    auto place = [&](Engine::GameObject& o, const Engine::Canvas* canvas) {
+        const auto* sprite = canvas ? nullptr : o.GetComponent<Engine::SpriteRenderer>();
+        placed.push_back({&o, {canvas != nullptr, canvas ? canvas->sortingOrder : 0, sprite ? sprite->sortingOrder : 0, ++order},
+                          canvas != nullptr});
+        if (canvas && !canvas->enabled()) placed.back().object = nullptr;  // draws nothing
+    };
     for (Engine::Scene* scene : world.LoadedScenes())
         for (auto* root : scene->GetRootGameObjects()) {
             roots.push_back(root);
-            root->VisitDepthFirst(
-                [&](Engine::GameObject& o) {
-                    const Engine::Canvas* canvas = Engine::Canvas::Over(o);
-                    const auto* sprite = canvas ? nullptr : o.GetComponent<Engine::SpriteRenderer>();
-                    placed.push_back({&o, {canvas != nullptr, canvas ? canvas->sortingOrder : 0,
-                                           sprite ? sprite->sortingOrder : 0, ++order},
-                                      canvas != nullptr});
-                    if (canvas && !canvas->enabled()) placed.back().object = nullptr;  // draws nothing
-                },
-                true);
+            VisitWithCanvas(*root, nullptr, place);
         }
     const Placed* cover = nullptr;    // takes every ray: nothing under it is reached
     const Placed* panel = nullptr;    // the same, and shows: a window
