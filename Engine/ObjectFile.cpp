@@ -20,17 +20,9 @@ const std::set<std::string> kObjectKeys = {"name",     "active", "tag",        "
 
 }  // namespace
 
-std::shared_ptr<const ObjectFile> ObjectFile::Load(const std::string& path, Kind kind) {
-    return Checked(JsonFile::ReadShared(path), path, kind);
-}
-
 std::shared_ptr<const ObjectFile> ObjectFile::LoadIfPresent(const std::string& path, Kind kind) {
     auto doc = JsonFile::ReadSharedIfPresent(path, path);
-    return doc ? Checked(std::move(doc), path, kind) : nullptr;
-}
-
-std::shared_ptr<const ObjectFile> ObjectFile::Checked(std::shared_ptr<const nlohmann::json> doc, const std::string& path,
-                                                      Kind kind) {
+    if (!doc) return nullptr;
     // A file read again with the text it had is the file checked then: each room's restore loads
     // its scene and the HUD's templates again.
     static std::map<std::pair<std::string, Kind>, std::shared_ptr<const ObjectFile>> checked;

@@ -24,8 +24,7 @@ class ObjectFile {
 public:
     enum class Kind { Scene, Template };
 
-    static std::shared_ptr<const ObjectFile> Load(const std::string& path, Kind kind);
-    // As Load, but null when there is no file at `path`.
+    // The file at `path`, checked once per document; null when there is no file there.
     static std::shared_ptr<const ObjectFile> LoadIfPresent(const std::string& path, Kind kind);
     static std::shared_ptr<const ObjectFile> Parse(const std::string& text, const std::string& file, Kind kind);
 
@@ -64,9 +63,6 @@ private:
     // Keeps the document: its objects are read where they are, not copied.
     static std::shared_ptr<const ObjectFile> FromJson(std::shared_ptr<const nlohmann::json> doc, const std::string& file,
                                                       Kind kind);
-    // The file of a document read from `path`, checked once per document.
-    static std::shared_ptr<const ObjectFile> Checked(std::shared_ptr<const nlohmann::json> doc, const std::string& path,
-                                                     Kind kind);
     void Check(const nlohmann::json& object, const std::string& place) const;
     // With `keep`, the objects are attached quietly and `keep` learns their paths and references.
     static std::unique_ptr<GameObject> BuildObject(const nlohmann::json& object, const std::string& place,
