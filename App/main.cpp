@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -20,7 +22,20 @@ int main(int argc, char** argv) {
         std::cout << App::RunnerOptions::Usage();
         return 0;
     }
-    if (options->mode == App::RunnerOptions::Mode::Explore) return App::Explorer::Main(*options, std::cout);
+    if (options->mode == App::RunnerOptions::Mode::Explore) {
+        // The explorer's workers build a world and tear it down at every restore, small blocks by
+        // the thousand: with a larger per-thread cache of freed blocks than glibc's default
+        // (seven a size) they run about a tenth faster. glibc reads the setting only as a process
+        // starts, so the explorer starts itself again with it, unless tunables were given.
+        std::error_code ec;
+        const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (!getenv("GLIBC_TUNABLES") && !ec) {
+            setenv("GLIBC_TUNABLES", "glibc.malloc.tcache_count=2000", 1);
+            execv(self.c_str(), argv);
+            unsetenv("GLIBC_TUNABLES");  // no new start: on as before
+        }
+        return App::Explorer::Main(*options, std::cout);
+    }
     if (options->mode == App::RunnerOptions::Mode::Run) {
         std::error_code ec;
         std::ifstream script(options->scriptPath);
