@@ -14,6 +14,7 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <unordered_map>
 
 #include "App/ExplorerLauncher.h"
 #include "App/ExplorerPipe.h"
@@ -230,6 +231,7 @@ void Expand(const ExplorerJob::Settings& settings, const std::string& data, cons
                o.after.Key() == restoredKey;
     };
     enum class Now { Fresh, Unchanged, Changed } at = Now::Fresh;  // the game against the state's restore
+    static std::unordered_map<std::string, bool> changedBefore;  // by room and action
     for (size_t i = request.from; started && i < restored.actions.size(); ++i) {
         FreshErrors(settings.timeoutSeconds);
         ExplorerJob::Outcome o;
@@ -239,7 +241,10 @@ void Expand(const ExplorerJob::Settings& settings, const std::string& data, cons
                 game->Take();  // the restore's own log went with the state
                 at = Now::Fresh;
             };
-            if (at == Now::Changed) restore();
+            // An action that changed the game when last tried in this room would most likely be
+            // tried twice after others had the game (there, then on a restore): a restore first.
+            bool& changer = changedBefore[restored.scene + "\n" + restored.actions[i]];
+            if (at == Now::Changed || (at == Now::Unchanged && changer)) restore();
             const bool fresh = at == Now::Fresh;
             // Said first: a crash or a hang after other actions is tried again on a restore.
             ExplorerPipe::WriteLine(out, json{{"trying", fresh}}.dump());
@@ -253,6 +258,7 @@ void Expand(const ExplorerJob::Settings& settings, const std::string& data, cons
                 same = unchanged(o);
             }
             at = same ? Now::Unchanged : Now::Changed;
+            changer = !same;
         } catch (const std::exception& e) {
             o.action = restored.actions[i];
             o.crashed = true;
