@@ -295,6 +295,7 @@ CommandInterpreter::Result CommandInterpreter::Run(const std::vector<std::string
     // What was heard before this command (while the game loaded) is no part of what it did.
     if (!reads) TakeCues();
     Result result = it->second.handler(std::vector<std::string>(words.begin() + 1, words.end()));
+    kept_.reset();
     if (!reads) {
         for (auto& cue : TakeCues()) result.cues.push_back(cue);
         recentCues_ = result.cues;
@@ -331,9 +332,17 @@ bool CommandInterpreter::Step(double seconds) {
     return true;
 }
 
+void CommandInterpreter::KeepView(SceneView view) {
+    kept_ = std::move(view);
+    keptFrame_ = world_.clock().frameCount;
+}
+
 Engine::GameObject* CommandInterpreter::Resolve(const std::string& name, std::string& error) {
     std::string ambiguous;
-    Engine::GameObject* o = SceneView::Of(world_).Resolve(name, ambiguous);
+    if (kept_ && keptFrame_ != world_.clock().frameCount) kept_.reset();
+    std::optional<SceneView> made;
+    const SceneView& view = kept_ ? *kept_ : made.emplace(SceneView::Of(world_));
+    Engine::GameObject* o = view.Resolve(name, ambiguous);
     if (!ambiguous.empty()) {
         error = ambiguous;
         return nullptr;

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "App/SceneView.h"
 
 namespace Engine {
 class GameObject;
@@ -96,6 +100,10 @@ public:
     // active object of that name that the view does not show, so that the command can say what
     // covers it); null with `error` set when the name is ambiguous or nothing has it.
     Engine::GameObject* Resolve(const std::string& name, std::string& error);
+    // A view of the world as it stands, made by the caller (the explorer's capture, just before
+    // its next command): that command's lookups use it while no frame has run since. Dropped
+    // when the command ends.
+    void KeepView(SceneView view);
     // A tap on `target` at a point of its area that nothing covers, then the game runs on; a
     // refusal naming what covers it when every point is covered.
     Result TapAndSettle(Engine::GameObject& target, const std::string& name);
@@ -125,6 +133,8 @@ private:
     bool attributes_ = false;
     bool stepping_ = false;  // a command given to "step": its gesture only, no settling
     bool realTime_ = false;
+    std::optional<SceneView> kept_;  // with the frame it was made after
+    int64_t keptFrame_ = 0;
 };
 
 }  // namespace App

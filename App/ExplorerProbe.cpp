@@ -118,10 +118,14 @@ const std::map<std::string, std::string>& EntryNames(const std::string& mission)
 // The decoded value of a stored entry; an entry that did not change since the last capture is
 // not decrypted again.
 std::string DecodeValue(const std::string& stored) {
-    static std::unordered_map<std::string, std::string> seen;
-    const std::string key = Zeph::Prefs::skey();
-    const std::string cacheKey = key + "\n" + stored;
-    if (auto it = seen.find(cacheKey); it != seen.end()) return it->second;
+    static std::unordered_map<std::string, std::string> seen;  // under `seenKey`
+    static std::string seenKey;
+    const std::string& key = Zeph::Prefs::skey();
+    if (key != seenKey) {
+        seen.clear();
+        seenKey = key;
+    }
+    if (auto it = seen.find(stored); it != seen.end()) return it->second;
     std::string value;
     try {
         value = Zeph::AES::Decrypt(stored.substr(0, stored.find('.')), key);
@@ -140,16 +144,15 @@ std::string DecodeValue(const std::string& stored) {
     } catch (const std::exception&) {
         value = "(unreadable)";
     }
-    return seen.emplace(cacheKey, std::move(value)).first->second;
+    return seen.emplace(stored, std::move(value)).first->second;
 }
 
-std::map<std::string, std::string> Decode(const std::string& exported, const std::string& mission) {
+std::map<std::string, std::string> Decode(const std::map<std::string, std::string>& entries, const std::string& mission) {
     std::map<std::string, std::string> out;
     const auto& names = EntryNames(mission);
-    const auto j = nlohmann::json::parse(exported);
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        auto name = names.find(it.key());
-        out[name == names.end() ? it.key() : name->second] = DecodeValue(it.value().get<std::string>());
+    for (const auto& [key, stored] : entries) {
+        auto name = names.find(key);
+        out[name == names.end() ? key : name->second] = DecodeValue(stored);
     }
     return out;
 }
@@ -233,9 +236,9 @@ bool PlayedAfterLoss(const Engine::GameObject& o) {
     return o.name() == kFinishControl || o.name() == kRestartControl;
 }
 
-void AddActions(Engine::World& world, Snapshot& s) {
+// The actions of the state, found on `view`.
+void AddActions(Engine::World& world, const SceneView& view, Snapshot& s) {
     std::vector<std::string> targets;  // room objects an item can be used on
-    const SceneView view = SceneView::Of(world);
     const std::vector<Engine::GameObject*> reachable = ExplorerProbe::Reachable(world);
     // A loss whose police come only once the player moves on (a kill, then a walk out of the
     // room) is played on as before: without its way out on screen it would offer nothing at all.
@@ -331,8 +334,9 @@ ExplorerProbe::Snapshot ExplorerProbe::Capture(CommandInterpreter& interpreter, 
     const Engine::EventSystem::Batch rays(world.eventSystem());
     Snapshot s;
     s.scene = world.ActiveScene().name();
-    s.entries = Zeph::Prefs::Export();
-    s.decoded = Decode(s.entries, mission);
+    const std::map<std::string, std::string> entries = Zeph::Prefs::Entries();
+    s.entries = Zeph::Prefs::Export(entries);
+    s.decoded = Decode(entries, mission);
     s.held = ItemsManager::GetItems();
     s.slots = SlotIds();
     s.atRest = AtRest();
@@ -345,7 +349,9 @@ ExplorerProbe::Snapshot ExplorerProbe::Capture(CommandInterpreter& interpreter, 
     s.extrasTotal = Tools::GetTotalMissionExrasPrefs(mission);
     AddHud(s);
     AddLasting(world, s);
-    AddActions(world, s);
+    SceneView view = SceneView::Of(world);
+    AddActions(world, view, s);
+    interpreter.KeepView(std::move(view));  // the next command names an object on it
     return s;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 #include "Engine/EventSystem.h"
 #include "Engine/GameObject.h"
@@ -43,6 +45,22 @@ bool TapPoint::Within(const Engine::GameObject* o, const Engine::GameObject& anc
 }
 
 TapPoint::Found TapPoint::Of(const Engine::GameObject& target) {
+    // Within one batch of rays the world stands still: an object's point is looked for once (a
+    // capture's view and its reachable objects ask for the same ones).
+    if (!target.area) return {};
+    static thread_local uint64_t memoBatch = 0;
+    static thread_local std::unordered_map<const Engine::GameObject*, Found> memo;
+    const uint64_t batch = Engine::EventSystem::Batch::Open(Engine::EventSystem::Current());
+    if (batch != memoBatch) {
+        memo.clear();
+        memoBatch = batch;
+    }
+    if (batch == 0) return Find(target);
+    if (auto it = memo.find(&target); it != memo.end()) return it->second;
+    return memo.emplace(&target, Find(target)).first->second;
+}
+
+TapPoint::Found TapPoint::Find(const Engine::GameObject& target) {
     Found found;
     if (!target.area) return found;
     const Engine::Rect& a = *target.area;

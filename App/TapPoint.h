@@ -28,6 +28,9 @@ public:
     // Why a gesture on `name` cannot land: "\"Door\" is covered by \"Cover\"", or "... is not on the screen".
     static std::string Refusal(const Found& found, const std::string& name);
     static bool Within(const Engine::GameObject* object, const Engine::GameObject& ancestor);
+
+private:
+    static Found Find(const Engine::GameObject& target);
 };
 
 }  // namespace App

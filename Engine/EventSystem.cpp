@@ -1,5 +1,7 @@
 #include "Engine/EventSystem.h"
 
+#include <atomic>
+
 #include <algorithm>
 #include <set>
 #include <tuple>
@@ -110,7 +112,11 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vector2 point) const {
 }
 
 EventSystem::Batch::Batch(EventSystem& events) : events_(events) {
-    if (events_.batches_++ == 0) events_.batch_ = events_.Hittable(nullptr);
+    static std::atomic<uint64_t> lastId{0};
+    if (events_.batches_++ == 0) {
+        events_.batch_ = events_.Hittable(nullptr);
+        events_.batchId_ = ++lastId;
+    }
 }
 
 EventSystem::Batch::~Batch() {

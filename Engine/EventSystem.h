@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <map>
 #include <string>
 #include <tuple>
@@ -46,6 +48,8 @@ public:
     // (a model of the screen, a search for an uncovered point). They nest.
     class Batch {
     public:
+        // The outermost batch open on `events`, unique in the process; 0 when none is open.
+        static uint64_t Open(const EventSystem& events) { return events.batches_ ? events.batchId_ : 0; }
         explicit Batch(EventSystem& events);
         ~Batch();
         Batch(const Batch&) = delete;
@@ -100,6 +104,7 @@ private:
     World& world_;
     std::map<int, Pointer> pointers_;
     int batches_ = 0;
+    uint64_t batchId_ = 0;
     std::vector<Hit> batch_;  // what rays can hit while a batch lives
 };
 

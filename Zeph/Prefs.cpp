@@ -358,12 +358,20 @@ std::set<std::string> Prefs::Keys() {
     return rebuilt;
 }
 
-std::string Prefs::Export() {
-    Node out = Node::object();
+std::map<std::string, std::string> Prefs::Entries() {
+    std::map<std::string, std::string> out;
     // Only entries that are there under a storage key: a registry naming anything else would make
     // every device refuse the whole copy.
     for (const std::string& h : Keys())
         if (IsStorageKey(h) && Engine::PlayerPrefs::HasKey(h)) out[h] = Engine::PlayerPrefs::GetString(h);
+    return out;
+}
+
+std::string Prefs::Export() { return Export(Entries()); }
+
+std::string Prefs::Export(const std::map<std::string, std::string>& entries) {
+    Node out = Node::object();
+    for (const auto& [h, stored] : entries) out[h] = stored;
     return JsonNode::Compact(out);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -66,9 +67,11 @@ public:
     // The registry: the storage keys of every entry written and not deleted. An absent or unreadable
     // registry is rebuilt from the stored entries whose tags check.
     static std::set<std::string> Keys();
-    // All registered entries that are stored, as one JSON object: storage key to stored text,
-    // exactly as stored.
+    // All registered entries that are stored: storage key to stored text, exactly as stored.
+    static std::map<std::string, std::string> Entries();
+    // The same as one JSON object; or such entries, read before.
     static std::string Export();
+    static std::string Export(const std::map<std::string, std::string>& entries);
     // Writes the entries of such an object back raw, then empties the cache. The whole text is
     // checked first: std::invalid_argument, and nothing written, unless it is an object whose names
     // are 32 lower-case hexadecimal digits (never the registry's own) and whose values have the
