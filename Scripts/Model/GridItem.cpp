@@ -145,7 +145,11 @@ void GridItem::Start() { Grid(); }
 
 GridManager* GridItem::Grid() {
     // Looked up on first need: a slot made this frame hears pointer events before its Start.
-    if (!gridManager && HUD::Exists()) gridManager = HUD::Instance()->gameObject()->GetComponentInChildren<GridManager>(true);
+    // The HUD names its grid: a search of its whole tree for every slot it makes costs more.
+    if (!gridManager && HUD::Exists()) {
+        HUD* hud = HUD::Instance();
+        gridManager = hud->gridManager ? hud->gridManager.Get() : hud->gameObject()->GetComponentInChildren<GridManager>(true);
+    }
     if (!gridManager && gameObject()->parent()) gridManager = gameObject()->parent()->GetComponent<GridManager>();
     return gridManager.Get();
 }

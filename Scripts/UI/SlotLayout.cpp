@@ -1,9 +1,22 @@
 #include "Scripts/UI/SlotLayout.h"
 
+#include <cstring>
+
 #include "Engine/GameObject.h"
 #include "Engine/TypeRegistry.h"
 
 ENGINE_REGISTER_COMPONENT(SlotLayout);
+
+namespace {
+
+// The same bits: a value that compares equal but is not the same (a zero of the other sign) may
+// place a child elsewhere.
+template <class T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
 
 void SlotLayout::Describe(Engine::TypeInfo& t) {
     t.Field("start", &SlotLayout::start);
@@ -14,16 +27,40 @@ void SlotLayout::Describe(Engine::TypeInfo& t) {
 }
 
 void SlotLayout::Apply() {
+    bool still = Same(placedHitSize_, hitSize);
+    placedHitSize_ = hitSize;
+    size_t depth = 0;
+    for (const Engine::GameObject* o = gameObject(); o; o = o->parent(), ++depth) {
+        const Engine::Transform& t = o->transform();
+        const Link link{t.localPosition, t.localScale, t.localRotationZ};
+        if (depth == chain_.size()) {
+            chain_.push_back(link);
+            still = false;
+        } else if (!Same(chain_[depth].position, link.position) || !Same(chain_[depth].scale, link.scale) ||
+                   !Same(chain_[depth].rotation, link.rotation)) {
+            chain_[depth] = link;
+            still = false;
+        }
+    }
+    if (depth != chain_.size()) {
+        chain_.resize(depth);
+        still = false;
+    }
+
     const int perRow = columns > 0 ? columns : 1;
-    int at = 0;
+    size_t at = 0;
     for (size_t i = 0; i < gameObject()->childCount(); ++i) {
         Engine::GameObject* child = gameObject()->GetChild(i);
         if (!child->activeSelf()) continue;
         Engine::Vector3& local = child->transform().localPosition;
-        local.x = start.x + static_cast<float>(at % perRow) * cell.x;
-        local.y = start.y - static_cast<float>(at / perRow) * cell.y;
-        ++at;
+        local.x = start.x + static_cast<float>(static_cast<int>(at) % perRow) * cell.x;
+        local.y = start.y - static_cast<float>(static_cast<int>(at) / perRow) * cell.y;
+        if (at == placed_.size()) placed_.emplace_back();
+        Placed& p = placed_[at++];
+        if (still && p.child == child && Same(p.local, local) && child->area && Same(p.area, *child->area)) continue;
         const Engine::Vector3 world = child->transform().position();
         child->area = Engine::Rect{world.x - hitSize.x / 2.0f, world.y - hitSize.y / 2.0f, hitSize.x, hitSize.y};
+        p = {child, local, *child->area};
     }
+    placed_.resize(at);
 }
