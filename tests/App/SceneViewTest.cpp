@@ -5,6 +5,8 @@
 #include "../Engine/WorldFixture.h"
 #include "App/CommandInterpreter.h"
 #include "App/SceneView.h"
+#include "App/TapPoint.h"
+#include "Engine/EventSystem.h"
 #include "Engine/Behaviour.h"
 #include "Engine/GameObject.h"
 #include "Engine/PointerHandlers.h"
@@ -149,6 +151,43 @@ TEST_F(SceneViewTest, DragTapAndSetCommandsActAsThePlayerWould) {
     const auto look = App::SceneView::Describe(world());
     for (const char* line : {"slider: Music = 0.25 (0 to 1)", "toggle: Frozen = off", "dropdown: Res = 0 \"A\" (options \"A\", \"B\")"})
         EXPECT_NE(std::find(look.begin(), look.end(), line), look.end()) << line;
+}
+
+// The explorer keeps its capture's view for the next command: it stands for the world only until
+// a frame runs or that command ends, and lookups after either see the world as it is.
+TEST_F(SceneViewTest, AKeptViewServesLookupsOnlyUntilAFrameRunsOrTheCommandEnds) {
+    App::CommandInterpreter cmd(world());
+    Engine::GameObject* door = Engine::GameObject::FindGlobal("Door");
+    ASSERT_NE(door, nullptr);
+    std::string error;
+    cmd.KeepView(App::SceneView::Of(world()));
+    door->SetActive(false);
+    EXPECT_EQ(cmd.Resolve("Door", error), door) << "no frame ran: the kept view still stands";
+    Step();
+    EXPECT_EQ(cmd.Resolve("Door", error), nullptr) << "a frame ran: the view is made again";
+
+    door->SetActive(true);
+    cmd.KeepView(App::SceneView::Of(world()));
+    door->SetActive(false);
+    cmd.Execute("tap Ghost");  // finds nothing and runs no frame; the kept view goes with it
+    EXPECT_EQ(cmd.Resolve("Door", error), nullptr) << "the command the view was kept for ended";
+}
+
+// A tap point is looked for once within a batch of rays; the next batch sees what moved between.
+TEST_F(SceneViewTest, ATapPointFoundInOneBatchOfRaysIsLookedForAgainInTheNext) {
+    Engine::GameObject* shelf = Engine::GameObject::FindGlobal("Shelf");
+    Engine::GameObject* cover = Engine::GameObject::FindGlobal("Canvas/Cover");
+    ASSERT_TRUE(shelf && cover);
+    {
+        const Engine::EventSystem::Batch rays(world().eventSystem());
+        EXPECT_TRUE(App::TapPoint::Of(*shelf).point);
+        EXPECT_TRUE(App::TapPoint::Of(*shelf).point);
+    }
+    cover->area = Engine::Rect{400, 0, 100, 100};  // over the whole shelf
+    const Engine::EventSystem::Batch rays(world().eventSystem());
+    const App::TapPoint::Found found = App::TapPoint::Of(*shelf);
+    EXPECT_FALSE(found.point);
+    EXPECT_EQ(found.covers, std::vector<Engine::GameObject*>{cover});
 }
 
 // A room under a full-screen window, with a crate wholly covered by a box, a faded-out thing
