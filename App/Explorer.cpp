@@ -260,20 +260,24 @@ private:
             r.crash = "crashed: " + why;
             return r;
         };
+        auto start = [&](size_t slot) {
+            if (next >= requests.size() || !jobs_[slot]->Idle() || TimeUp()) return;
+            doing[slot] = next;
+            if (jobs_[slot]->Begin(requests[next]))
+                ++running;
+            else
+                out[next] = lost("no process for the restore");
+            ++next;
+        };
+        // A worker done with a state gets the next one at once, before the other workers' lines
+        // are read: it would otherwise wait for them.
         auto done = [&](size_t slot, ExplorerJob::Result&& r) {
             out[doing[slot]] = std::move(r);
             --running;
+            start(slot);
         };
         while (true) {
-            for (size_t slot = 0; slot < jobs_.size() && next < requests.size(); ++slot) {
-                if (!jobs_[slot]->Idle() || TimeUp()) continue;
-                doing[slot] = next;
-                if (jobs_[slot]->Begin(requests[next]))
-                    ++running;
-                else
-                    out[next] = lost("no process for the restore");
-                ++next;
-            }
+            for (size_t slot = 0; slot < jobs_.size() && next < requests.size(); ++slot) start(slot);
             if (running == 0) break;
             if (launcher_->fd() < 0) {
                 for (size_t slot = 0; slot < jobs_.size(); ++slot)

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -74,6 +75,12 @@ void FreshErrors(int timeoutSeconds) {
     std::cerr.flush();
     if (lseek(STDERR_FILENO, 0, SEEK_SET) == 0) (void)ftruncate(STDERR_FILENO, 0);
     alarm(static_cast<unsigned>(timeoutSeconds));
+}
+
+// What a worker says of a state: one message each, in MessagePack (its texts are taken whole).
+void Say(int out, const json& what) {
+    const std::vector<std::uint8_t> bytes = json::to_msgpack(what);
+    ExplorerPipe::WriteMessage(out, std::string(bytes.begin(), bytes.end()));
 }
 
 json LogJson(const Log& log) { return {{"errors", log.errors}, {"misses", log.misses}}; }
@@ -189,19 +196,23 @@ ExplorerJob::Outcome Try(Game& game, const ExplorerJob::Settings& settings, cons
     return o;
 }
 
-json OutcomeJson(const ExplorerJob::Outcome& o) {
+// An outcome that left the game as the state's restore had it says so instead of carrying the
+// same snapshot again: about a third of them, and the search reads every line.
+json OutcomeJson(const ExplorerJob::Outcome& o, bool same) {
     json j = {{"action", o.action}, {"crashed", o.crashed}, {"crash", o.crash}};
-    if (!o.crashed) j.update({{"after", o.after.ToJson()}, {"log", LogJson(o.log)}});
+    if (!o.crashed) j.update({{"log", LogJson(o.log)}});
+    if (!o.crashed && same) j["same"] = true;
+    if (!o.crashed && !same) j["after"] = o.after.ToJson();
     return j;
 }
 
-ExplorerJob::Outcome OutcomeFrom(const json& j) {
+ExplorerJob::Outcome OutcomeFrom(const json& j, const ExplorerProbe::Snapshot& restored) {
     ExplorerJob::Outcome o;
     o.action = j.at("action").get<std::string>();
     o.crashed = j.at("crashed").get<bool>();
     o.crash = j.at("crash").get<std::string>();
     if (!o.crashed) {
-        o.after = ExplorerProbe::Snapshot::FromJson(j.at("after"));
+        o.after = j.contains("same") ? restored : ExplorerProbe::Snapshot::FromJson(j.at("after"));
         o.log = LogFrom(j.at("log"));
     }
     return o;
@@ -218,9 +229,9 @@ void Expand(const ExplorerJob::Settings& settings, const std::string& data, cons
     try {
         started = Restore(game, settings, data, request);
         restored = ExplorerProbe::Capture(game->interpreter(), settings.mission);
-        ExplorerPipe::WriteLine(out, json{{"restored", restored.ToJson()}, {"log", LogJson(game->Take())}}.dump());
+        Say(out, json{{"restored", restored.ToJson()}, {"log", LogJson(game->Take())}});
     } catch (const std::exception& e) {
-        ExplorerPipe::WriteLine(out, json{{"exception", e.what()}}.dump());
+        Say(out, json{{"exception", e.what()}});
         started = false;
     }
     // Whether an action left the game as the state's restore had it, in everything a state is told
@@ -235,6 +246,7 @@ void Expand(const ExplorerJob::Settings& settings, const std::string& data, cons
     for (size_t i = request.from; started && i < restored.actions.size(); ++i) {
         FreshErrors(settings.timeoutSeconds);
         ExplorerJob::Outcome o;
+        bool sameAsRestored = false;
         try {
             auto restore = [&] {
                 Restore(game, settings, data, request);
@@ -247,28 +259,29 @@ void Expand(const ExplorerJob::Settings& settings, const std::string& data, cons
             if (at == Now::Changed || (at == Now::Unchanged && changer)) restore();
             const bool fresh = at == Now::Fresh;
             // Said first: a crash or a hang after other actions is tried again on a restore.
-            ExplorerPipe::WriteLine(out, json{{"trying", fresh}}.dump());
+            Say(out, json{{"trying", fresh}});
             o = Try(*game, settings, restored.actions[i]);
             bool same = unchanged(o);
             if (!fresh && !same) {
                 FreshErrors(settings.timeoutSeconds);  // the try that counts has the whole time and the error output
                 restore();
-                ExplorerPipe::WriteLine(out, json{{"trying", true}}.dump());
+                Say(out, json{{"trying", true}});
                 o = Try(*game, settings, restored.actions[i]);
                 same = unchanged(o);
             }
             at = same ? Now::Unchanged : Now::Changed;
             changer = !same;
+            sameAsRestored = same;
         } catch (const std::exception& e) {
             o.action = restored.actions[i];
             o.crashed = true;
             o.crash = std::string("crashed: the restore threw: ") + e.what();
             at = Now::Changed;
         }
-        ExplorerPipe::WriteLine(out, json{{"outcome", OutcomeJson(o)}}.dump());
+        Say(out, json{{"outcome", OutcomeJson(o, sameAsRestored)}});
     }
     alarm(0);
-    ExplorerPipe::WriteLine(out, json{{"end", true}}.dump());
+    Say(out, json{{"end", true}});
 }
 
 }  // namespace
@@ -330,9 +343,9 @@ bool ExplorerJob::Begin(Request request) {
     return busy_;
 }
 
-std::optional<ExplorerJob::Result> ExplorerJob::Line(const std::string& line) {
+std::optional<ExplorerJob::Result> ExplorerJob::Said(const std::string& message) {
     try {
-        const json j = json::parse(line);
+        const json j = json::from_msgpack(message);
         if (j.contains("restored") && !restored_) {
             // A worker that goes on after another ended restores the state again: the first counts.
             result_.restored = ExplorerProbe::Snapshot::FromJson(j.at("restored"));
@@ -344,7 +357,7 @@ std::optional<ExplorerJob::Result> ExplorerJob::Line(const std::string& line) {
         } else if (j.contains("trying")) {
             onRestore_ = j.at("trying").get<bool>();
         } else if (j.contains("outcome")) {
-            result_.outcomes.push_back(OutcomeFrom(j.at("outcome")));
+            result_.outcomes.push_back(OutcomeFrom(j.at("outcome"), result_.restored));
         } else if (j.contains("end")) {
             busy_ = false;
             return std::move(result_);
@@ -358,9 +371,21 @@ std::optional<ExplorerJob::Result> ExplorerJob::Line(const std::string& line) {
 
 std::optional<ExplorerJob::Result> ExplorerJob::Read() {
     std::optional<Result> done;
-    while (results_ >= 0 && ExplorerPipe::ReadInto(results_, pending_))
-        for (const std::string& line : ExplorerPipe::Lines(pending_))
-            if (auto r = Line(line)) done = std::move(r);
+    std::vector<std::string> messages;
+    while (results_ >= 0 && ExplorerPipe::ReadInto(results_, pending_)) {
+        messages.clear();
+        if (!ExplorerPipe::Messages(pending_, messages)) {
+            // No length a worker writes: what follows cannot be told apart either.
+            pending_.clear();
+            if (!busy_) return std::nullopt;
+            result_.crashed = true;
+            result_.crash = "crashed: the worker wrote what does not read";
+            busy_ = false;
+            return std::move(result_);
+        }
+        for (const std::string& message : messages)
+            if (auto r = Said(message)) done = std::move(r);
+    }
     return done;
 }
 

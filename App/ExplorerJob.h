@@ -81,7 +81,7 @@ public:
 private:
     bool Launch();
     bool Send();
-    std::optional<Result> Line(const std::string& line);
+    std::optional<Result> Said(const std::string& message);
 
     const Settings& settings_;
     ExplorerLauncher& launcher_;

@@ -6,8 +6,12 @@
 
 namespace App {
 
-bool ExplorerPipe::WriteLine(int fd, const std::string& line) {
-    const std::string text = line + "\n";
+namespace {
+
+constexpr size_t kLengthBytes = 4;
+constexpr size_t kMessageAtMost = size_t{1} << 30;
+
+bool WriteAll(int fd, const std::string& text) {
     size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = write(fd, text.data() + done, text.size() - done);
@@ -15,6 +19,32 @@ bool ExplorerPipe::WriteLine(int fd, const std::string& line) {
         if (n <= 0) return false;
         done += static_cast<size_t>(n);
     }
+    return true;
+}
+
+}  // namespace
+
+bool ExplorerPipe::WriteLine(int fd, const std::string& line) { return WriteAll(fd, line + "\n"); }
+
+bool ExplorerPipe::WriteMessage(int fd, const std::string& bytes) {
+    if (bytes.size() > kMessageAtMost) return false;
+    std::string text(kLengthBytes, '\0');
+    for (size_t i = 0; i < kLengthBytes; ++i) text[i] = static_cast<char>((bytes.size() >> (8 * i)) & 0xff);
+    return WriteAll(fd, text + bytes);
+}
+
+bool ExplorerPipe::Messages(std::string& pending, std::vector<std::string>& out) {
+    size_t start = 0;
+    while (pending.size() - start >= kLengthBytes) {
+        size_t length = 0;
+        for (size_t i = 0; i < kLengthBytes; ++i)
+            length |= size_t{static_cast<unsigned char>(pending[start + i])} << (8 * i);
+        if (length > kMessageAtMost) return false;
+        if (pending.size() - start - kLengthBytes < length) break;
+        out.push_back(pending.substr(start + kLengthBytes, length));
+        start += kLengthBytes + length;
+    }
+    pending.erase(0, start);
     return true;
 }
 

@@ -5,7 +5,7 @@
 
 namespace App {
 
-// The explorer's processes talk in lines over pipes: whole lines written, whole lines taken.
+// The explorer's processes talk over pipes in lines or in messages: whole ones written, whole ones taken.
 class ExplorerPipe {
 public:
     // Writes `line` and its end; false when the other end is gone.
@@ -15,6 +15,11 @@ public:
     static bool ReadInto(int fd, std::string& pending);
     // Takes the whole lines off the front of `pending`.
     static std::vector<std::string> Lines(std::string& pending);
+    // Messages of any bytes, each after its length: what a worker says of a state is mostly
+    // long texts, which a reader takes whole instead of scanning them for their end.
+    static bool WriteMessage(int fd, const std::string& bytes);
+    // Takes the whole messages off the front of `pending`; false when what is there cannot be one.
+    static bool Messages(std::string& pending, std::vector<std::string>& out);
 };
 
 }  // namespace App
