@@ -269,7 +269,7 @@ private:
                 out[next] = lost("no process for the restore");
             ++next;
         };
-        // A worker done with a state gets the next one at once, before the other workers' lines
+        // A worker done with a state gets the next one at once, before the other workers' results
         // are read: it would otherwise wait for them.
         auto done = [&](size_t slot, ExplorerJob::Result&& r) {
             out[doing[slot]] = std::move(r);

@@ -5,7 +5,8 @@
 
 namespace App {
 
-// The explorer's processes talk over pipes in lines or in messages: whole ones written, whole ones taken.
+// The explorer's processes talk over pipes in lines or in messages: whole ones written, whole
+// ones taken.
 class ExplorerPipe {
 public:
     // Writes `line` and its end; false when the other end is gone.
