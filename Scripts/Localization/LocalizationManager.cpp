@@ -4,7 +4,9 @@
 #include <cctype>
 #include <fstream>
 #include <initializer_list>
+#include <map>
 #include <sstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -259,12 +261,21 @@ std::optional<Script> LocalizationManager::LoadScript(const std::string& file, b
         return std::nullopt;
     }
     if (!*data) return std::nullopt;
-    try {
-        return ParseAllDialogs(**data, file);
-    } catch (const Engine::AssetError& e) {
-        Engine::Debug::LogError(e.what());
-        return std::nullopt;
+    // The script of a document read before is the one parsed then, copied whole: every restore of
+    // a game reads its mission's script again, and parsing a long one took a fifth of a restore.
+    static std::map<std::string, std::pair<std::shared_ptr<const Json>, Script>> parsed;
+    auto& [from, script] = parsed[file];
+    if (from != *data) {
+        from.reset();
+        try {
+            script = ParseAllDialogs(**data, file);
+        } catch (const Engine::AssetError& e) {
+            Engine::Debug::LogError(e.what());
+            return std::nullopt;
+        }
+        from = *data;
     }
+    return script.Copy();
 }
 
 void LocalizationManager::LoadLocalizedJsonDialogs(const std::string& lang, const std::string& pMission) {

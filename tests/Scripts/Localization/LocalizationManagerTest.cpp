@@ -200,6 +200,31 @@ TEST_F(ScriptLoadingTest, EnglishKeepsItsOwnVoicesAndTheSharedShoutsTakeTheCommo
     EXPECT_EQ(ErrorText(), "");
 }
 
+// Each load of a mission's script is a game's own: what one game changed in its lines, shouts and
+// choices is not there at the next load, which copies the script kept from the same file; a
+// changed file is read again.
+TEST_F(ScriptLoadingTest, EachLoadIsAScriptOfItsOwnAndAChangedFileIsReadAgain) {
+    LocalizationManager::Reload("Swamp");
+    auto look = Manager().GetShout("look");
+    look->lines.at(0)->value = "changed";
+    look->lines.at(0)->voices = {"changed"};
+    Manager().GetDialog("hello")->lines.at(0)->value = "changed";
+    Manager().GetOptionDialog("menu")->optionLines.at(0)->value = "changed";
+
+    LocalizationManager::Reload("Swamp");
+    EXPECT_EQ(Manager().GetShout("look")->lines.at(0)->value, "Later lake.");
+    EXPECT_EQ(Voices(Manager().GetShout("look"), 0), std::vector<std::string>{"vo_look_later"});
+    EXPECT_EQ(Manager().GetDialog("hello")->lines.at(0)->value, "Hi.");
+    EXPECT_EQ(Manager().GetOptionDialog("menu")->optionLines.at(0)->value, "first");
+
+    WriteAsset("en/swamp_dialogs.json", std::string(kBom) + R"({"shout": [
+        {"@key": "look", "line": {"@value": "Another lake, and a longer line."}}]})");
+    LocalizationManager::Reload("Swamp");
+    EXPECT_EQ(Manager().GetShout("look")->lines.at(0)->value, "Another lake, and a longer line.");
+    EXPECT_EQ(Manager().GetDialog("hello"), nullptr);
+    EXPECT_EQ(ErrorText(), "");
+}
+
 TEST_F(ScriptLoadingTest, OfTwoDialogsTheLaterAndOfTwoMenusTheEarlierAndClonesLeaveTheScriptWhole) {
     LocalizationManager::Reload("Swamp");
     const auto& m = Manager();
