@@ -62,7 +62,6 @@ TapPoint::Found TapPoint::Of(const Engine::GameObject& target) {
 
 TapPoint::Found TapPoint::Find(const Engine::GameObject& target) {
     Found found;
-    if (!target.area) return found;
     const Engine::Rect& a = *target.area;
     const float x0 = std::max(a.x, 0.0f), y0 = std::max(a.y, 0.0f);
     const float x1 = std::min(a.x + a.width, static_cast<float>(Engine::Screen::width()));

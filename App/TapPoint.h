@@ -30,6 +30,7 @@ public:
     static bool Within(const Engine::GameObject* object, const Engine::GameObject& ancestor);
 
 private:
+    // Of, for a target with an area, looked for afresh.
     static Found Find(const Engine::GameObject& target);
 };
 

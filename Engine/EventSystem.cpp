@@ -1,8 +1,7 @@
 #include "Engine/EventSystem.h"
 
-#include <atomic>
-
 #include <algorithm>
+#include <atomic>
 #include <set>
 #include <tuple>
 

@@ -57,10 +57,10 @@ void SlotLayout::Apply() {
         local.y = start.y - static_cast<float>(static_cast<int>(at) / perRow) * cell.y;
         if (at == placed_.size()) placed_.emplace_back();
         Placed& p = placed_[at++];
-        if (still && p.child == child && Same(p.local, local) && child->area && Same(p.area, *child->area)) continue;
+        if (still && Same(p.local, local) && child->area && Same(p.area, *child->area)) continue;
         const Engine::Vector3 world = child->transform().position();
         child->area = Engine::Rect{world.x - hitSize.x / 2.0f, world.y - hitSize.y / 2.0f, hitSize.x, hitSize.y};
-        p = {child, local, *child->area};
+        p = {local, *child->area};
     }
     placed_.resize(at);
 }

@@ -6,10 +6,6 @@
 #include "Engine/TypeInfo.h"
 #include "Engine/Vector3.h"
 
-namespace Engine {
-class GameObject;
-}
-
 // Lays out the active children of its object in rows, in child order, and gives each the
 // clickable area of its cell where it stands on screen. The areas follow the children as their
 // parents move (a panel sliding in), so a panel off screen takes no taps.
@@ -35,7 +31,6 @@ private:
         float rotation = 0.0f;
     };
     struct Placed {
-        const Engine::GameObject* child = nullptr;
         Engine::Vector3 local;
         Engine::Rect area;
     };
