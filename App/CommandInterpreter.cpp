@@ -340,9 +340,7 @@ void CommandInterpreter::KeepView(SceneView view) {
 Engine::GameObject* CommandInterpreter::Resolve(const std::string& name, std::string& error) {
     std::string ambiguous;
     if (kept_ && keptFrame_ != world_.clock().frameCount) kept_.reset();
-    std::optional<SceneView> made;
-    const SceneView& view = kept_ ? *kept_ : made.emplace(SceneView::Of(world_));
-    Engine::GameObject* o = view.Resolve(name, ambiguous);
+    Engine::GameObject* o = kept_ ? kept_->Resolve(name, ambiguous) : SceneView::ResolveIn(world_, name, ambiguous);
     if (!ambiguous.empty()) {
         error = ambiguous;
         return nullptr;

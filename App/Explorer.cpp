@@ -302,8 +302,25 @@ private:
 
     void ExpandLevel(const std::vector<int>& level) {
         std::vector<ExplorerJob::Request> requests;
-        for (int id : level) requests.push_back({nodes_[id].snap.entries, nodes_[id].snap.scene, {}});
+        for (int id : level)
+            requests.push_back({nodes_[id].snap.entries, nodes_[id].snap.scene, {}, 0, ExplorerJob::KeyHash(nodes_[id].key)});
         auto restored = RunJobs(requests);
+        // A save that rebuilds another state was restored without its actions: they are tried only
+        // where that state has not been expanded, on a restore of the same save.
+        requests.clear();
+        std::vector<size_t> others;
+        std::vector<std::string> keys(level.size());
+        for (size_t i = 0; i < level.size(); ++i) {
+            if (!restored[i] || restored[i]->crashed) continue;
+            const std::string& key = keys[i] = restored[i]->restored.Key();
+            if (key == nodes_[level[i]].key) continue;
+            if (auto it = index_.find(key); it != index_.end() && nodes_[it->second].expanded) continue;
+            others.push_back(i);
+            requests.push_back({nodes_[level[i]].snap.entries, nodes_[level[i]].snap.scene, {}});
+        }
+        auto rebuiltOthers = RunJobs(requests);
+        std::map<size_t, std::optional<ExplorerJob::Result>> otherOf;
+        for (size_t k = 0; k < others.size(); ++k) otherOf[others[k]] = std::move(rebuiltOthers[k]);
         std::vector<int> replays;
         for (size_t i = 0; i < level.size(); ++i) {
             if (!restored[i]) continue;
@@ -317,7 +334,7 @@ private:
                 continue;
             }
             AddLogFaults(r.log, quit, "restoring the state");
-            if (r.restored.Key() == nodes_[id].key) {
+            if (keys[i] == nodes_[id].key) {
                 MarkRestorable(id);
                 Rebuilt(id, r.restored);
                 Attach(id, r);
@@ -329,7 +346,8 @@ private:
                 if (!nodes_[back].expanded) {
                     MarkRestorable(back);
                     Rebuilt(back, r.restored);
-                    Attach(back, r);
+                    if (auto other = otherOf.find(i); other != otherOf.end() && other->second)
+                        AttachRebuilt(back, *other->second);
                 }
             } else {
                 nodes_[id].cut = true;
@@ -339,7 +357,7 @@ private:
         requests.clear();
         for (int id : replays) {
             const Node& base = nodes_[nodes_[id].base];
-            requests.push_back({base.snap.entries, base.snap.scene, nodes_[id].suffix});
+            requests.push_back({base.snap.entries, base.snap.scene, nodes_[id].suffix, 0, ExplorerJob::KeyHash(nodes_[id].key)});
         }
         auto replayed = RunJobs(requests);
         for (size_t i = 0; i < replays.size(); ++i) {
@@ -360,6 +378,24 @@ private:
                          PathTo(id));
                 nodes_[id].cut = true;
             }
+        }
+    }
+
+    // The outcomes of a state's actions from another restore of the save that rebuilt it.
+    void AttachRebuilt(int id, const ExplorerJob::Result& r) {
+        if (r.crashed) {
+            AddFault("crash", "restoring the state: " + r.crash, Then(id, kQuit));
+            nodes_[id].expanded = true;
+            nodes_[id].cut = true;
+        } else if (r.restored.Key() == nodes_[id].key) {
+            Attach(id, r);  // the restore's log: that of the first restore, reported with it
+        } else {
+            // The same save rebuilt another state the second time.
+            AddFault("replay difference", "the same save rebuilt another state when restored again:" +
+                                              Difference(nodes_[id].snap.hud, r.restored.hud) +
+                                              Difference(nodes_[id].snap.lasting, r.restored.lasting),
+                     Then(id, kQuit));
+            nodes_[id].cut = true;
         }
     }
 

@@ -12,10 +12,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <sstream>
 #include <unordered_map>
+
+#include <nlohmann/json.hpp>
 
 #include "App/ExplorerLauncher.h"
 #include "App/ExplorerPipe.h"
@@ -83,16 +86,28 @@ void Say(int out, const json& what) {
     ExplorerPipe::WriteMessage(out, std::string(bytes.begin(), bytes.end()));
 }
 
+// A snapshot travels as bytes of its own inside a message.
+json Binary(const ExplorerProbe::Snapshot& s) {
+    const std::string bytes = s.Bytes();
+    return json::binary(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+}
+
+ExplorerProbe::Snapshot SnapshotFrom(const json& j) {
+    const auto& bytes = j.get_binary();
+    return ExplorerProbe::Snapshot::FromBytes(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
 json LogJson(const Log& log) { return {{"errors", log.errors}, {"misses", log.misses}}; }
 Log LogFrom(const json& j) { return {j.at("errors").get<std::vector<std::string>>(), j.at("misses").get<std::vector<std::string>>()}; }
 
 json RequestJson(const ExplorerJob::Request& request) {
-    return {{"entries", request.entries}, {"scene", request.scene}, {"replay", request.replay}, {"from", request.from}};
+    return {{"entries", request.entries}, {"scene", request.scene}, {"replay", request.replay}, {"from", request.from},
+            {"expect", request.expect}};
 }
 
 ExplorerJob::Request RequestFrom(const json& j) {
     return {j.at("entries").get<std::string>(), j.at("scene").get<std::string>(),
-            j.at("replay").get<std::vector<std::string>>(), j.at("from").get<size_t>()};
+            j.at("replay").get<std::vector<std::string>>(), j.at("from").get<size_t>(), j.at("expect").get<std::uint64_t>()};
 }
 
 // The game of one restore: the runner's world on a save in memory, its errors and misses recorded.
@@ -202,7 +217,7 @@ json OutcomeJson(const ExplorerJob::Outcome& o, bool same) {
     json j = {{"action", o.action}, {"crashed", o.crashed}, {"crash", o.crash}};
     if (!o.crashed) j.update({{"log", LogJson(o.log)}});
     if (!o.crashed && same) j["same"] = true;
-    if (!o.crashed && !same) j["after"] = o.after.ToJson();
+    if (!o.crashed && !same) j["after"] = Binary(o.after);
     return j;
 }
 
@@ -212,7 +227,7 @@ ExplorerJob::Outcome OutcomeFrom(const json& j, const ExplorerProbe::Snapshot& r
     o.crashed = j.at("crashed").get<bool>();
     o.crash = j.at("crash").get<std::string>();
     if (!o.crashed) {
-        o.after = j.contains("same") ? restored : ExplorerProbe::Snapshot::FromJson(j.at("after"));
+        o.after = j.contains("same") ? restored : SnapshotFrom(j.at("after"));
         o.log = LogFrom(j.at("log"));
     }
     return o;
@@ -229,7 +244,7 @@ void Expand(const ExplorerJob::Settings& settings, const std::string& data, cons
     try {
         started = Restore(game, settings, data, request);
         restored = ExplorerProbe::Capture(game->interpreter(), settings.mission);
-        Say(out, json{{"restored", restored.ToJson()}, {"log", LogJson(game->Take())}});
+        Say(out, json{{"restored", Binary(restored)}, {"log", LogJson(game->Take())}});
     } catch (const std::exception& e) {
         Say(out, json{{"exception", e.what()}});
         started = false;
@@ -237,6 +252,9 @@ void Expand(const ExplorerJob::Settings& settings, const std::string& data, cons
     // Whether an action left the game as the state's restore had it, in everything a state is told
     // apart by and everything the player sees.
     const std::string restoredKey = restored.Key();
+    // A save that rebuilds another state than the one asked for: the search decides whether that
+    // one's actions are wanted (mostly it has them already).
+    if (request.expect != 0 && ExplorerJob::KeyHash(restoredKey) != request.expect) started = false;
     auto unchanged = [&](const ExplorerJob::Outcome& o) {
         return !o.crashed && o.after.atRest == restored.atRest && o.after.lasting == restored.lasting &&
                o.after.Key() == restoredKey;
@@ -285,6 +303,11 @@ void Expand(const ExplorerJob::Settings& settings, const std::string& data, cons
 }
 
 }  // namespace
+
+std::uint64_t ExplorerJob::KeyHash(const std::string& key) {
+    const std::uint64_t h = std::hash<std::string>{}(key);
+    return h == 0 ? 1 : h;
+}
 
 bool ExplorerJob::InCatalogue(const std::string& mission) {
     return std::find(Missions::All.begin(), Missions::All.end(), mission) != Missions::All.end();
@@ -348,7 +371,7 @@ std::optional<ExplorerJob::Result> ExplorerJob::Said(const std::string& message)
         const json j = json::from_msgpack(message);
         if (j.contains("restored") && !restored_) {
             // A worker that goes on after another ended restores the state again: the first counts.
-            result_.restored = ExplorerProbe::Snapshot::FromJson(j.at("restored"));
+            result_.restored = SnapshotFrom(j.at("restored"));
             result_.log = LogFrom(j.at("log"));
             restored_ = true;
         } else if (j.contains("exception")) {

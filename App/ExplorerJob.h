@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ public:
         std::string scene;                // the room to load on it
         std::vector<std::string> replay;  // commands given after the restore, before the actions
         size_t from = 0;                  // the first of the offered actions to try
+        // The state the restore is meant to give (its key's `KeyHash`); another one is only said,
+        // and none of its actions is tried. 0: the actions of whatever the restore gives.
+        std::uint64_t expect = 0;
     };
     // Errors logged and lookups that found nothing while a game ran.
     struct Log {
@@ -53,6 +57,8 @@ public:
         std::vector<Outcome> outcomes;     // one per action the restored state offers
     };
 
+    // What a request's `expect` holds for a state's key: never 0.
+    static std::uint64_t KeyHash(const std::string& key);
     // A mission of the game's catalogue, as opposed to a room made for tests played under a name.
     static bool InCatalogue(const std::string& mission);
 

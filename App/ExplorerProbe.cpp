@@ -1,9 +1,13 @@
 #include "App/ExplorerProbe.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <set>
+#include <stdexcept>
 #include <unordered_map>
+
+#include <nlohmann/json.hpp>
 
 #include "App/CommandInterpreter.h"
 #include "App/SceneView.h"
@@ -271,6 +275,78 @@ void AddActions(Engine::World& world, const SceneView& view, Snapshot& s) {
     if (!ExplorerProbe::TakesInput()) s.actions.push_back(ExplorerProbe::kWait);
 }
 
+// A snapshot's fields in the order its bytes hold them, for writing and reading alike.
+template <class S, class Io>
+void EachField(S& s, Io& io) {
+    io(s.scene), io(s.entries), io(s.decoded), io(s.hud), io(s.lasting), io(s.held), io(s.slots), io(s.selected);
+    io(s.inRoom), io(s.actions), io(s.atRest), io(s.won), io(s.lost), io(s.lostKey), io(s.restartOffered);
+    io(s.progress), io(s.progressTotal), io(s.extras), io(s.extrasTotal);
+}
+
+// Sizes as seven bits a byte, low first; texts as their size and bytes; lists as their size and
+// items; flags as a byte; figures as their four bytes.
+struct SnapshotWriter {
+    std::string& out;
+    void Size(size_t n) {
+        for (; n >= 0x80; n >>= 7) out.push_back(static_cast<char>(0x80 | (n & 0x7f)));
+        out.push_back(static_cast<char>(n));
+    }
+    void operator()(const std::string& text) {
+        Size(text.size());
+        out += text;
+    }
+    void operator()(const std::vector<std::string>& list) {
+        Size(list.size());
+        for (const auto& item : list) (*this)(item);
+    }
+    void operator()(const std::map<std::string, std::string>& map) {
+        Size(map.size());
+        for (const auto& [name, value] : map) (*this)(name), (*this)(value);
+    }
+    void operator()(bool flag) { out.push_back(flag ? 1 : 0); }
+    void operator()(float figure) { out.append(reinterpret_cast<const char*>(&figure), sizeof figure); }
+};
+
+struct SnapshotReader {
+    std::string_view in;
+    [[noreturn]] static void Short() { throw std::runtime_error("a snapshot cut short"); }
+    std::string_view Take(size_t n) {
+        if (n > in.size()) Short();
+        const std::string_view part = in.substr(0, n);
+        in.remove_prefix(n);
+        return part;
+    }
+    size_t Size() {
+        size_t n = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            const auto byte = static_cast<unsigned char>(Take(1)[0]);
+            n |= static_cast<size_t>(byte & 0x7f) << shift;
+            if (!(byte & 0x80)) return n;
+        }
+        throw std::runtime_error("a snapshot with a size beyond any");
+    }
+    // A list's items take a byte each at least: a count beyond what is left is no list.
+    size_t Count() {
+        const size_t n = Size();
+        if (n > in.size()) Short();
+        return n;
+    }
+    void operator()(std::string& text) { text = Take(Size()); }
+    void operator()(std::vector<std::string>& list) {
+        list.resize(Count());
+        for (auto& item : list) (*this)(item);
+    }
+    void operator()(std::map<std::string, std::string>& map) {
+        for (size_t n = Count(); n > 0; --n) {
+            std::string name, value;
+            (*this)(name), (*this)(value);
+            map.insert_or_assign(std::move(name), std::move(value));
+        }
+    }
+    void operator()(bool& flag) { flag = Take(1)[0] != 0; }
+    void operator()(float& figure) { std::memcpy(&figure, Take(sizeof figure).data(), sizeof figure); }
+};
+
 }  // namespace
 
 std::vector<Engine::GameObject*> ExplorerProbe::Reachable(Engine::World& world) {
@@ -366,49 +442,18 @@ std::string ExplorerProbe::Snapshot::Key() const {
     return key;
 }
 
-nlohmann::json ExplorerProbe::Snapshot::ToJson() const {
-    return {{"scene", scene},
-            {"entries", entries},
-            {"decoded", decoded},
-            {"hud", hud},
-            {"lasting", lasting},
-            {"held", held},
-            {"slots", slots},
-            {"selected", selected},
-            {"inRoom", inRoom},
-            {"actions", actions},
-            {"atRest", atRest},
-            {"won", won},
-            {"lost", lost},
-            {"lostKey", lostKey},
-            {"restartOffered", restartOffered},
-            {"progress", progress},
-            {"progressTotal", progressTotal},
-            {"extras", extras},
-            {"extrasTotal", extrasTotal}};
+std::string ExplorerProbe::Snapshot::Bytes() const {
+    std::string out;
+    SnapshotWriter write{out};
+    EachField(*this, write);
+    return out;
 }
 
-ExplorerProbe::Snapshot ExplorerProbe::Snapshot::FromJson(const nlohmann::json& j) {
+ExplorerProbe::Snapshot ExplorerProbe::Snapshot::FromBytes(std::string_view bytes) {
     Snapshot s;
-    j.at("scene").get_to(s.scene);
-    j.at("entries").get_to(s.entries);
-    j.at("decoded").get_to(s.decoded);
-    j.at("hud").get_to(s.hud);
-    j.at("lasting").get_to(s.lasting);
-    j.at("held").get_to(s.held);
-    j.at("slots").get_to(s.slots);
-    j.at("inRoom").get_to(s.inRoom);
-    j.at("actions").get_to(s.actions);
-    j.at("atRest").get_to(s.atRest);
-    j.at("won").get_to(s.won);
-    j.at("lost").get_to(s.lost);
-    j.at("lostKey").get_to(s.lostKey);
-    j.at("selected").get_to(s.selected);
-    j.at("restartOffered").get_to(s.restartOffered);
-    j.at("progress").get_to(s.progress);
-    j.at("progressTotal").get_to(s.progressTotal);
-    j.at("extras").get_to(s.extras);
-    j.at("extrasTotal").get_to(s.extrasTotal);
+    SnapshotReader read{bytes};
+    EachField(s, read);
+    if (!read.in.empty()) throw std::runtime_error("a snapshot with bytes after its last field");
     return s;
 }
 

@@ -2,9 +2,8 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace Engine {
 class GameObject;
@@ -41,8 +40,10 @@ public:
         // Two states with the same key are one: the scene, the decoded entries, what the HUD holds
         // and what a player can do (a window on screen changes that).
         std::string Key() const;
-        nlohmann::json ToJson() const;
-        static Snapshot FromJson(const nlohmann::json& j);
+        // As a worker sends it to the search: every field, in a compact form of its own (the
+        // search reads thousands a second). FromBytes throws on bytes that are no snapshot.
+        std::string Bytes() const;
+        static Snapshot FromBytes(std::string_view bytes);
     };
 
     // The state of the interpreter's world in `mission`, with the actions it offers.

@@ -356,7 +356,24 @@ std::string SceneView::Entry::Label() const {
     return display + " [" + name + "]";
 }
 
-SceneView SceneView::Of(Engine::World& world) {
+SceneView SceneView::Of(Engine::World& world) { return Make(world, {}); }
+
+Engine::GameObject* SceneView::ResolveIn(Engine::World& world, const std::string& name, std::string& error) {
+    // An entry fits a name by its name or path only if its object's name ends as the name does:
+    // those entries alone, told apart among themselves as among all and without display texts,
+    // decide unless none fits.
+    const std::string_view end = std::string_view(name).substr(name.rfind('/') + 1);
+    if (!end.empty()) {
+        const SceneView few = Make(world, end);
+        if (const Lookup found = few.Find(name, false); found.entry || !found.error.empty()) {
+            error = found.error;
+            return found.entry ? found.entry->object.Get() : nullptr;
+        }
+    }
+    return Of(world).Resolve(name, error);
+}
+
+SceneView SceneView::Make(Engine::World& world, std::string_view nameEnd) {
     const Engine::EventSystem::Batch rays(world.eventSystem());  // nothing changes while the view is made
     SceneView view;
     view.scene = world.ActiveScene().name();
@@ -406,7 +423,7 @@ SceneView SceneView::Of(Engine::World& world) {
 
     if (cover) view.cover_ = cover->object;
     for (const Placed& p : placed) {
-        if (!p.object || InSlot(*p.object)) continue;
+        if (!p.object || (!nameEnd.empty() && !p.object->name().ends_with(nameEnd)) || InSlot(*p.object)) continue;
         Engine::GameObject& o = *p.object;
         const auto kind = KindOf(o, p.ui);
         if (!kind) continue;
@@ -427,9 +444,11 @@ SceneView SceneView::Of(Engine::World& world) {
         e.object = &o;
         e.path = PathOf(o);
         e.name = o.name();
-        e.rich = DisplayOf(o, *kind, at);
-        e.display = RichText::Plain(e.rich);
-        e.state = ControlState(o, *kind);
+        if (nameEnd.empty()) {  // a display text fits a name only after names and paths
+            e.rich = DisplayOf(o, *kind, at);
+            e.display = RichText::Plain(e.rich);
+            e.state = ControlState(o, *kind);
+        }
         if (auto* s = o.GetComponent<Engine::Selectable>(); s && reachable && *kind != Kind::Tap)
             e.interactable = s->IsInteractable();
         e.inWindow = windowRoot && TapPoint::Within(&o, *windowRoot);

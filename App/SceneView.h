@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Ref.h"
@@ -56,6 +57,9 @@ public:
     // The object the runner's commands mean by `name`: the view's entry, else the object of that
     // name or path anywhere; null (with `error` set when the name fits several) when none.
     Engine::GameObject* Resolve(const std::string& name, std::string& error) const;
+    // What Of(world).Resolve(name, error) gives, without making the entries the name cannot fit
+    // by name or path (each tap's lookup).
+    static Engine::GameObject* ResolveIn(Engine::World& world, const std::string& name, std::string& error);
     // Whether `name` fits any entry (an ambiguous name fits).
     bool Shows(const std::string& name) const;
     // The full-screen panel in front of `object` when one covers it (for objects without an
@@ -85,6 +89,10 @@ public:
     static std::vector<std::string> Describe(Engine::World& world);
 
 private:
+    // The view, or with `nameEnd` given only its entries whose object's name ends so, without
+    // their display texts and states.
+    static SceneView Make(Engine::World& world, std::string_view nameEnd);
+
     Engine::Ref<Engine::GameObject> cover_;          // the topmost full-screen panel that takes rays
     std::vector<const Engine::GameObject*> under_;  // the objects ranked below it, sorted
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 
 #include "Engine/EventSystem.h"
@@ -102,12 +103,23 @@ TapPoint::Found TapPoint::Find(const Engine::GameObject& target) {
                 true);
     // Nearest the middle first, so that a tap stays as close to where a player aims as it can.
     const Engine::Vector2 c = a.Center();
-    std::vector<std::pair<float, Engine::Vector2>> points;  // each with its distance from the middle
+    // Taken from a heap, nearest first and in the order made among equals: most searches end at
+    // one of the first few, so the rest are never sorted.
+    struct Point {
+        float distance;
+        size_t made;
+        Engine::Vector2 at;
+        bool operator>(const Point& o) const { return distance != o.distance ? distance > o.distance : made > o.made; }
+    };
+    std::vector<Point> points;
+    const std::vector<float> rows = Centres(ys);
     for (float x : Centres(xs))
-        for (float y : Centres(ys)) points.push_back({std::hypot(x - c.x, y - c.y), {x, y}});
-    std::stable_sort(points.begin(), points.end(), [](const auto& p, const auto& q) { return p.first < q.first; });
-    for (const auto& nearest : points) {
-        const Engine::Vector2 p = nearest.second;
+        for (float y : rows) points.push_back({std::hypot(x - c.x, y - c.y), points.size(), {x, y}});
+    std::make_heap(points.begin(), points.end(), std::greater<>());
+    while (!points.empty()) {
+        std::pop_heap(points.begin(), points.end(), std::greater<>());
+        const Engine::Vector2 p = points.back().at;
+        points.pop_back();
         front = events.RaycastFront(p);
         if (front && Within(front, target)) {
             found.point = p;

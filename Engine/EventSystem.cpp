@@ -123,8 +123,13 @@ EventSystem::Batch::~Batch() {
 }
 
 GameObject* EventSystem::RaycastFront(Vector2 point) const {
-    auto hits = RaycastAll(point);
-    return hits.empty() ? nullptr : hits.front();
+    // RaycastAll's first: the highest rank (no two hits share one), without sorting them all.
+    const Hit* front = nullptr;
+    std::vector<Hit> hits;
+    if (batches_ == 0) hits = Hittable(&point);
+    for (const Hit& h : batches_ > 0 ? batch_ : hits)
+        if ((batches_ == 0 || h.object->area->Contains(point)) && (!front || h.rank > front->rank)) front = &h;
+    return front ? front->object : nullptr;
 }
 
 PointerEventData EventSystem::Data(const Pointer& p, GameObject* hit) const {

@@ -6,12 +6,15 @@
 
 #include <algorithm>
 #include <thread>
+#include <tuple>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
 #include "App/Explorer.h"
+#include "App/ExplorerJob.h"
+#include "App/ExplorerLauncher.h"
 #include "App/ExplorerProbe.h"
 #include "App/Runner.h"
 #include "Scripts/Constants/Prefs/PrefsKeysOileStation.h"
@@ -155,6 +158,31 @@ TEST_F(ExplorerTest, WhatAnActionChangesNeverDependsOnTheActionsTriedBeforeIt) {
     EXPECT_EQ(r.states, 8) << r.Text();  // the trapdoor and the lever as they were and used, the tutorial on and skipped
     EXPECT_EQ(Find(r, "error", "the trapdoor opened after the bell rang"), nullptr) << r.Text();
     EXPECT_EQ(Find(r, "crash", "Lever"), nullptr) << r.Text();
+}
+
+// A worker told which state a restore is meant to give tries its actions only when the restore
+// gives that one; another is said, for the search to decide on, and none of its actions is tried.
+TEST_F(ExplorerTest, AWorkerTriesTheActionsOfTheStateAskedForOnly) {
+    App::ExplorerJob::Settings settings;
+    settings.mission = "OilStation";
+    settings.firstScene = "ExplorerRoom";
+    settings.assetsRoot = assetsRoot_;
+    App::ExplorerLauncher launcher(settings);
+    App::ExplorerJob job(settings, launcher, 0);
+    const App::ExplorerJob::Result any = job.RunNow({"", "ExplorerRoom", {}});
+    ASSERT_FALSE(any.crashed) << any.crash;
+    ASSERT_FALSE(any.restored.actions.empty());
+    EXPECT_EQ(any.outcomes.size(), any.restored.actions.size());
+
+    const std::uint64_t key = App::ExplorerJob::KeyHash(any.restored.Key());
+    const App::ExplorerJob::Result asked = job.RunNow({"", "ExplorerRoom", {}, 0, key});
+    EXPECT_EQ(asked.restored.Key(), any.restored.Key());
+    EXPECT_EQ(asked.outcomes.size(), any.restored.actions.size());
+
+    const App::ExplorerJob::Result other = job.RunNow({"", "ExplorerRoom", {}, 0, key + 1});
+    EXPECT_FALSE(other.crashed) << other.crash;
+    EXPECT_EQ(other.restored.Key(), any.restored.Key());
+    EXPECT_TRUE(other.outcomes.empty());
 }
 
 TEST_F(ExplorerTest, TheOrderItemsWerePickedUpInIsNoState) {
@@ -373,6 +401,47 @@ TEST(ExplorerProbe, OnlyThePressOnThePolicePanelIsARestart) {
         {"press RedPanels", false}, {"press Panel", false},             {"use RedPanel on Ocean", false},
     };
     for (const auto& [action, restarts] : cases) EXPECT_EQ(App::ExplorerProbe::Restarts(action), restarts) << action;
+}
+
+// A snapshot reaches the search as it left the worker, texts of any bytes and sizes beyond a byte
+// included; bytes cut short, with a count beyond them, or with more after the last field are
+// refused rather than read as some other snapshot.
+TEST(ExplorerProbe, ASnapshotsBytesGiveItBackWholeAndBadOnesAreRefused) {
+    App::ExplorerProbe::Snapshot s;
+    s.scene = "OilStationPlatform";
+    s.entries = std::string("{\"k\":\"v\0\xff\"}", 11);
+    s.decoded = {{"OilStation", std::string(300, 'x')}, {"", ""}};
+    s.hud = {"slots: IronRod", "selected: IronRod"};
+    s.lasting = {"scene: OilStationPlatform", "object: Items/Barrel: barrel"};
+    s.held = {"IronRod", "ConcreteBlock"};
+    s.slots = {"IronRod"};
+    s.selected = "IronRod";
+    s.inRoom = {"Barrel"};
+    s.actions = {"tap Barrel", "use IronRod on Barrel", "wait 1"};
+    s.atRest = false;
+    s.won = true;
+    s.lost = true;
+    s.lostKey = "mission.lost.3";
+    s.restartOffered = true;
+    s.progress = 2.5f;
+    s.progressTotal = 7;
+    s.extras = -0.0f;
+    s.extrasTotal = 3;
+    const std::string bytes = s.Bytes();
+    const App::ExplorerProbe::Snapshot back = App::ExplorerProbe::Snapshot::FromBytes(bytes);
+    EXPECT_EQ(back.Key(), s.Key());
+    EXPECT_EQ(back.Bytes(), bytes);  // every field, the figures bit for bit
+    EXPECT_EQ(back.entries, s.entries);
+    EXPECT_EQ(back.lasting, s.lasting);
+    EXPECT_EQ(back.held, s.held);
+    EXPECT_EQ(back.inRoom, s.inRoom);
+    EXPECT_EQ(std::make_tuple(back.atRest, back.won, back.lost, back.restartOffered), std::make_tuple(false, true, true, true));
+    EXPECT_EQ(back.lostKey, s.lostKey);
+    EXPECT_EQ(back.progress, 2.5f);
+
+    const std::string bad[] = {bytes.substr(0, bytes.size() - 1), bytes.substr(0, 5), bytes + '\0',
+                               std::string("\xff\xff\xff\xff\x0f", 5) + bytes.substr(1), std::string(11, '\x80'), ""};
+    for (const std::string& b : bad) EXPECT_THROW(App::ExplorerProbe::Snapshot::FromBytes(b), std::runtime_error) << b.size();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/PointerHandlers.h"
 #include "Engine/SkeletonAnimation.h"
+#include "Engine/Text.h"
 #include "Engine/TypeRegistry.h"
 
 namespace {
@@ -249,6 +250,27 @@ TEST_F(CoveredViewTest, CoveredFadedAndShadowedThingsAreAbsentAndSharedNamesAreT
         EXPECT_TRUE(Contains(result.message, c.said));
         EXPECT_EQ(Events(), c.events);
     }
+}
+
+// A lookup that makes only the entries a name could fit gives what the whole view gives: names
+// and paths, shared names told apart, display texts (also one that other objects' names end
+// with), a covered object, no object at all; with the window open and shut.
+TEST_F(CoveredViewTest, ALookupByNameAloneFindsWhatTheWholeViewFinds) {
+    Engine::GameObject* sign = Engine::GameObject::FindGlobal("Sign");
+    ASSERT_NE(sign, nullptr);
+    for (const char* signSays : {"Box", "Barrel"})
+        for (const bool window : {false, true}) {
+            sign->GetComponent<Engine::Text>()->text = signSays;
+            world().LoadedScenes().front()->GetRootGameObjects().back()->SetActive(window);
+            for (const char* name : {"Box", "box", "Sign", "sign", "Barrel", "barrel", "Items/Barrel", "Scenery/Barrel", "rrel",
+                                     "/Items/Barrel", "Crate", "Yes", "Panel/Yes", "Label", "Ghost", "Items/", ""}) {
+                SCOPED_TRACE(std::string(name) + ", the sign says " + signSays + (window ? ", under the window" : ""));
+                std::string wholeError, fewError;
+                Engine::GameObject* whole = App::SceneView::Of(world()).Resolve(name, wholeError);
+                EXPECT_EQ(App::SceneView::ResolveIn(world(), name, fewError), whole);
+                EXPECT_EQ(fewError, wholeError);
+            }
+        }
 }
 
 TEST_F(CoveredViewTest, UnderAFullScreenWindowOnlyTheWindowAndWhatIsAboveItShow) {
