@@ -7,6 +7,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -247,85 +248,116 @@ private:
         for (auto& m : log.misses) AddFault("strict miss", "found nothing " + when + ": " + m, script);
     }
 
-    // Expands each state, `options_.jobs` at a time, each worker taking the next state as it is
-    // done with one; a state not started for want of time has no result.
-    std::vector<std::optional<ExplorerJob::Result>> RunJobs(const std::vector<ExplorerJob::Request>& requests) {
-        std::vector<std::optional<ExplorerJob::Result>> out(requests.size());
-        std::vector<size_t> doing(jobs_.size());
-        size_t next = 0;
-        int running = 0;
-        auto lost = [](const std::string& why) {
-            ExplorerJob::Result r;
-            r.crashed = true;
-            r.crash = "crashed: " + why;
-            return r;
-        };
-        auto start = [&](size_t slot) {
-            if (next >= requests.size() || !jobs_[slot]->Idle() || TimeUp()) return;
-            doing[slot] = next;
-            if (jobs_[slot]->Begin(requests[next]))
-                ++running;
-            else
-                out[next] = lost("no process for the restore");
-            ++next;
-        };
-        // A worker done with a state gets the next one at once, before the other workers' results
-        // are read: it would otherwise wait for them.
-        auto done = [&](size_t slot, ExplorerJob::Result&& r) {
-            out[doing[slot]] = std::move(r);
-            --running;
-            start(slot);
-        };
-        while (true) {
-            for (size_t slot = 0; slot < jobs_.size() && next < requests.size(); ++slot) start(slot);
-            if (running == 0) break;
-            if (launcher_->fd() < 0) {
-                for (size_t slot = 0; slot < jobs_.size(); ++slot)
-                    if (!jobs_[slot]->Idle()) out[doing[slot]] = lost("the launcher of workers ended");
-                break;
-            }
-            std::vector<pollfd> p{{launcher_->fd(), POLLIN, 0}};
-            for (auto& job : jobs_) p.push_back({job->fd(), POLLIN, 0});
-            if (poll(p.data(), p.size(), 1000) <= 0) continue;
-            for (size_t slot = 0; slot < jobs_.size(); ++slot)
-                if (p[slot + 1].revents && !jobs_[slot]->Idle())
-                    if (auto r = jobs_[slot]->Read()) done(slot, std::move(*r));
-            if (!p[0].revents) continue;
-            for (auto& [id, status] : launcher_->TakeEnded()) {
-                const size_t slot = static_cast<size_t>(id);
-                if (slot >= jobs_.size()) continue;
-                if (auto r = jobs_[slot]->Ended(status)) done(slot, std::move(*r));  // an idle one is started again
-            }
+    // The requests of a level, `options_.jobs` at a time, each worker taking the next one as it is
+    // done with one. They are given as the search finds them and their results taken in the order
+    // it needs them, while the workers go on with the rest; a request not started for want of time
+    // has no result.
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+
+    size_t Submit(ExplorerJob::Request request) {
+        queue_.push_back(std::move(request));
+        results_.emplace_back();
+        finished_.push_back(false);
+        StartIdle();
+        return queue_.size() - 1;
+    }
+
+    void Arrived(size_t at, ExplorerJob::Result&& r) {
+        results_[at] = std::move(r);
+        finished_[at] = true;
+        if (onArrive_) onArrive_(at);
+    }
+
+    void StartIdle() {
+        if (launcher_->fd() < 0) return;  // Pump tells what is lost
+        for (size_t slot = 0; slot < jobs_.size() && next_ < queue_.size(); ++slot) {
+            if (!jobs_[slot]->Idle() || TimeUp()) continue;
+            const size_t at = next_++;
+            doing_[slot] = at;
+            if (!jobs_[slot]->Begin(queue_[at])) Arrived(at, Lost("no process for the restore"));
         }
-        return out;
+    }
+
+    static ExplorerJob::Result Lost(const std::string& why) {
+        ExplorerJob::Result r;
+        r.crashed = true;
+        r.crash = "crashed: " + why;
+        return r;
+    }
+
+    // Waits for what the workers say; false when none is at work.
+    bool Pump() {
+        StartIdle();
+        const bool working = std::any_of(jobs_.begin(), jobs_.end(), [](auto& job) { return !job->Idle(); });
+        if (!working) return false;
+        if (launcher_->fd() < 0) {
+            // What was under way and what waits is lost with it.
+            for (size_t slot = 0; slot < jobs_.size(); ++slot)
+                if (!jobs_[slot]->Idle() && doing_[slot] != kNone && !finished_[doing_[slot]])
+                    Arrived(doing_[slot], Lost("the launcher of workers ended"));
+            while (next_ < queue_.size()) Arrived(next_++, Lost("the launcher of workers ended"));
+            return false;
+        }
+        std::vector<pollfd> p{{launcher_->fd(), POLLIN, 0}};
+        for (auto& job : jobs_) p.push_back({job->fd(), POLLIN, 0});
+        if (poll(p.data(), p.size(), 1000) <= 0) return true;
+        // A worker done with a request gets the next one at once, before the other workers'
+        // results are read: it would otherwise wait for them.
+        for (size_t slot = 0; slot < jobs_.size(); ++slot)
+            if (p[slot + 1].revents && !jobs_[slot]->Idle())
+                if (auto r = jobs_[slot]->Read()) Arrived(doing_[slot], std::move(*r)), StartIdle();
+        if (!p[0].revents) return true;
+        for (auto& [id, status] : launcher_->TakeEnded()) {
+            const size_t slot = static_cast<size_t>(id);
+            if (slot >= jobs_.size()) continue;
+            if (auto r = jobs_[slot]->Ended(status)) Arrived(doing_[slot], std::move(*r)), StartIdle();  // an idle one is started again
+        }
+        return true;
+    }
+
+    // The result of request `at` once it came; none when it was never started.
+    std::optional<ExplorerJob::Result>& Await(size_t at) {
+        while (!finished_[at] && !(at >= next_ && TimeUp()) && Pump()) {
+        }
+        return results_[at];
+    }
+
+    static bool SameRequest(const ExplorerJob::Request& a, const ExplorerJob::Request& b) {
+        return a.entries == b.entries && a.scene == b.scene && a.replay == b.replay && a.expect == b.expect;
+    }
+
+    // The way to a state its save does not rebuild: the nearest one that it does, and the actions since.
+    ExplorerJob::Request ReplayOf(int id) const {
+        const Node& base = nodes_[nodes_[id].base];
+        return {base.snap.entries, base.snap.scene, nodes_[id].suffix, 0, ExplorerJob::KeyHash(nodes_[id].key)};
     }
 
     void ExpandLevel(const std::vector<int>& level) {
-        std::vector<ExplorerJob::Request> requests;
-        for (int id : level)
-            requests.push_back({nodes_[id].snap.entries, nodes_[id].snap.scene, {}, 0, ExplorerJob::KeyHash(nodes_[id].key)});
-        auto restored = RunJobs(requests);
-        // A save that rebuilds another state was restored without its actions: they are tried only
-        // where that state has not been expanded, on a restore of the same save.
-        requests.clear();
-        std::vector<size_t> others;
+        queue_.clear();
+        results_.clear();
+        finished_.clear();
+        next_ = 0;
+        doing_.assign(jobs_.size(), kNone);
+        // A save that rebuilds another state is restored without its actions: they are tried, on
+        // a restore of the same save, only where that state is new or not expanded yet.
+        std::vector<size_t> other(level.size(), kNone);
         std::vector<std::string> keys(level.size());
-        for (size_t i = 0; i < level.size(); ++i) {
-            if (!restored[i] || restored[i]->crashed) continue;
-            const std::string& key = keys[i] = restored[i]->restored.Key();
-            if (key == nodes_[level[i]].key) continue;
-            if (auto it = index_.find(key); it != index_.end() && nodes_[it->second].expanded) continue;
-            others.push_back(i);
-            requests.push_back({nodes_[level[i]].snap.entries, nodes_[level[i]].snap.scene, {}});
-        }
-        auto rebuiltOthers = RunJobs(requests);
-        std::map<size_t, std::optional<ExplorerJob::Result>> otherOf;
-        for (size_t k = 0; k < others.size(); ++k) otherOf[others[k]] = std::move(rebuiltOthers[k]);
+        onArrive_ = [&](size_t at) {
+            if (at >= level.size() || !results_[at] || results_[at]->crashed) return;
+            const std::string& key = keys[at] = results_[at]->restored.Key();
+            if (key == nodes_[level[at]].key) return;
+            if (auto it = index_.find(key); it != index_.end() && nodes_[it->second].expanded) return;
+            other[at] = Submit({nodes_[level[at]].snap.entries, nodes_[level[at]].snap.scene, {}});
+        };
+        for (int id : level)
+            Submit({nodes_[id].snap.entries, nodes_[id].snap.scene, {}, 0, ExplorerJob::KeyHash(nodes_[id].key)});
         std::vector<int> replays;
+        std::vector<size_t> replayAt;
         for (size_t i = 0; i < level.size(); ++i) {
-            if (!restored[i]) continue;
+            std::optional<ExplorerJob::Result>& got = Await(i);
+            if (!got) continue;
             const int id = level[i];
-            ExplorerJob::Result& r = *restored[i];
+            ExplorerJob::Result& r = *got;
             const Script quit = Then(id, kQuit);
             if (r.crashed) {
                 AddFault("crash", "restoring the state: " + r.crash, quit);
@@ -346,24 +378,23 @@ private:
                 if (!nodes_[back].expanded) {
                     MarkRestorable(back);
                     Rebuilt(back, r.restored);
-                    if (auto other = otherOf.find(i); other != otherOf.end() && other->second)
-                        AttachRebuilt(back, *other->second);
+                    if (other[i] != kNone)
+                        if (std::optional<ExplorerJob::Result>& again = Await(other[i])) AttachRebuilt(back, *again);
                 }
             } else {
                 nodes_[id].cut = true;
             }
             replays.push_back(id);
+            replayAt.push_back(Submit(ReplayOf(id)));
         }
-        requests.clear();
-        for (int id : replays) {
-            const Node& base = nodes_[nodes_[id].base];
-            requests.push_back({base.snap.entries, base.snap.scene, nodes_[id].suffix, 0, ExplorerJob::KeyHash(nodes_[id].key)});
-        }
-        auto replayed = RunJobs(requests);
-        for (size_t i = 0; i < replays.size(); ++i) {
-            if (!replayed[i]) continue;
-            const int id = replays[i];
-            ExplorerJob::Result& r = *replayed[i];
+        onArrive_ = nullptr;
+        for (size_t k = 0; k < replays.size(); ++k) {
+            const int id = replays[k];
+            // Made a restorable state since by a later one's restore: its way is its own save now.
+            if (const ExplorerJob::Request now = ReplayOf(id); !SameRequest(now, queue_[replayAt[k]])) replayAt[k] = Submit(now);
+            std::optional<ExplorerJob::Result>& got = Await(replayAt[k]);
+            if (!got) continue;
+            ExplorerJob::Result& r = *got;
             if (r.crashed) {
                 AddFault("crash", "replaying the way to the state: " + r.crash, PathTo(id));
                 nodes_[id].expanded = true;
@@ -378,6 +409,10 @@ private:
                          PathTo(id));
                 nodes_[id].cut = true;
             }
+        }
+        // The restores asked for and no longer wanted: those under way end before the next level.
+        next_ = queue_.size();
+        while (Pump()) {
         }
     }
 
@@ -405,10 +440,11 @@ private:
         // Actions that were not tried (no worker for them) leave the state's future open.
         if (r.outcomes.size() < r.restored.actions.size()) nodes_[id].cut = true;
         std::string line;
+        const Script path = PathTo(id);
         for (const ExplorerJob::Outcome& o : r.outcomes) {
             ++report_.actions;
             ++report_.actionsByCommand[o.action.substr(0, o.action.find_first_of(" \n"))];
-            Script script = PathTo(id);
+            Script script = path;
             for (std::istringstream lines(o.action); std::getline(lines, line);) script.push_back(line);
             if (o.crashed) {
                 AddFault("crash", "\"" + o.action + "\" " + o.crash, script, o.action + "\n" + o.crash.substr(0, o.crash.find('\n')));
@@ -525,6 +561,13 @@ private:
     const Explorer::Options& options_;
     ExplorerJob::Settings settings_;
     Clock::time_point started_;
+    // The level's requests and their results, kept in place as more are given.
+    std::deque<ExplorerJob::Request> queue_;
+    std::deque<std::optional<ExplorerJob::Result>> results_;
+    std::deque<bool> finished_;
+    size_t next_ = 0;             // the first request not started
+    std::vector<size_t> doing_;   // each worker's request
+    std::function<void(size_t)> onArrive_;  // told of each result as it comes
     std::unique_ptr<ExplorerLauncher> launcher_;  // made first, while this process is small
     std::vector<std::unique_ptr<ExplorerJob>> jobs_;  // ended before the launcher, which waits for them
     std::vector<Node> nodes_;
