@@ -126,7 +126,14 @@ public:
     bool Restore(const ExplorerJob::Settings& settings, const ExplorerJob::Request& request) {
         if (!request.entries.empty()) {
             try {
-                Zeph::Prefs::Import(request.entries);
+                // A state's save is imported at each of its restores: it is read once.
+                static std::string readText;
+                static std::map<std::string, std::string> read;
+                if (request.entries != readText) {
+                    read = Zeph::Prefs::ReadImport(request.entries);
+                    readText = request.entries;
+                }
+                Zeph::Prefs::Import(read);
             } catch (const std::exception& e) {
                 log_.errors.push_back(std::string("the save did not import: ") + e.what());
                 return false;

@@ -524,13 +524,17 @@ void World::ForEachBehaviour(const char* hook, const std::function<void(Behaviou
 }
 
 int World::AddFrameSystem(Phase phase, std::function<void()> tick, std::function<bool(double)> dueWithin) {
-    systems_.push_back({++lastSystemId_, phase, std::move(tick), std::move(dueWithin)});
-    std::stable_sort(systems_.begin(), systems_.end(), [](auto& a, auto& b) { return a.phase < b.phase; });
+    auto systems = std::make_shared<std::vector<FrameSystem>>(*systems_);
+    systems->push_back({++lastSystemId_, phase, std::move(tick), std::move(dueWithin)});
+    std::stable_sort(systems->begin(), systems->end(), [](auto& a, auto& b) { return a.phase < b.phase; });
+    systems_ = std::move(systems);
     return lastSystemId_;
 }
 
 void World::RemoveFrameSystem(int id) {
-    std::erase_if(systems_, [id](auto& s) { return s.id == id; });
+    auto systems = std::make_shared<std::vector<FrameSystem>>(*systems_);
+    std::erase_if(*systems, [id](auto& s) { return s.id == id; });
+    systems_ = std::move(systems);
 }
 
 void World::Frame(float deltaSeconds) {
@@ -567,8 +571,8 @@ void World::Frame(float deltaSeconds) {
     ForEachBehaviour("Update", [](Behaviour& b) { b.Update(); });
     scheduler_.RunInvokes();
     scheduler_.RunRoutines();
-    auto systems = systems_;
-    for (auto& s : systems) s.tick();
+    const auto systems = systems_;
+    for (auto& s : *systems) s.tick();
     ForEachBehaviour("LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
     RunDestroys();
     RunSceneLoads();
@@ -593,7 +597,7 @@ bool World::HasWorkDueWithin(double seconds) const {
     if (scheduler_.NextDueRealTime() <= clock_.unscaledTime + seconds) return true;
     for (auto& t : timedDestroys_)
         if (t.due <= clock_.time + seconds) return true;
-    for (auto& s : systems_)
+    for (auto& s : *systems_)
         if (s.dueWithin && s.dueWithin(seconds)) return true;
     return false;
 }

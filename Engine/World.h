@@ -195,7 +195,9 @@ private:
     std::vector<Ref<Object>> toDestroy_;
     std::vector<TimedDestroy> timedDestroys_;
     std::vector<PendingLoad> loads_;
-    std::vector<FrameSystem> systems_;
+    // Replaced whole when a system comes or goes: a frame ticks the list it started with, held
+    // by its own pointer, without copying it.
+    std::shared_ptr<const std::vector<FrameSystem>> systems_ = std::make_shared<const std::vector<FrameSystem>>();
     int lastSystemId_ = 0;
     std::vector<ServiceSlot> services_;
     Event<const std::string&> sceneLoaded_;

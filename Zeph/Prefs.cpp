@@ -375,7 +375,7 @@ std::string Prefs::Export(const std::map<std::string, std::string>& entries) {
     return JsonNode::Compact(out);
 }
 
-void Prefs::Import(const std::string& json) {
+std::map<std::string, std::string> Prefs::ReadImport(const std::string& json) {
     Node node;
     try {
         node = JsonNode::Parse(json);
@@ -383,32 +383,39 @@ void Prefs::Import(const std::string& json) {
         throw std::invalid_argument(std::string("the import is no JSON: ") + e.what());
     }
     if (!node.is_object()) throw std::invalid_argument("the import is no JSON object");
+    std::map<std::string, std::string> entries;
     for (auto it = node.begin(); it != node.end(); ++it) {
-        if (!IsStorageKey(it.key()))
-            throw std::invalid_argument("the import names \"" + it.key() + "\", which is no storage key");
+        if (!it.value().is_string()) throw std::invalid_argument("the import's value of " + it.key() + " is no stored entry");
+        entries[it.key()] = it.value().get_ref<const std::string&>();
+    }
+    return entries;
+}
+
+void Prefs::Import(const std::string& json) { Import(ReadImport(json)); }
+
+void Prefs::Import(const std::map<std::string, std::string>& entries) {
+    for (const auto& [key, stored] : entries) {
+        if (!IsStorageKey(key)) throw std::invalid_argument("the import names \"" + key + "\", which is no storage key");
         std::string cipher, tag;
-        const bool wellFormed = it.value().is_string() &&
-                                SplitStored(it.value().get_ref<const std::string&>(), cipher, tag) &&
-                                it.value().get_ref<const std::string&>() == cipher + "." + tag &&
-                                Base64::IsValid(cipher) && !cipher.empty() && IsLowerHex32(tag);
-        if (!wellFormed) throw std::invalid_argument("the import's value of " + it.key() + " is no stored entry");
+        const bool wellFormed =
+            SplitStored(stored, cipher, tag) && stored == cipher + "." + tag && Base64::IsValid(cipher) && !cipher.empty() && IsLowerHex32(tag);
+        if (!wellFormed) throw std::invalid_argument("the import's value of " + key + " is no stored entry");
     }
     // An entry whose tag fails under this store key would read as absent: it must not replace what
     // is stored, good or not.
-    std::vector<std::pair<std::string, const std::string*>> entries;
-    for (auto it = node.begin(); it != node.end(); ++it) {
-        const std::string& stored = it.value().get_ref<const std::string&>();
-        if (IsValidEntry(it.key(), stored))
-            entries.emplace_back(it.key(), &stored);
+    std::vector<std::pair<std::string, const std::string*>> valid;
+    for (const auto& [key, stored] : entries) {
+        if (IsValidEntry(key, stored))
+            valid.emplace_back(key, &stored);
         else
-            Log::Warning(LogTag::PREFS, "[Pref.Import/valid]", "Hash AE", it.key());
+            Log::Warning(LogTag::PREFS, "[Pref.Import/valid]", "Hash AE", key);
     }
     // One registry write for the whole import, before the entries it lists.
     std::set<std::string> keys = Keys();
     const size_t before = keys.size();
-    for (auto& [key, _] : entries) keys.insert(key);
+    for (auto& [key, _] : valid) keys.insert(key);
     if (keys.size() != before) Set(kRegistryKey, Value(keys));
-    for (auto& [key, stored] : entries) {
+    for (auto& [key, stored] : valid) {
         SetAside(key);
         Engine::PlayerPrefs::SetString(key, *stored);
     }

@@ -77,6 +77,10 @@ public:
     // are 32 lower-case hexadecimal digits (never the registry's own) and whose values have the
     // stored form. An entry whose tag fails under this store key is skipped, with a warning.
     static void Import(const std::string& json);
+    // Such an object's entries, read and not written (std::invalid_argument unless it is an object
+    // of texts), and Import of entries so read: a save imported many times is read once.
+    static std::map<std::string, std::string> ReadImport(const std::string& json);
+    static void Import(const std::map<std::string, std::string>& entries);
 
     static std::string Hash(const std::string& value);
     // Encrypts, tags and writes the JSON text `value` under `key`; the cache is not touched.

@@ -242,6 +242,7 @@ TEST_F(PrefsTest, AnInvalidImportChangesNothing) {
     for (const std::string& text : cases) {
         SCOPED_TRACE(text);
         EXPECT_THROW(Prefs::Import(text), std::invalid_argument);
+        EXPECT_THROW(Prefs::Import(Prefs::ReadImport(text)), std::invalid_argument);  // read once, imported later
         EXPECT_EQ(StorageKeys(), keys);
         EXPECT_EQ(PlayerPrefs::GetString(kRegistryHash), registry);
     }
