@@ -257,14 +257,12 @@ private:
     size_t Submit(ExplorerJob::Request request) {
         queue_.push_back(std::move(request));
         results_.emplace_back();
-        finished_.push_back(false);
         StartIdle();
         return queue_.size() - 1;
     }
 
     void Arrived(size_t at, ExplorerJob::Result&& r) {
         results_[at] = std::move(r);
-        finished_[at] = true;
         if (onArrive_) onArrive_(at);
     }
 
@@ -293,7 +291,7 @@ private:
         if (launcher_->fd() < 0) {
             // What was under way and what waits is lost with it.
             for (size_t slot = 0; slot < jobs_.size(); ++slot)
-                if (!jobs_[slot]->Idle() && doing_[slot] != kNone && !finished_[doing_[slot]])
+                if (!jobs_[slot]->Idle() && doing_[slot] != kNone && !results_[doing_[slot]])
                     Arrived(doing_[slot], Lost("the launcher of workers ended"));
             while (next_ < queue_.size()) Arrived(next_++, Lost("the launcher of workers ended"));
             return false;
@@ -317,13 +315,9 @@ private:
 
     // The result of request `at` once it came; none when it was never started.
     std::optional<ExplorerJob::Result>& Await(size_t at) {
-        while (!finished_[at] && !(at >= next_ && TimeUp()) && Pump()) {
+        while (!results_[at] && !(at >= next_ && TimeUp()) && Pump()) {
         }
         return results_[at];
-    }
-
-    static bool SameRequest(const ExplorerJob::Request& a, const ExplorerJob::Request& b) {
-        return a.entries == b.entries && a.scene == b.scene && a.replay == b.replay && a.expect == b.expect;
     }
 
     // The way to a state its save does not rebuild: the nearest one that it does, and the actions since.
@@ -335,7 +329,6 @@ private:
     void ExpandLevel(const std::vector<int>& level) {
         queue_.clear();
         results_.clear();
-        finished_.clear();
         next_ = 0;
         doing_.assign(jobs_.size(), kNone);
         // A save that rebuilds another state is restored without its actions: they are tried, on
@@ -343,7 +336,7 @@ private:
         std::vector<size_t> other(level.size(), kNone);
         std::vector<std::string> keys(level.size());
         onArrive_ = [&](size_t at) {
-            if (at >= level.size() || !results_[at] || results_[at]->crashed) return;
+            if (at >= level.size() || results_[at]->crashed) return;
             const std::string& key = keys[at] = results_[at]->restored.Key();
             if (key == nodes_[level[at]].key) return;
             if (auto it = index_.find(key); it != index_.end() && nodes_[it->second].expanded) return;
@@ -391,7 +384,7 @@ private:
         for (size_t k = 0; k < replays.size(); ++k) {
             const int id = replays[k];
             // Made a restorable state since by a later one's restore: its way is its own save now.
-            if (const ExplorerJob::Request now = ReplayOf(id); !SameRequest(now, queue_[replayAt[k]])) replayAt[k] = Submit(now);
+            if (const ExplorerJob::Request now = ReplayOf(id); now != queue_[replayAt[k]]) replayAt[k] = Submit(now);
             std::optional<ExplorerJob::Result>& got = Await(replayAt[k]);
             if (!got) continue;
             ExplorerJob::Result& r = *got;
@@ -561,10 +554,9 @@ private:
     const Explorer::Options& options_;
     ExplorerJob::Settings settings_;
     Clock::time_point started_;
-    // The level's requests and their results, kept in place as more are given.
+    // The level's requests and their results (none until it came), kept in place as more are given.
     std::deque<ExplorerJob::Request> queue_;
     std::deque<std::optional<ExplorerJob::Result>> results_;
-    std::deque<bool> finished_;
     size_t next_ = 0;             // the first request not started
     std::vector<size_t> doing_;   // each worker's request
     std::function<void(size_t)> onArrive_;  // told of each result as it comes

@@ -36,6 +36,8 @@ public:
         // The state the restore is meant to give (its key's `KeyHash`); another one is only said,
         // and none of its actions is tried. 0: the actions of whatever the restore gives.
         std::uint64_t expect = 0;
+
+        bool operator==(const Request&) const = default;
     };
     // Errors logged and lookups that found nothing while a game ran.
     struct Log {
