@@ -89,8 +89,9 @@ struct Outcome {
         if (hud && hud->dialogController && hud->dialogController->Shouting)
             notes.push_back("shout: " + hud->dialogController->shoutText);
         if (std::string window = ItemCommands::ItemWindow(); !window.empty()) notes.push_back(window);
-        for (const char* name : kWindows)
-            if (Engine::GameObject::FindGlobal(name)) notes.push_back("window: " + std::string(name));
+        const std::vector<bool> open = Engine::GameObject::FoundGlobal(kWindows);
+        for (size_t i = 0; i < open.size(); ++i)
+            if (open[i]) notes.push_back("window: " + std::string(kWindows[i]));
         GridManager* grid = hud ? hud->gridManager.Get() : nullptr;
         if (grid && grid->selectedItem) notes.push_back("selected: " + SceneView::Labelled(grid->selectedItem->itemName));
     }

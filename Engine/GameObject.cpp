@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <string_view>
 
 #include "Engine/Behaviour.h"
 #include "Engine/Debug.h"
@@ -218,6 +219,30 @@ GameObject* GameObject::FindGlobal(const std::string& nameOrPath) {
         for (size_t i = 0; i < s->roots().size(); ++i)
             if (GameObject* hit = FindPath(*s->roots()[i], first, rest, rootsOnly)) return hit;
     return nullptr;
+}
+
+std::vector<bool> GameObject::FoundGlobal(std::span<const char* const> names) {
+    std::vector<std::string_view> wanted(names.begin(), names.end());
+    std::vector<bool> found(names.size(), false);
+    size_t left = names.size();
+    // The objects FindPath looks at: active ones, none being destroyed, nor below one.
+    auto visit = [&](auto& self, const GameObject& o) -> void {
+        if (left == 0 || !o.activeSelf_ || o.destroying_) return;
+        for (size_t i = 0; i < wanted.size(); ++i)
+            if (!found[i] && o.name_ == wanted[i]) {
+                found[i] = true;
+                --left;
+            }
+        for (const auto& child : o.children_) self(self, *child);
+    };
+    for (Scene* s : World::Current().LoadedScenes())
+        for (size_t i = 0; i < s->roots().size(); ++i) visit(visit, *s->roots()[i]);
+    return found;
+}
+
+bool GameObject::AnyFoundGlobal(std::span<const char* const> names) {
+    const std::vector<bool> found = FoundGlobal(names);
+    return std::find(found.begin(), found.end(), true) != found.end();
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -74,6 +75,9 @@ public:
     // Global lookups over the loaded scenes, in load order and then the surviving objects,
     // depth-first in child order. Only active objects are found.
     static GameObject* FindGlobal(const std::string& nameOrPath);
+    // Whether FindGlobal finds each of `names` (names alone, no paths), in one walk for them all.
+    static std::vector<bool> FoundGlobal(std::span<const char* const> names);
+    static bool AnyFoundGlobal(std::span<const char* const> names);
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
     template <class T>
     static T* FindObjectOfType(bool includeInactive = false);

@@ -29,25 +29,25 @@ long DataLength(const std::string& text) {
 
 }  // namespace
 
+// Written in place rather than appended a character at a time: every save write encodes.
 std::string Base64::Encode(const std::string& bytes) {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
+    std::string out((bytes.size() + 2) / 3 * 4, '=');
+    char* to = out.data();
     size_t i = 0;
     auto at = [&](size_t k) { return static_cast<unsigned char>(bytes[k]); };
-    for (; i + 2 < bytes.size(); i += 3) {
+    for (; i + 2 < bytes.size(); i += 3, to += 4) {
         const unsigned n = at(i) << 16 | at(i + 1) << 8 | at(i + 2);
-        out += kAlphabet[n >> 18 & 63];
-        out += kAlphabet[n >> 12 & 63];
-        out += kAlphabet[n >> 6 & 63];
-        out += kAlphabet[n & 63];
+        to[0] = kAlphabet[n >> 18 & 63];
+        to[1] = kAlphabet[n >> 12 & 63];
+        to[2] = kAlphabet[n >> 6 & 63];
+        to[3] = kAlphabet[n & 63];
     }
     if (i < bytes.size()) {
         const bool two = i + 1 < bytes.size();
         const unsigned n = at(i) << 16 | (two ? at(i + 1) << 8 : 0);
-        out += kAlphabet[n >> 18 & 63];
-        out += kAlphabet[n >> 12 & 63];
-        out += two ? kAlphabet[n >> 6 & 63] : '=';
-        out += '=';
+        to[0] = kAlphabet[n >> 18 & 63];
+        to[1] = kAlphabet[n >> 12 & 63];
+        if (two) to[2] = kAlphabet[n >> 6 & 63];
     }
     return out;
 }
@@ -57,8 +57,8 @@ bool Base64::IsValid(const std::string& text) { return DataLength(text) >= 0; }
 std::optional<std::string> Base64::Decode(const std::string& text) {
     const long data = DataLength(text);
     if (data < 0) return std::nullopt;
-    std::string out;
-    out.reserve(static_cast<size_t>(data) * 3 / 4);
+    std::string out(static_cast<size_t>(data) * 6 / 8, '\0');
+    char* to = out.data();
     unsigned acc = 0;
     int bits = 0;
     for (long i = 0; i < data; ++i) {
@@ -66,7 +66,7 @@ std::optional<std::string> Base64::Decode(const std::string& text) {
         bits += 6;
         if (bits >= 8) {
             bits -= 8;
-            out += static_cast<char>(acc >> bits & 0xFF);
+            *to++ = static_cast<char>(acc >> bits & 0xFF);
         }
     }
     return out;

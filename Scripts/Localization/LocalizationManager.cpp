@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <map>
 #include <sstream>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -403,15 +405,31 @@ std::shared_ptr<OptionDialog> LocalizationManager::DoParseOptionDialog(const Jso
     return menu;
 }
 
-// Voices come from the English twin, line by line at the same place.
+namespace {
+// The last record of each key, the one a lookup by key finds.
+template <class T>
+std::unordered_map<std::string_view, const T*> LastByKey(const std::vector<std::shared_ptr<T>>& list) {
+    std::unordered_map<std::string_view, const T*> out;
+    for (const auto& record : list)
+        if (record->key) out[*record->key] = record.get();
+    return out;
+}
+}  // namespace
+
+// Voices come from the English twin, line by line at the same place. Its records are found by key
+// once: looked up one by one, a long script's twin took a thirtieth of every mission start.
 void LocalizationManager::AddVoicesToScript(const Script& pScript) {
     auto copy = [](const std::vector<std::shared_ptr<Line>>& to, const std::vector<std::shared_ptr<Line>>& from) {
         for (size_t i = 0; i < to.size() && i < from.size(); ++i) to[i]->voices = from[i]->voices;
     };
-    for (const auto& shout : script_->shouts)
-        if (auto twin = shout->key ? GetShout(pScript, *shout->key) : nullptr) copy(shout->lines, twin->lines);
-    for (const auto& dialog : script_->dialogs)
-        if (auto twin = dialog->key ? GetDialog(pScript, *dialog->key) : nullptr) copy(dialog->lines, twin->lines);
+    auto voice = [&](const auto& records, const auto& twins) {
+        const auto byKey = LastByKey(twins);
+        for (const auto& record : records)
+            if (auto it = record->key ? byKey.find(*record->key) : byKey.end(); it != byKey.end())
+                copy(record->lines, it->second->lines);
+    };
+    voice(script_->shouts, pScript.shouts);
+    voice(script_->dialogs, pScript.dialogs);
 }
 
 void LocalizationManager::AddDefaultVoicesToScript(const Script& pScript, const std::string& key) {

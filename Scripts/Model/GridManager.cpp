@@ -28,10 +28,15 @@ void GridManager::Describe(Engine::TypeInfo& t) {
 }
 
 std::vector<GridItem*> GridManager::Slots() const {
+    // Its own tagged children that a search of the loaded scenes by tag finds (active ones of an
+    // active grid, none being destroyed), without walking the whole world at each lookup.
     std::vector<GridItem*> slots;
-    for (Engine::GameObject* object : Engine::GameObject::FindGameObjectsWithTag(kSlotTag)) {
-        // Only this grid's own slots: another tagged object is no slot of it.
-        if (object->parent() != gameObject()) continue;
+    const Engine::GameObject* grid = gameObject();
+    const std::vector<Engine::Scene*> loaded = Engine::World::Current().LoadedScenes();
+    if (!grid->activeInHierarchy() || std::find(loaded.begin(), loaded.end(), grid->scene()) == loaded.end()) return slots;
+    for (size_t i = 0; i < grid->childCount(); ++i) {
+        const Engine::GameObject* object = grid->GetChild(i);
+        if (!object->activeSelf() || !object->CompareTag(kSlotTag) || object->isBeingDestroyed()) continue;
         if (auto* slot = object->GetComponent<GridItem>(); slot && !slot->destroyed) slots.push_back(slot);
     }
     return slots;

@@ -41,9 +41,7 @@ bool IsMapMission(const std::string& mission) {
 }
 
 bool AnyOpen(std::initializer_list<const char*> names) {
-    for (const char* name : names)
-        if (GameObject::FindGlobal(name)) return true;
-    return false;
+    return GameObject::AnyFoundGlobal(std::span<const char* const>(names.begin(), names.size()));
 }
 
 // The hint pager closes itself; it comes with the hints, so it is reached by name.

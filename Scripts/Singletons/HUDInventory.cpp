@@ -120,8 +120,7 @@ float HUD::InventoryClosedY() {
 void HUD::ShowInventory() {
     if (dialogController && (dialogController->ShowingOptions || dialogController->ShowingDialogOnly)) return;
     if (FadingOut || FadingIn || General::ActionsInactive) return;
-    for (const char* window : kBlockingWindows)
-        if (GameObject::FindGlobal(window)) return;
+    if (GameObject::AnyFoundGlobal(kBlockingWindows)) return;
     if (GameObject* map = GameObject::FindGlobal("MapModal")) Engine::Destroy(map);
     Engine::Input::SetMultiTouchEnabled(false);
     if (movingInventory) return;

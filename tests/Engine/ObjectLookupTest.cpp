@@ -92,6 +92,27 @@ TEST_F(ObjectLookupTest, FindGlobalFollowsActivationChanges) {
     EXPECT_EQ(TagOf(firstRoot_->Find("Branch/Leaf")), "leaf-deep");
 }
 
+// One walk tells for several names what FindGlobal finds for each.
+TEST_F(ObjectLookupTest, FoundGlobalTellsForEachNameWhetherFindGlobalFindsIt) {
+    const char* names[] = {"Root", "Leaf", "Hidden", "Secret", "Dormant", "Only", "Missing"};
+    auto found = [&] {
+        const std::vector<bool> out = GameObject::FoundGlobal(names);
+        for (size_t i = 0; i < std::size(names); ++i)
+            EXPECT_EQ(out[i], GameObject::FindGlobal(names[i]) != nullptr) << names[i];
+        return out;
+    };
+    EXPECT_EQ(found(), (std::vector<bool>{true, true, false, false, false, true, false}));
+    firstRoot_->Find("Hidden")->SetActive(true);
+    EXPECT_EQ(found(), (std::vector<bool>{true, true, true, true, false, true, false}));
+    firstRoot_->SetActive(false);  // the other Root is still there
+    EXPECT_EQ(found(), (std::vector<bool>{true, false, false, false, false, true, false}));
+
+    const char* absent[] = {"Secret", "Dormant", "Missing"};
+    const char* oneThere[] = {"Secret", "Only"};
+    EXPECT_FALSE(GameObject::AnyFoundGlobal(absent));
+    EXPECT_TRUE(GameObject::AnyFoundGlobal(oneThere));
+}
+
 TEST_F(ObjectLookupTest, ChildFindWalksDirectChildrenAndIncludesInactiveOnes) {
     const LookupCase cases[] = {
         {"Leaf", "leaf-shallow"},
