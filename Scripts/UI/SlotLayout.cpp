@@ -49,12 +49,18 @@ void SlotLayout::Apply() {
 
     const int perRow = columns > 0 ? columns : 1;
     size_t at = 0;
-    for (size_t i = 0; i < gameObject()->childCount(); ++i) {
-        Engine::GameObject* child = gameObject()->GetChild(i);
+    int column = 0, row = 0;  // at's cell, counted rather than divided out: every frame, every slot
+    Engine::GameObject* self = gameObject();
+    for (size_t i = 0, n = self->childCount(); i < n; ++i) {
+        Engine::GameObject* child = self->GetChild(i);
         if (!child->activeSelf()) continue;
         Engine::Vector3& local = child->transform().localPosition;
-        local.x = start.x + static_cast<float>(static_cast<int>(at) % perRow) * cell.x;
-        local.y = start.y - static_cast<float>(static_cast<int>(at) / perRow) * cell.y;
+        local.x = start.x + static_cast<float>(column) * cell.x;
+        local.y = start.y - static_cast<float>(row) * cell.y;
+        if (++column == perRow) {
+            column = 0;
+            ++row;
+        }
         if (at == placed_.size()) placed_.emplace_back();
         Placed& p = placed_[at++];
         if (still && Same(p.local, local) && child->area && Same(p.area, *child->area)) continue;
