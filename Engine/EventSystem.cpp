@@ -80,7 +80,7 @@ std::vector<EventSystem::Hit> EventSystem::Hittable(const Vector2* point) const 
     std::vector<Hit> hits;
     size_t order = 0;
     for (Scene* scene : world_.LoadedScenes())
-        for (auto* root : scene->GetRootGameObjects())
+        for (const auto& root : scene->roots())  // nothing here adds or takes away a root
             root->VisitDepthFirst(
                 [&](GameObject& o) {
                     ++order;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -28,7 +29,7 @@ public:
 
     void AddObject(const std::string& path, GameObject* object) { objects_.emplace(path, object); }
     // The objects of a copy of the file: `index` places each path among `objects`.
-    void UseIndex(const std::map<std::string, size_t>& index, const std::vector<GameObject*>& objects) {
+    void UseIndex(const std::unordered_map<std::string, size_t>& index, const std::vector<GameObject*>& objects) {
         index_ = &index;
         indexed_ = &objects;
     }
@@ -38,7 +39,7 @@ public:
 private:
     std::string file_;
     std::map<std::string, GameObject*> objects_;
-    const std::map<std::string, size_t>* index_ = nullptr;
+    const std::unordered_map<std::string, size_t>* index_ = nullptr;
     const std::vector<GameObject*>* indexed_ = nullptr;
     std::vector<std::pair<std::string, std::function<void()>>> deferred_;
 };

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -43,7 +44,9 @@ private:
     struct Prototype {
         std::vector<std::unique_ptr<GameObject>> roots;
         size_t objects = 0;
-        std::map<std::string, size_t> paths;  // each object's path in the file, to its place depth first
+        // Each object's path in the file, to its place depth first: every reference of every copy
+        // is looked up in it, by hash rather than by comparing long shared path beginnings.
+        std::unordered_map<std::string, size_t> paths;
         // A field whose reading refers to objects of the file: set as a new component has it, then
         // read again.
         struct Reference {
