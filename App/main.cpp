@@ -23,10 +23,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->mode == App::RunnerOptions::Mode::Explore) {
+#ifndef PALEHARBOR_TCMALLOC
         // The explorer's workers build a world and tear it down at every restore, small blocks by
         // the thousand: with a larger per-thread cache of freed blocks than glibc's default
         // (seven a size) they run about a tenth faster. glibc reads the setting only as a process
-        // starts, so the explorer starts itself again with it, unless tunables were given.
+        // starts, so the explorer starts itself again with it, unless tunables were given. (A
+        // game linked with tcmalloc has caches of its own.)
         std::error_code ec;
         const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
         if (!getenv("GLIBC_TUNABLES") && !ec) {
@@ -34,6 +36,7 @@ int main(int argc, char** argv) {
             execv(self.c_str(), argv);
             unsetenv("GLIBC_TUNABLES");  // no new start: on as before
         }
+#endif
         return App::Explorer::Main(*options, std::cout);
     }
     if (options->mode == App::RunnerOptions::Mode::Run) {
