@@ -497,18 +497,22 @@ void World::RunSceneLoads() {
 void World::RunStarts() {
     if (!startsMayBeDue_) return;
     startsMayBeDue_ = false;
-    auto pending = std::move(toStart_);
-    toStart_.clear();
-    for (auto& ref : pending) {
-        Behaviour* b = ref.Get();
+    // In place: those that wait (on inactive objects, often hundreds) stay where they are, in
+    // order, and what a Start attaches comes after them for the next frame.
+    const size_t count = toStart_.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = toStart_[i].Get();
         if (!b || b->started_) continue;
-        if (!b->awoken_ || !b->isActiveAndEnabled()) {
-            toStart_.push_back(std::move(ref));  // starts once it is first enabled and active
+        if (!b->awoken_ || !b->isActiveAndEnabled()) {  // starts once it is first enabled and active
+            if (kept != i) toStart_[kept] = std::move(toStart_[i]);
+            ++kept;
             continue;
         }
         b->started_ = true;
         RunSafely("Start", *b, [b] { b->Start(); });
     }
+    toStart_.erase(toStart_.begin() + static_cast<std::ptrdiff_t>(kept), toStart_.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void World::ForEachBehaviour(const char* hook, const std::function<void(Behaviour&)>& fn) {
