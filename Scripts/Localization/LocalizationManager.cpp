@@ -256,8 +256,8 @@ std::optional<std::string> LocalizationManager::GetJsonString(const std::string&
 
 // Dialog scripts.
 
-std::optional<Script> LocalizationManager::LoadScript(const std::string& file, bool required) {
-    const auto data = ReadJson(file);
+std::optional<Script> LocalizationManager::LoadScript(const std::string& file,
+                                                      const std::optional<std::shared_ptr<const Json>>& data, bool required) {
     if (!data) {
         if (required) Engine::Debug::LogError(file + ": cannot read the file");
         return std::nullopt;
@@ -285,9 +285,30 @@ void LocalizationManager::LoadLocalizedJsonDialogs(const std::string& lang, cons
     const std::string own = lang + "/" + m + "_dialogs.json";
     const std::string english = std::string(fallbackLang) + "/" + m + "_dialogs.json";
     const bool isEnglish = lang == fallbackLang;
+    const std::string commonFile = std::string(fallbackLang) + "/common_dialogs_voices.json";
+    const auto twinData = ReadJson(english);
+    const auto ownData = isEnglish ? twinData : ReadJson(own);
+    const auto commonData = ReadJson(commonFile);
 
-    std::optional<Script> twin = LoadScript(english, true);
-    std::optional<Script> mine = isEnglish ? twin : LoadScript(own, false);
+    // The voiced script of the same documents as the last load's is the one made then, copied
+    // whole: every restore of a game loads its script, and the copies and the voices laid over
+    // them took a twentieth of it. Only a load that read and parsed every document is kept.
+    struct Made {
+        std::vector<std::shared_ptr<const Json>> from;  // held, so that no other document takes their place
+        std::optional<Script> script;
+    };
+    static Made made;
+    auto document = [](const auto& data) { return data ? *data : nullptr; };
+    const std::vector<std::shared_ptr<const Json>> from{document(twinData), document(ownData), document(commonData)};
+    if (made.script && made.from == from) {
+        script_ = std::make_unique<Script>(made.script->Copy());
+        isReady = true;
+        return;
+    }
+
+    std::optional<Script> twin = LoadScript(english, twinData, true);
+    std::optional<Script> mine = isEnglish ? twin : LoadScript(own, ownData, false);
+    const bool whole = twin && mine;
     if (!mine && !isEnglish && twin) {
         if (!GetJsonString(own)) Engine::Debug::LogWarning("No " + own + ": the dialogs are in English");
         mine = twin;
@@ -295,9 +316,12 @@ void LocalizationManager::LoadLocalizedJsonDialogs(const std::string& lang, cons
     // Without any script the mission still starts: shouts show their keys, dialogs nothing.
     script_ = std::make_unique<Script>(mine ? std::move(*mine) : Script{});
     if (twin) AddVoicesToScript(*twin);
-    if (std::optional<Script> common = LoadScript(std::string(fallbackLang) + "/common_dialogs_voices.json", true))
+    std::optional<Script> common = LoadScript(commonFile, commonData, true);
+    if (common)
         for (const std::string& key : commonStrings) AddDefaultVoicesToScript(*common, key);
     isReady = true;
+    made = {};
+    if (whole && common) made = {from, script_->Copy()};
 }
 
 Script LocalizationManager::ParseAllDialogs(const std::string& dataAsJson, const std::string& file) {

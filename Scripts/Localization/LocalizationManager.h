@@ -77,9 +77,10 @@ private:
     static std::vector<std::shared_ptr<OptionDialog>> ParseOptionDialog(const nlohmann::json& obj);
     static std::shared_ptr<OptionDialog> DoParseOptionDialog(const nlohmann::json& optionDialogJson,
                                                              const std::string& place);
-    // The parsed file, or none with the error logged; a file that does not exist is an error
-    // only when `required`.
-    static std::optional<Script> LoadScript(const std::string& file, bool required);
+    // The parsed file (`data`, as ReadJson read it), or none with the error logged; a file that
+    // does not exist is an error only when `required`.
+    static std::optional<Script> LoadScript(const std::string& file,
+                                            const std::optional<std::shared_ptr<const nlohmann::json>>& data, bool required);
     void AddVoicesToScript(const Script& pScript);
     void AddDefaultVoicesToScript(const Script& pScript, const std::string& key);
     // False (logged) when the document is no table; otherwise it loads the entries that are sound.

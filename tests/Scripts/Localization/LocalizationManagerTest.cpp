@@ -225,6 +225,36 @@ TEST_F(ScriptLoadingTest, EachLoadIsAScriptOfItsOwnAndAChangedFileIsReadAgain) {
     EXPECT_EQ(ErrorText(), "");
 }
 
+// Another language's lines speak with the English twin's voices at every load of the same files,
+// and a language without a script says at every load that its dialogs are in English.
+TEST_F(ScriptLoadingTest, AnotherLanguageTakesTheTwinsVoicesAtEveryLoad) {
+    WriteAsset("de/swamp_dialogs.json", std::string(kBom) + R"({"shout": [
+        {"@key": "look", "line": [{"@value": "Ein See."}, {"@value": "Noch ein See."}]}]})");
+    SetLanguage("de");
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        LocalizationManager::Reload("Swamp");
+        auto look = Manager().GetShout("look");
+        ASSERT_TRUE(look);
+        EXPECT_EQ(look->lines.at(0)->value, "Ein See.");
+        EXPECT_EQ(Voices(look, 0), std::vector<std::string>{"vo_look_later"}) << "the twin's last look";
+        EXPECT_TRUE(Voices(look, 1).empty()) << "the twin has no second line";
+        look->lines.at(0)->voices = {"changed"};  // this game's own
+    }
+    EXPECT_EQ(ErrorText(), "");
+
+    SetLanguage("pl");
+    auto toldInEnglish = [&] {
+        int told = 0;
+        for (const auto& w : Warnings()) told += Contains(w, "No pl/swamp_dialogs.json: the dialogs are in English") ? 1 : 0;
+        return told;
+    };
+    LocalizationManager::Reload("Swamp");
+    LocalizationManager::Reload("Swamp");
+    EXPECT_EQ(toldInEnglish(), 2);
+    EXPECT_EQ(Manager().GetShout("look")->lines.at(0)->value, "Later lake.");
+}
+
 TEST_F(ScriptLoadingTest, OfTwoDialogsTheLaterAndOfTwoMenusTheEarlierAndClonesLeaveTheScriptWhole) {
     LocalizationManager::Reload("Swamp");
     const auto& m = Manager();
