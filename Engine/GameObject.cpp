@@ -221,27 +221,35 @@ GameObject* GameObject::FindGlobal(const std::string& nameOrPath) {
     return nullptr;
 }
 
-std::vector<bool> GameObject::FoundGlobal(std::span<const char* const> names) {
+namespace {
+
+// Which of `names` FindGlobal finds, walking until `enough` of them are found.
+std::vector<bool> Found(std::span<const char* const> names, size_t enough) {
     std::vector<std::string_view> wanted(names.begin(), names.end());
     std::vector<bool> found(names.size(), false);
-    size_t left = names.size();
+    size_t left = enough;
     // The objects FindPath looks at: active ones, none being destroyed, nor below one.
     auto visit = [&](auto& self, const GameObject& o) -> void {
-        if (left == 0 || !o.activeSelf_ || o.destroying_) return;
-        for (size_t i = 0; i < wanted.size(); ++i)
-            if (!found[i] && o.name_ == wanted[i]) {
+        if (left == 0 || !o.activeSelf() || o.isBeingDestroyed()) return;
+        for (size_t i = 0; i < wanted.size() && left > 0; ++i)
+            if (!found[i] && o.name() == wanted[i]) {
                 found[i] = true;
                 --left;
             }
-        for (const auto& child : o.children_) self(self, *child);
+        for (size_t i = 0; i < o.childCount(); ++i) self(self, *o.GetChild(i));
     };
     for (Scene* s : World::Current().LoadedScenes())
         for (size_t i = 0; i < s->roots().size(); ++i) visit(visit, *s->roots()[i]);
     return found;
 }
 
+}  // namespace
+
+std::vector<bool> GameObject::FoundGlobal(std::span<const char* const> names) { return Found(names, names.size()); }
+
 bool GameObject::AnyFoundGlobal(std::span<const char* const> names) {
-    const std::vector<bool> found = FoundGlobal(names);
+    // The first one found is enough, as a lookup of each in turn stops at the first.
+    const std::vector<bool> found = Found(names, 1);
     return std::find(found.begin(), found.end(), true) != found.end();
 }
 
