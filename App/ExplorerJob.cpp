@@ -24,6 +24,7 @@
 #include "App/ExplorerPipe.h"
 #include "App/Runner.h"
 #include "Engine/EngineLog.h"
+#include "Engine/JsonFile.h"
 #include "Engine/World.h"
 #include "Scripts/Constants/Missions.h"
 #include "Scripts/Constants/Prefs/PrefsKeys.h"
@@ -76,7 +77,8 @@ std::string HowItEnded(int status, int timeoutSeconds, const std::string& errorF
 // The worker's error output starts over: its last lines are those of the restore or action at hand.
 void FreshErrors(int timeoutSeconds) {
     std::cerr.flush();
-    if (lseek(STDERR_FILENO, 0, SEEK_SET) == 0) (void)ftruncate(STDERR_FILENO, 0);
+    // Mostly nothing was written: a truncation would still touch the file's inode at every action.
+    if (lseek(STDERR_FILENO, 0, SEEK_CUR) > 0 && lseek(STDERR_FILENO, 0, SEEK_SET) == 0) (void)ftruncate(STDERR_FILENO, 0);
     alarm(static_cast<unsigned>(timeoutSeconds));
 }
 
@@ -321,6 +323,7 @@ bool ExplorerJob::InCatalogue(const std::string& mission) {
 }
 
 void ExplorerJob::Serve(const Settings& settings, const std::string& folder) {
+    Engine::JsonFile::TrustKept();  // the assets were read before the fork and stand as they were
     const int errors = open((folder + kErrors).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (errors >= 0) {
         dup2(errors, STDERR_FILENO);

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -86,6 +87,12 @@ public:
         auto it = docs_.find(path);
         return it != docs_.end() && it->second.first == stamp ? it->second.second : nullptr;
     }
+    // Whatever stamp it was kept with.
+    std::shared_ptr<const nlohmann::json> Find(const std::string& path) {
+        std::lock_guard lock(mutex_);
+        auto it = docs_.find(path);
+        return it != docs_.end() ? it->second.second : nullptr;
+    }
     void Keep(const std::string& path, const Stamp& stamp, std::shared_ptr<const nlohmann::json> doc) {
         std::lock_guard lock(mutex_);
         docs_[path] = {stamp, std::move(doc)};
@@ -95,6 +102,8 @@ private:
     std::mutex mutex_;
     std::unordered_map<std::string, std::pair<Stamp, std::shared_ptr<const nlohmann::json>>> docs_;
 };
+
+std::atomic<bool> trustKept{false};
 
 // A file read, or found as it was read before: `before` is its stamp before reading (none: no file).
 std::shared_ptr<const nlohmann::json> ReadStamped(const std::string& path, const std::string& file,
@@ -124,10 +133,14 @@ nlohmann::json JsonFile::Parse(const std::string& text, const std::string& file)
 std::shared_ptr<const nlohmann::json> JsonFile::ReadShared(const std::string& path) { return ReadShared(path, path); }
 
 std::shared_ptr<const nlohmann::json> JsonFile::ReadShared(const std::string& path, const std::string& file) {
+    if (trustKept)
+        if (auto doc = ReadCache::Shared().Find(path)) return doc;
     return ReadStamped(path, file, StampOf(path));
 }
 
 std::shared_ptr<const nlohmann::json> JsonFile::ReadSharedIfPresent(const std::string& path, const std::string& file) {
+    if (trustKept)
+        if (auto doc = ReadCache::Shared().Find(path)) return doc;
     const std::optional<Stamp> stamp = StampOf(path);
     return stamp ? ReadStamped(path, file, stamp) : nullptr;
 }
@@ -138,6 +151,8 @@ std::shared_ptr<const nlohmann::json> JsonFile::ParseShared(const std::string& t
     ParsedCache::Shared().Keep(text, doc);
     return doc;
 }
+
+void JsonFile::TrustKept() { trustKept = true; }
 
 void JsonFile::Preload(const std::string& folder) {
     std::error_code ec;

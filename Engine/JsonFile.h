@@ -22,6 +22,10 @@ public:
     static std::shared_ptr<const nlohmann::json> ReadSharedIfPresent(const std::string& path, const std::string& file);
     // Parses every JSON file under `folder` ahead, so that processes forked later find them parsed.
     static void Preload(const std::string& folder);
+    // From now on a file kept from an earlier read is handed out without a look at the file: for a
+    // process whose assets stand as they are while it runs (an explorer's worker), which would
+    // otherwise stat every file of a room at each of its thousands of restores.
+    static void TrustKept();
     // A key as a step of a JSON pointer, for error places: "Sfx/Tap" is "/Sfx~1Tap".
     static std::string PointerStep(const std::string& key);
 
