@@ -13,6 +13,11 @@ void Callback::Invoke(const OperationArg& value) const {
     listeners_.Raise();
 }
 
+void Callback::Retarget(const ObjectMap& map) {
+    for (Binding& b : bindings_)
+        if (Component* target = b.target.Get()) b.target = Ref<Component>(static_cast<Component*>(map(target)));
+}
+
 namespace {
 
 void ReadOne(Callback& out, const nlohmann::json& j, FieldContext& ctx) {

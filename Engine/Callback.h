@@ -35,6 +35,8 @@ public:
     ArgKind valueKind() const { return valueKind_; }
 
     void AddBinding(Binding binding) { bindings_.push_back(std::move(binding)); }
+    // Each binding's component turned by `map` (a copy's bindings to its own components).
+    void Retarget(const ObjectMap& map);
     const std::vector<Binding>& bindings() const { return bindings_; }
     int AddListener(std::function<void()> listener) { return listeners_.Subscribe(std::move(listener)); }
     void RemoveListener(int id) { listeners_.Unsubscribe(id); }
@@ -52,6 +54,12 @@ private:
 template <>
 struct FieldReader<Callback> {
     static void Read(Callback& out, const nlohmann::json& j, FieldContext& ctx);
+};
+
+template <>
+struct FieldRemap<Callback> {
+    static constexpr bool kRefers = true;
+    static void Apply(Callback& callback, const ObjectMap& map) { callback.Retarget(map); }
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -168,6 +169,32 @@ struct FieldReader<Ref<T>> {
             if (!target) ctx.Fail("object \"" + path + "\" has no component of the field's type");
             out = Ref<T>(target);
         });
+    }
+};
+
+// How a field's value that refers to objects of its file is carried over to a copy of the file's
+// objects: `map` takes an object or component of the original to the copy's own. A type that
+// holds no reference has no such value.
+using ObjectMap = std::function<Object*(const Object*)>;
+
+template <class F>
+struct FieldRemap {
+    static constexpr bool kRefers = false;
+};
+
+template <class T>
+struct FieldRemap<Ref<T>> {
+    static constexpr bool kRefers = true;
+    static void Apply(Ref<T>& ref, const ObjectMap& map) {
+        if (T* target = ref.Get()) ref = Ref<T>(static_cast<T*>(map(target)));
+    }
+};
+
+template <class T>
+struct FieldRemap<std::vector<T>> {
+    static constexpr bool kRefers = FieldRemap<T>::kRefers;
+    static void Apply(std::vector<T>& values, const ObjectMap& map) {
+        for (T& v : values) FieldRemap<T>::Apply(v, map);
     }
 };
 

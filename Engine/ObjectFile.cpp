@@ -100,7 +100,10 @@ std::unique_ptr<GameObject> ObjectFile::BuildObject(const nlohmann::json& o, con
     const std::string path = parentPath.empty() ? go->name() : parentPath + "/" + go->name();
     ctx.AddObject(path, go);
     const size_t index = keep ? keep->objects++ : 0;
-    if (keep) keep->paths.emplace(path, index);  // the first of a path is the one it resolves to
+    if (keep) {
+        keep->paths.emplace(path, index);  // the first of a path is the one it resolves to
+        keep->places.emplace(go, Prototype::Place{index, -1});
+    }
     auto read = [&](const char* key, auto& target) {
         if (!o.contains(key)) return;
         ctx.place = place + "/" + key;
@@ -127,7 +130,10 @@ std::unique_ptr<GameObject> ObjectFile::BuildObject(const nlohmann::json& o, con
             const auto& c = comps[i];
             const TypeRecord* record = TypeRegistry::Find(c["type"].get<std::string>());
             Component* comp = keep ? go->AttachQuietly(record->factory(), *record) : go->Attach(record->factory(), *record);
-            if (keep) keep->copyable = keep->copyable && record->clone;  // kept only when every component can be copied
+            if (keep) {
+                keep->copyable = keep->copyable && record->clone;  // kept only when every component can be copied
+                keep->places.emplace(comp, Prototype::Place{index, static_cast<std::ptrdiff_t>(i)});
+            }
             for (auto& [key, value] : c.items()) {
                 if (key == "type") continue;
                 ctx.place = place + "/components/" + std::to_string(i) + "/" + key;
@@ -146,7 +152,7 @@ std::unique_ptr<GameObject> ObjectFile::BuildObject(const nlohmann::json& o, con
                     auto& pristine = keep->pristine[record];
                     if (!pristine) pristine = record->factory();
                     keep->copyable = keep->copyable && field.assign;
-                    keep->references.push_back({index, i, &field, pristine.get(), &value, ctx.place});
+                    keep->references.push_back({index, i, &field, pristine.get(), comp, &value, ctx.place});
                 }
             }
         }
@@ -183,11 +189,22 @@ std::vector<std::unique_ptr<GameObject>> ObjectFile::Copy(const Prototype& proto
     made.reserve(prototype.objects);
     std::vector<std::unique_ptr<GameObject>> out;
     for (auto& root : prototype.roots) out.push_back(GameObject::CopyTree(*root, &made));
+    const ObjectMap map = [&](const Object* original) -> Object* {
+        const auto at = prototype.places.find(original);
+        if (at == prototype.places.end()) return nullptr;  // never: a file refers to its own objects
+        GameObject* object = made[at->second.object];
+        if (at->second.component < 0) return object;
+        return object->components()[static_cast<size_t>(at->second.component)].get();
+    };
     FieldContext ctx(file_);
     ctx.UseIndex(prototype.paths, made);
     for (const Prototype::Reference& r : prototype.references) {
-        ctx.place = r.place;
         Component& c = *made[r.object]->components()[r.component];
+        if (r.field->assignMapped) {
+            r.field->assignMapped(c, *r.original, map);
+            continue;
+        }
+        ctx.place = r.place;
         r.field->assign(c, *r.pristine);
         r.field->read(c, *r.value, ctx);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@ namespace Engine {
 class Component;
 class FieldContext;
 class GameObject;
+class Object;
 struct FieldInfo;
 struct TypeRecord;
 
@@ -54,10 +56,19 @@ private:
             size_t component;  // on that object
             const FieldInfo* field;
             const Component* pristine;
+            const Component* original;  // the component of the kept build, its references resolved
             const nlohmann::json* value;
             std::string place;
         };
         std::vector<Reference> references;
+        // Where each object and component of the kept build stands: depth first, and on its
+        // object (none for the object itself). A copy's reference goes to what stands at the
+        // place of the kept build's, without reading and looking up its path again.
+        struct Place {
+            size_t object;
+            std::ptrdiff_t component;
+        };
+        std::unordered_map<const Object*, Place> places;
         std::map<const TypeRecord*, std::unique_ptr<Component>> pristine;  // one new component per type
         bool copyable = true;
     };

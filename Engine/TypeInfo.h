@@ -31,6 +31,9 @@ struct FieldInfo {
     // Sets the field of the first component to the second's, both of the type; none when the
     // field's type cannot be assigned.
     std::function<void(Component&, const Component&)> assign;
+    // As `assign`, with every reference of the value turned by the map: for a field that refers
+    // to objects of its file, set in a copy of the file's objects. None for other fields.
+    std::function<void(Component&, const Component&, const ObjectMap&)> assignMapped;
 };
 
 // What the engine knows of one component type: its name, factory, scene-file fields and named operations.
@@ -100,10 +103,16 @@ public:
     void Field(const std::string& name, F U::*member) {
         FieldInfo info{name, [member](Component& c, const nlohmann::json& j, FieldContext& ctx) {
                            FieldReader<F>::Read(Self<U>(c).*member, j, ctx);
-                       }, nullptr};
+                       }, nullptr, nullptr};
         if constexpr (std::is_copy_assignable_v<F>)
             info.assign = [member](Component& to, const Component& from) {
                 Self<U>(to).*member = static_cast<const U&>(from).*member;
+            };
+        if constexpr (std::is_copy_assignable_v<F> && FieldRemap<F>::kRefers)
+            info.assignMapped = [member](Component& to, const Component& from, const ObjectMap& map) {
+                F& value = Self<U>(to).*member;
+                value = static_cast<const U&>(from).*member;
+                FieldRemap<F>::Apply(value, map);
             };
         record_.fields[name] = std::move(info);
     }

@@ -29,6 +29,7 @@ public:
         t.Field("label", &FileTarget::label);
         t.Field("count", &FileTarget::count);
         t.Field("buddy", &FileTarget::buddy);
+        t.Field("peers", &FileTarget::peers);
         t.Operation("Ping", &FileTarget::Ping);
         t.Operation("Ring", &FileTarget::Ring);
     }
@@ -36,6 +37,7 @@ public:
     std::string label;
     int count = 0;
     Engine::Ref<GameObject> buddy;
+    std::vector<Engine::Ref<FileTarget>> peers;
     int pings = 0;
     std::vector<int> rings;
 
@@ -226,8 +228,9 @@ TEST_F(ObjectFileTest, EveryBuildOfAFileIsItsOwnWhateverBecameOfTheOthers) {
           {"type": "Button", "onClick": ["Crate/Lid:Ping", {"call": "Crate/Lid:Ring", "arg": 4}]},
           {"type": "Uncopyable", "label": "latch"}]}]}})");
     WriteTemplate("Prefabs/Box", R"({"template": "Prefabs/Box", "object": {"name": "Box", "children": [
-        {"name": "Lid", "components": [{"type": "FileTarget", "buddy": "Box"}]},
-        {"name": "Latch", "components": [{"type": "Button", "onClick": "Box/Lid:Ping"}]}]}})");
+        {"name": "Lid", "components": [{"type": "FileTarget", "buddy": "Box", "peers": ["Box/Spare", null, "Box/Lid"]}]},
+        {"name": "Latch", "components": [{"type": "Button", "onClick": "Box/Lid:Ping"}]},
+        {"name": "Spare", "components": [{"type": "Button"}, {"type": "FileTarget", "label": "spare"}]}]}})");
     for (const char* path : {"Prefabs/Crate", "Prefabs/Box"}) {
         auto file = Engine::Resources::Load(path);
         ASSERT_NE(file, nullptr) << ErrorText();
@@ -242,6 +245,13 @@ TEST_F(ObjectFileTest, EveryBuildOfAFileIsItsOwnWhateverBecameOfTheOthers) {
             EXPECT_EQ(lid->buddy.Get(), root);
             root->Find("Latch")->GetComponent<Engine::Button>()->Press();
             EXPECT_EQ(lid->pings, 1) << "each press reaches this copy's lid, once";
+            if (std::string(path) == "Prefabs/Box") {
+                // A list of references to components, not each its object's first, one of them none.
+                ASSERT_EQ(lid->peers.size(), 3u);
+                EXPECT_EQ(lid->peers[0].Get(), root->Find("Spare")->GetComponent<FileTarget>());
+                EXPECT_EQ(lid->peers[1].Get(), nullptr);
+                EXPECT_EQ(lid->peers[2].Get(), lid);
+            }
             if (std::string(path) == "Prefabs/Crate") {
                 EXPECT_EQ(lid->label, "lid");
                 EXPECT_EQ(lid->count, 2);
