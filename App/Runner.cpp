@@ -165,8 +165,10 @@ bool Runner::Start(std::ostream& out) {
         out << "cannot start: no mission \"" << mission << "\"\n";
         return false;
     }
-    // A chosen mission starts on a save where it is unlocked.
-    if (!mission.empty()) MissionUtils::UnlockMission(mission);
+    // A chosen mission starts on a save where it is unlocked. Most saves have it so already (each
+    // of the explorer's restores is one), and a write of what is stored costs a cipher and a write.
+    if (!mission.empty() && !Tools::GetPrefGlobalBool(mission + PrefsKeys::MissionUnlocked, false))
+        MissionUtils::UnlockMission(mission);
     if (!mission.empty() && options_.firstScene.empty()) {
         // What the briefing's Play does, through its own code: the last room played in the
         // mission, else its first room, behind the loading overlay.
@@ -182,7 +184,8 @@ bool Runner::Start(std::ostream& out) {
     if (!options_.firstScene.empty()) {
         // A scene chosen by name is entered as a room of the current (or chosen) mission: a new
         // save plays the first mission, with its dialog script loaded as entering a mission does.
-        if (!mission.empty()) Tools::SetPrefGlobalString(PrefsKeys::CurrentMission, mission);
+        if (!mission.empty() && Tools::GetPrefGlobalString(PrefsKeys::CurrentMission) != mission)
+            Tools::SetPrefGlobalString(PrefsKeys::CurrentMission, mission);
         if (!Tools::GetPrefGlobalString(PrefsKeys::CurrentMission))
             Tools::SetPrefGlobalString(PrefsKeys::CurrentMission, Missions::OilStation);
         if (!mission.empty() || !LocalizationManager::instance() || !LocalizationManager::instance()->script())
