@@ -517,8 +517,11 @@ void World::RunStarts() {
 
 void World::ForEachBehaviour(const char* hook, const std::function<void(Behaviour&)>& fn) {
     const FrameHook frameHook = FrameHookOf(hook);
+    ForEachIn(frameHook == FrameHook::Other ? behaviours_ : frameHooks_[HookIndex(frameHook)], hook, fn);
+}
+
+void World::ForEachIn(const std::vector<Ref<Behaviour>>& list, const char* hook, const std::function<void(Behaviour&)>& fn) {
     // By index: a hook may attach behaviours, which wait for the next frame.
-    const std::vector<Ref<Behaviour>>& list = frameHook == FrameHook::Other ? behaviours_ : frameHooks_[HookIndex(frameHook)];
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = list[i].Get();
@@ -567,17 +570,17 @@ void World::Frame(float deltaSeconds) {
     clock_.inFixedStep = true;
     for (int steps = 0; clock_.fixedTime + clock_.fixedDeltaTime <= clock_.time + 1e-9 && steps < 50; ++steps) {
         clock_.fixedTime += clock_.fixedDeltaTime;
-        ForEachBehaviour("FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
+        ForEachIn(frameHooks_[HookIndex(FrameHook::FixedUpdate)], "FixedUpdate", [](Behaviour& b) { b.FixedUpdate(); });
     }
     if (clock_.fixedTime + clock_.fixedDeltaTime <= clock_.time) clock_.fixedTime = clock_.time;  // too far behind
     clock_.inFixedStep = false;
 
-    ForEachBehaviour("Update", [](Behaviour& b) { b.Update(); });
+    ForEachIn(frameHooks_[HookIndex(FrameHook::Update)], "Update", [](Behaviour& b) { b.Update(); });
     scheduler_.RunInvokes();
     scheduler_.RunRoutines();
     const auto systems = systems_;
     for (auto& s : *systems) s.tick();
-    ForEachBehaviour("LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
+    ForEachIn(frameHooks_[HookIndex(FrameHook::LateUpdate)], "LateUpdate", [](Behaviour& b) { b.LateUpdate(); });
     RunDestroys();
     RunSceneLoads();
 }

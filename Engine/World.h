@@ -169,6 +169,8 @@ private:
     void ActivateScene(PendingLoad& load);
     void RunStarts();
     void ForEachBehaviour(const char* hook, const std::function<void(Behaviour&)>& fn);
+    // The same over one of the lists: the frame's own hooks know theirs, several times a frame.
+    void ForEachIn(const std::vector<Ref<Behaviour>>& list, const char* hook, const std::function<void(Behaviour&)>& fn);
 
     WorldOptions options_;
     World* previous_ = nullptr;
