@@ -272,15 +272,8 @@ private:
             if (!jobs_[slot]->Idle() || TimeUp()) continue;
             const size_t at = next_++;
             doing_[slot] = at;
-            if (!jobs_[slot]->Begin(queue_[at])) Arrived(at, Lost("no process for the restore"));
+            if (!jobs_[slot]->Begin(queue_[at])) Arrived(at, ExplorerJob::Result::Crashed("no process for the restore"));
         }
-    }
-
-    static ExplorerJob::Result Lost(const std::string& why) {
-        ExplorerJob::Result r;
-        r.crashed = true;
-        r.crash = "crashed: " + why;
-        return r;
     }
 
     // Waits for what the workers say; false when none is at work.
@@ -292,8 +285,8 @@ private:
             // What was under way and what waits is lost with it.
             for (size_t slot = 0; slot < jobs_.size(); ++slot)
                 if (!jobs_[slot]->Idle() && doing_[slot] != kNone && !results_[doing_[slot]])
-                    Arrived(doing_[slot], Lost("the launcher of workers ended"));
-            while (next_ < queue_.size()) Arrived(next_++, Lost("the launcher of workers ended"));
+                    Arrived(doing_[slot], ExplorerJob::Result::Crashed("the launcher of workers ended"));
+            while (next_ < queue_.size()) Arrived(next_++, ExplorerJob::Result::Crashed("the launcher of workers ended"));
             return false;
         }
         std::vector<pollfd> p{{launcher_->fd(), POLLIN, 0}};

@@ -463,10 +463,7 @@ ExplorerJob::Result ExplorerJob::RunNow(Request request) {
                     if (id == id_)
                     if (auto r = Ended(status)) return *r;
         }
-    Result r;
-    r.crashed = true;
-    r.crash = "crashed: no process for the restore";
-    return r;
+    return Result::Crashed("no process for the restore");
 }
 
 }  // namespace App

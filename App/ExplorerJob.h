@@ -57,6 +57,14 @@ public:
         ExplorerProbe::Snapshot restored;  // the state after the restore and the replay
         Log log;                           // of the restore and the replay
         std::vector<Outcome> outcomes;     // one per action the restored state offers
+
+        // The result of a request no worker finished: crashed, for `why`.
+        static Result Crashed(const std::string& why) {
+            Result r;
+            r.crashed = true;
+            r.crash = "crashed: " + why;
+            return r;
+        }
     };
 
     // What a request's `expect` holds for a state's key: never 0.
