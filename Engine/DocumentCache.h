@@ -22,10 +22,18 @@ public:
     std::shared_ptr<const T> Get(const std::string& path, Make make) {
         auto doc = JsonFile::ReadSharedIfPresent(path, path);
         if (!doc) return nullptr;
-        auto& [from, kept] = made_[path];
+        return Of(path, std::move(doc), make);
+    }
+
+    // The same for a document the caller read itself (`key` names it, `doc` is never null): made
+    // again only when the caller comes with another document. A fault `make` throws passes to
+    // the caller, and nothing is kept for that document.
+    template <class Make>
+    std::shared_ptr<const T> Of(const std::string& key, std::shared_ptr<const nlohmann::json> doc, Make make) {
+        auto& [from, kept] = made_[key];
         if (from != doc) {
             from.reset();
-            kept = make(*doc, path);
+            kept = make(*doc, key);
             from = std::move(doc);
         }
         return kept;

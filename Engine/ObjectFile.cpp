@@ -1,10 +1,10 @@
 #include "Engine/ObjectFile.h"
 
-#include <map>
 #include <set>
 
 #include "Engine/AssetError.h"
 #include "Engine/Behaviour.h"
+#include "Engine/DocumentCache.h"
 #include "Engine/FieldContext.h"
 #include "Engine/GameObject.h"
 #include "Engine/JsonFile.h"
@@ -25,10 +25,10 @@ std::shared_ptr<const ObjectFile> ObjectFile::LoadIfPresent(const std::string& p
     if (!doc) return nullptr;
     // A file read again with the text it had is the file checked then: each room's restore loads
     // its scene and the HUD's templates again.
-    static std::map<std::pair<std::string, Kind>, std::shared_ptr<const ObjectFile>> checked;
-    std::shared_ptr<const ObjectFile>& kept = checked[{path, kind}];
-    if (!kept || kept->doc_ != doc) kept = FromJson(std::move(doc), path, kind);
-    return kept;
+    static DocumentCache<ObjectFile> checked[2];  // by kind
+    return checked[kind == Kind::Scene ? 0 : 1].Of(path, doc, [&](const nlohmann::json&, const std::string&) {
+        return FromJson(doc, path, kind);
+    });
 }
 
 std::shared_ptr<const ObjectFile> ObjectFile::Parse(const std::string& text, const std::string& file, Kind kind) {

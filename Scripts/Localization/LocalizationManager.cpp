@@ -15,6 +15,7 @@
 #include "Engine/Application.h"
 #include "Engine/AssetError.h"
 #include "Engine/Debug.h"
+#include "Engine/DocumentCache.h"
 #include "Engine/JsonFile.h"
 #include "Engine/World.h"
 #include "Scripts/Constants/Prefs/PrefsKeys.h"
@@ -155,34 +156,33 @@ bool LocalizationManager::LoadTable(const std::shared_ptr<const Json>& data, con
     }
     // The table of a text read before is the one built then, its faults told again.
     struct Built {
-        std::shared_ptr<const Json> data;
         std::shared_ptr<const Table> table;
         std::vector<std::string> faults;
     };
-    static std::map<std::string, Built> built;
-    Built& kept = built[file];
-    if (kept.data != data) {
-        kept = {data, nullptr, {}};
+    static Engine::DocumentCache<Built> built;
+    const auto kept = built.Of(file, data, [](const Json& doc, const std::string& file) {
+        Built made;
         // An entry that is not sound is left out, so that the rest still answers.
         Table table;
-        const Json& items = data->at("items");
+        const Json& items = doc.at("items");
         for (size_t i = 0; i < items.size(); ++i) {
             const std::string place = "/items/" + std::to_string(i);
             const Json& item = items[i];
             auto key = item.is_object() ? item.find("key") : item.end();
             auto value = item.is_object() ? item.find("value") : item.end();
             if (!item.is_object() || key == item.end() || !key->is_string() || value == item.end() || !value->is_string()) {
-                kept.faults.push_back(file + ": " + place + ": an entry has a text \"key\" and a text \"value\"");
+                made.faults.push_back(file + ": " + place + ": an entry has a text \"key\" and a text \"value\"");
                 continue;
             }
             if (!table.emplace(key->get<std::string>(), value->get<std::string>()).second)
-                kept.faults.push_back(file + ": " + place + ": the key \"" + key->get<std::string>() +
+                made.faults.push_back(file + ": " + place + ": the key \"" + key->get<std::string>() +
                                       "\" repeats; the first one stands");
         }
-        kept.table = std::make_shared<const Table>(std::move(table));
-    }
-    for (const std::string& fault : kept.faults) Engine::Debug::LogError(fault);
-    localizedText = kept.table;
+        made.table = std::make_shared<const Table>(std::move(table));
+        return std::make_shared<const Built>(std::move(made));
+    });
+    for (const std::string& fault : kept->faults) Engine::Debug::LogError(fault);
+    localizedText = kept->table;
     isReady = true;
     tableLoaded = true;
     return true;
@@ -265,19 +265,15 @@ std::optional<Script> LocalizationManager::LoadScript(const std::string& file,
     if (!*data) return std::nullopt;
     // The script of a document read before is the one parsed then, copied whole: every restore of
     // a game reads its mission's script again, and parsing a long one took a fifth of a restore.
-    static std::map<std::string, std::pair<std::shared_ptr<const Json>, Script>> parsed;
-    auto& [from, script] = parsed[file];
-    if (from != *data) {
-        from.reset();
-        try {
-            script = ParseAllDialogs(**data, file);
-        } catch (const Engine::AssetError& e) {
-            Engine::Debug::LogError(e.what());
-            return std::nullopt;
-        }
-        from = *data;
+    static Engine::DocumentCache<Script> parsed;
+    try {
+        return parsed.Of(file, *data, [](const Json& doc, const std::string& file) {
+            return std::make_shared<const Script>(ParseAllDialogs(doc, file));
+        })->Copy();
+    } catch (const Engine::AssetError& e) {
+        Engine::Debug::LogError(e.what());
+        return std::nullopt;
     }
-    return script.Copy();
 }
 
 void LocalizationManager::LoadLocalizedJsonDialogs(const std::string& lang, const std::string& pMission) {
