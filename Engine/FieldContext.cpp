@@ -16,11 +16,6 @@ void FieldContext::RunDeferred() {
 }
 
 GameObject* FieldContext::Resolve(const std::string& path) const {
-    if (index_) {
-        auto at = index_->find(path);
-        if (at == index_->end()) Fail("no object \"" + path + "\" in this file");
-        return (*indexed_)[at->second];
-    }
     auto it = objects_.find(path);
     if (it == objects_.end()) Fail("no object \"" + path + "\" in this file");
     return it->second;

@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -28,19 +27,12 @@ public:
     size_t DeferredCount() const { return deferred_.size(); }
 
     void AddObject(const std::string& path, GameObject* object) { objects_.emplace(path, object); }
-    // The objects of a copy of the file: `index` places each path among `objects`.
-    void UseIndex(const std::unordered_map<std::string, size_t>& index, const std::vector<GameObject*>& objects) {
-        index_ = &index;
-        indexed_ = &objects;
-    }
     // The object at `path` within the file; fails when there is none.
     GameObject* Resolve(const std::string& path) const;
 
 private:
     std::string file_;
     std::map<std::string, GameObject*> objects_;
-    const std::unordered_map<std::string, size_t>* index_ = nullptr;
-    const std::vector<GameObject*>* indexed_ = nullptr;
     std::vector<std::pair<std::string, std::function<void()>>> deferred_;
 };
 

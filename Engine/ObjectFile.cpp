@@ -100,10 +100,7 @@ std::unique_ptr<GameObject> ObjectFile::BuildObject(const nlohmann::json& o, con
     const std::string path = parentPath.empty() ? go->name() : parentPath + "/" + go->name();
     ctx.AddObject(path, go);
     const size_t index = keep ? keep->objects++ : 0;
-    if (keep) {
-        keep->paths.emplace(path, index);  // the first of a path is the one it resolves to
-        keep->places.emplace(go, Prototype::Place{index, -1});
-    }
+    if (keep) keep->places.emplace(go, Prototype::Place{index, -1});
     auto read = [&](const char* key, auto& target) {
         if (!o.contains(key)) return;
         ctx.place = place + "/" + key;
@@ -149,10 +146,8 @@ std::unique_ptr<GameObject> ObjectFile::BuildObject(const nlohmann::json& o, con
                 const size_t deferred = ctx.DeferredCount();
                 field.read(*comp, value, ctx);
                 if (keep && ctx.DeferredCount() > deferred) {
-                    auto& pristine = keep->pristine[record];
-                    if (!pristine) pristine = record->factory();
-                    keep->copyable = keep->copyable && field.assign;
-                    keep->references.push_back({index, i, &field, pristine.get(), comp, &value, ctx.place});
+                    keep->copyable = keep->copyable && field.assignMapped;
+                    keep->references.push_back({index, i, &field, comp});
                 }
             }
         }
@@ -196,19 +191,8 @@ std::vector<std::unique_ptr<GameObject>> ObjectFile::Copy(const Prototype& proto
         if (at->second.component < 0) return object;
         return object->components()[static_cast<size_t>(at->second.component)].get();
     };
-    FieldContext ctx(file_);
-    ctx.UseIndex(prototype.paths, made);
-    for (const Prototype::Reference& r : prototype.references) {
-        Component& c = *made[r.object]->components()[r.component];
-        if (r.field->assignMapped) {
-            r.field->assignMapped(c, *r.original, map);
-            continue;
-        }
-        ctx.place = r.place;
-        r.field->assign(c, *r.pristine);
-        r.field->read(c, *r.value, ctx);
-    }
-    ctx.RunDeferred();
+    for (const Prototype::Reference& r : prototype.references)
+        r.field->assignMapped(*made[r.object]->components()[r.component], *r.original, map);
     return out;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -38,27 +37,22 @@ public:
 
     // Builds the objects, not yet in any scene (nothing is awake): fields set, references resolved.
     // A file built a second time keeps a first build aside, never in a world, and from then on
-    // copies it, which costs far less than reading every field again: only the fields that refer
-    // to objects of the file are read again, so that they refer to the copy's own.
+    // copies it, which costs far less than reading every field again: the fields that refer to
+    // objects of the file are turned to the copy's own objects.
     std::vector<std::unique_ptr<GameObject>> Build() const;
 
 private:
     struct Prototype {
         std::vector<std::unique_ptr<GameObject>> roots;
         size_t objects = 0;
-        // Each object's path in the file, to its place depth first: every reference of every copy
-        // is looked up in it, by hash rather than by comparing long shared path beginnings.
-        std::unordered_map<std::string, size_t> paths;
-        // A field whose reading refers to objects of the file: set as a new component has it, then
-        // read again.
+        // A field whose reading refers to objects of the file: in a copy, set as the kept build
+        // has it, each reference turned to the copy's own (a file with a field that cannot be
+        // turned so is not kept).
         struct Reference {
             size_t object;     // depth first
             size_t component;  // on that object
             const FieldInfo* field;
-            const Component* pristine;
             const Component* original;  // the component of the kept build, its references resolved
-            const nlohmann::json* value;
-            std::string place;
         };
         std::vector<Reference> references;
         // Where each object and component of the kept build stands: depth first, and on its
@@ -69,7 +63,6 @@ private:
             std::ptrdiff_t component;
         };
         std::unordered_map<const Object*, Place> places;
-        std::map<const TypeRecord*, std::unique_ptr<Component>> pristine;  // one new component per type
         bool copyable = true;
     };
     std::vector<std::unique_ptr<GameObject>> Copy(const Prototype& prototype) const;
@@ -78,7 +71,7 @@ private:
     static std::shared_ptr<const ObjectFile> FromJson(std::shared_ptr<const nlohmann::json> doc, const std::string& file,
                                                       Kind kind);
     void Check(const nlohmann::json& object, const std::string& place) const;
-    // With `keep`, the objects are attached quietly and `keep` learns their paths and references.
+    // With `keep`, the objects are attached quietly and `keep` learns their places and references.
     static std::unique_ptr<GameObject> BuildObject(const nlohmann::json& object, const std::string& place,
                                                    const std::string& parentPath, FieldContext& ctx,
                                                    Prototype* keep = nullptr);
