@@ -133,9 +133,8 @@ nlohmann::json JsonFile::Parse(const std::string& text, const std::string& file)
 std::shared_ptr<const nlohmann::json> JsonFile::ReadShared(const std::string& path) { return ReadShared(path, path); }
 
 std::shared_ptr<const nlohmann::json> JsonFile::ReadShared(const std::string& path, const std::string& file) {
-    if (trustKept)
-        if (auto doc = ReadCache::Shared().Find(path)) return doc;
-    return ReadStamped(path, file, StampOf(path));
+    if (auto doc = ReadSharedIfPresent(path, file)) return doc;
+    return ReadStamped(path, file, std::nullopt);  // no file to stamp: fails as a read of it does
 }
 
 std::shared_ptr<const nlohmann::json> JsonFile::ReadSharedIfPresent(const std::string& path, const std::string& file) {
