@@ -17,6 +17,7 @@
 #include "Scripts/Managers/BaseManager.h"
 #include "Scripts/Model/Interactable.h"
 #include "Scripts/Singletons/HUD.h"
+#include "Scripts/Utils/RunState.h"
 #include "Scripts/Utils/Tools.h"
 #include "tests/Rooms/TestRoomManager.h"
 #include "tests/Support/FakeGamesServices.h"
@@ -49,11 +50,7 @@ protected:
     }
 
     static void ResetSwitches() {
-        General::ReturningItem = General::ActionsInactive = false;
-        HUD::FadingOut = HUD::FadingIn = HUD::FadingScene = false;
-        Interactable::multitouch = Interactable::click = false;
-        Tools::showingSpotlights = false;
-        Tools::seqHotspots = {};
+        RunState::Reset();  // every test a new run's, as the explorer's restores are
         BaseManager::showingLost = false;
         TestRoomManager::lateCalls = 0;
         TestRoomManager::combined.clear();
