@@ -10,6 +10,7 @@
 #include "App/CommandHelp.h"
 #include "App/CommandLine.h"
 #include "App/DialogCommands.h"
+#include "App/DisplayNames.h"
 #include "App/InventoryCommands.h"
 #include "App/ItemCommands.h"
 #include "App/OnlineCommands.h"
@@ -24,6 +25,7 @@
 #include "Engine/Services/IAdvertising.h"
 #include "Engine/Debug.h"
 #include "Engine/Dropdown.h"
+#include "Engine/EventSystem.h"
 #include "Engine/InputField.h"
 #include "Engine/GameObject.h"
 #include "Engine/InputState.h"
@@ -38,6 +40,7 @@
 #include "Scripts/Model/GridManager.h"
 #include "Scripts/Model/ItemsManager.h"
 #include "Scripts/Singletons/HUD.h"
+#include "Scripts/Dialog/DialogController.h"
 #include "Scripts/Constants/General.h"
 
 namespace App {
@@ -51,7 +54,7 @@ Result Say(std::string message) { return Result::Say(std::move(message)); }
 
 // Commands that only read: they run no frame, so the cues and what was shown stay those of the
 // command before.
-bool Reads(const std::string& command) {
+bool ReadsOnly(const std::string& command) {
     return command == "look" || command == "help" || command == "quit" || command == "pref" ||
            command.rfind("expect", 0) == 0;
 }
@@ -93,6 +96,13 @@ Engine::GameObject* FindAny(Engine::World& world, const std::string& nameOrPath)
 // An item as the view shows it: "Iron rod [IronRod]".
 std::string ItemName(const std::string& id) { return SceneView::Labelled(id); }
 
+// The room as the player knows it: the mission room's name, else the screen's, else the scene's.
+std::string RoomOf(const SceneView& view) {
+    if (!view.title.empty()) return view.title;
+    const std::string name = DisplayNames::Current().Plain(view.scene);
+    return name.empty() ? view.scene : name;
+}
+
 std::string Selected() {
     GridManager* grid = HUD::Exists() ? HUD::Instance()->gridManager.Get() : nullptr;
     return grid && grid->selectedItem ? grid->selectedItem->itemName : std::string();
@@ -100,12 +110,12 @@ std::string Selected() {
 
 // What the player can tell of the game before a command, to say afterwards what came of it.
 struct Snapshot {
-    std::string scene, window, selected;
+    std::string scene, room, window, selected;
     std::vector<std::string> items, view;
 
     static Snapshot Take(CommandInterpreter& interpreter) {
         const SceneView view = SceneView::Of(interpreter.world());
-        return {view.scene, view.window, Selected(), ItemsManager::GetItems(), interpreter.View()};
+        return {view.scene, RoomOf(view), view.window, Selected(), ItemsManager::GetItems(), interpreter.View()};
     }
 
     // What changed since `before`, in the player's words; "nothing happens" when nothing did.
@@ -133,7 +143,7 @@ struct Snapshot {
             if (!before.window.empty()) lines.push_back("closed " + before.window);
             if (!after.window.empty()) lines.push_back("opened " + after.window);
         }
-        if (after.scene != before.scene) lines.push_back("went to " + after.scene);
+        if (after.scene != before.scene) lines.push_back("went to " + after.room);
         if (lines.empty() && cues.empty() && after.view == before.view) lines.push_back(ItemCommands::kNothing);
         return lines;
     }
@@ -252,7 +262,8 @@ void CommandInterpreter::AddViewSource(std::function<std::vector<std::string>()>
 }
 
 void CommandInterpreter::AddViewSource(ViewGroup group, std::function<std::vector<std::string>()> source) {
-    (group == ViewGroup::Held ? heldSources_ : windowSources_).push_back(std::move(source));
+    (group == ViewGroup::Held ? heldSources_ : group == ViewGroup::Window ? windowSources_ : conversationSources_)
+        .push_back(std::move(source));
 }
 
 std::vector<std::string> CommandInterpreter::ViewSources(
@@ -263,13 +274,14 @@ std::vector<std::string> CommandInterpreter::ViewSources(
     return lines;
 }
 
-std::vector<std::string> CommandInterpreter::View() {
+std::vector<std::string> CommandInterpreter::View(bool conversation) {
     const SceneView view = SceneView::Of(world_);
     std::vector<std::string> lines = view.RoomLines();
     auto add = [&lines](const std::vector<std::string>& more) { lines.insert(lines.end(), more.begin(), more.end()); };
     add(ViewSources(heldSources_));
     add(view.WindowLines());
     add(ViewSources(windowSources_));
+    if (conversation) add(ViewSources(conversationSources_));
     add(ViewSources(viewSources_));
     for (std::string& line : lines) line = RichText::Render(line, attributes_);
     return lines;
@@ -281,6 +293,11 @@ void CommandInterpreter::Render(Result& result) const {
     for (std::string& line : result.cues) line = RichText::Render(line, attributes_);
 }
 
+bool CommandInterpreter::Reads(const std::string& line) {
+    const auto words = CommandLine::Split(line);
+    return words.empty() || ReadsOnly(words[0]);
+}
+
 CommandInterpreter::Result CommandInterpreter::Execute(const std::string& line) {
     return Run(CommandLine::Split(line));
 }
@@ -289,7 +306,7 @@ CommandInterpreter::Result CommandInterpreter::Run(const std::vector<std::string
     if (words.empty()) return {};
     auto it = commands_.find(words[0]);
     if (it == commands_.end()) return Fail("unknown command \"" + words[0] + "\" (try help)");
-    const bool reads = Reads(words[0]);
+    const bool reads = ReadsOnly(words[0]);
     std::optional<Snapshot> before;
     if (answering_ && !reads) before = Snapshot::Take(*this);
     // What was heard before this command (while the game loaded) is no part of what it did.
@@ -304,6 +321,26 @@ CommandInterpreter::Result CommandInterpreter::Run(const std::vector<std::string
         result.happened = Snapshot::Happened(*before, Snapshot::Take(*this), result.cues);
     Render(result);
     return result;
+}
+
+std::string CommandInterpreter::RoomName() { return RoomOf(SceneView::Of(world_)); }
+
+std::string CommandInterpreter::Busy() {
+    if (world_.LoadPending()) return "the room is changing";
+    if (!HeldBack()) return {};
+    return HUD::FadingIn || HUD::FadingOut || HUD::FadingScene ? "the room is changing" : "a scene is playing";
+}
+
+bool CommandInterpreter::HeldBack() {
+    DialogController* d = HUD::Exists() ? HUD::Instance()->dialogController.Get() : nullptr;
+    if (d && (d->ShowingDialog || d->ShowingOptions)) return false;
+    return HUD::FadingIn || HUD::FadingOut || HUD::FadingScene || General::ActionsInactive || General::ReturningItem;
+}
+
+std::vector<std::string> CommandInterpreter::Begin() {
+    recentCues_ = TakeCues();
+    for (std::string& cue : recentCues_) cue = RichText::Render(cue, attributes_);
+    return recentCues_;
 }
 
 std::vector<std::string> CommandInterpreter::TakeCues() {
@@ -340,13 +377,45 @@ void CommandInterpreter::KeepView(SceneView view) {
 Engine::GameObject* CommandInterpreter::Resolve(const std::string& name, std::string& error) {
     std::string ambiguous;
     if (kept_ && keptFrame_ != world_.clock().frameCount) kept_.reset();
-    Engine::GameObject* o = kept_ ? kept_->Resolve(name, ambiguous) : SceneView::ResolveIn(world_, name, ambiguous);
+    // A name is ambiguous only among what the commands can act on: a sprite only seen may share it.
+    Engine::GameObject* o = kept_ ? kept_->Resolve(name, ambiguous, true) : SceneView::ResolveIn(world_, name, ambiguous, true);
     if (!ambiguous.empty()) {
         error = ambiguous;
         return nullptr;
     }
     if (!o) Engine::Debug::LogMiss("object", name);
     return o;
+}
+
+Engine::GameObject* CommandInterpreter::Aim(const std::string& name, const std::vector<const Engine::GameObject*>& lifted,
+                                            Result& refusal) {
+    const Engine::EventSystem::Batch rays(world_.eventSystem(), lifted);
+    std::string error;
+    const SceneView view = lifted.empty() ? SceneView::Of(world_) : SceneView::Beneath(world_, lifted);
+    Engine::GameObject* target = view.Resolve(name, error, true);
+    if (!error.empty()) {
+        refusal = Fail(error);
+        return nullptr;
+    }
+    if (!target) {
+        Engine::Debug::LogMiss("object", name);
+        refusal = Say("there is no \"" + name + "\" to tap");
+        return nullptr;
+    }
+    if (target->area) {
+        if (const TapPoint::Found at = TapPoint::Of(*target); !at.point) {
+            refusal = Result::Refuse(TapPoint::Refusal(at, name));
+            return nullptr;
+        }
+    } else if (!Engine::PointerInput::TakesPointer(*target)) {
+        refusal = Result::Refuse("\"" + name + "\" does not take taps");
+        return nullptr;
+    }
+    if (IgnoresTaps(*target)) {
+        refusal = Result::Refuse("the room is busy: \"" + name + "\" takes no taps now");
+        return nullptr;
+    }
+    return target;
 }
 
 CommandInterpreter::Result CommandInterpreter::TapAndSettle(Engine::GameObject& target, const std::string& name) {
@@ -429,6 +498,7 @@ void CommandInterpreter::AddBuiltins() {
     AddCommand("tap", "tap OBJECT", [this](const std::vector<std::string>& args) {
         if (args.empty()) return Fail("tap what?");
         const std::string name = CommandLine::Join(args, 0);
+        if (auto slot = ItemCommands::TapHeld(*this, name)) return *slot;
         std::string error;
         Engine::GameObject* target = Resolve(name, error);
         if (!error.empty()) return Fail(error);
@@ -456,6 +526,7 @@ void CommandInterpreter::AddBuiltins() {
         while (to + 1 < args.size() && args[to] != "to") ++to;
         if (args.size() < 3 || args[to] != "to") return Fail("drag what to what? (drag OBJECT to OBJECT)");
         const std::string fromName = CommandLine::Join(args, 0, to), toName = CommandLine::Join(args, to + 1);
+        if (auto held = ItemCommands::DragHeld(*this, fromName, toName)) return *held;
         std::string error;
         Engine::GameObject* from = Resolve(fromName, error);
         Engine::GameObject* onto = from ? Resolve(toName, error) : nullptr;

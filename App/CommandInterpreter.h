@@ -43,8 +43,10 @@ public:
             return r;
         }
     };
-    // Where a view source's lines go: after the held items' place, or with the open window.
-    enum class ViewGroup { Held, Window };
+    // Where a view source's lines go: after the held items' place, or with the open window; the
+    // conversation's go with the window too, but the terminal game's changes leave them out, since
+    // its cues say each line as it comes.
+    enum class ViewGroup { Held, Window, Conversation };
     using Handler = std::function<Result(const std::vector<std::string>& args)>;
 
     static constexpr float kFrameSeconds = 1.0f / 30.0f;  // the game's target frame rate
@@ -65,7 +67,20 @@ public:
     void AddViewSource(std::function<std::vector<std::string>()> source);
     void AddViewSource(ViewGroup group, std::function<std::vector<std::string>()> source);
     // What the player sees: the room and what can be tapped, what is held, the open window or dialog.
-    std::vector<std::string> View();
+    // Without `conversation`, what the conversation shows is left out.
+    std::vector<std::string> View(bool conversation = true);
+    // The room or screen the player is in, in the player's words ("The lake"); the scene's name
+    // where it has none.
+    std::string RoomName();
+    // Why the game would not take a player's command now (a room changing, a scene playing);
+    // empty when it would. A conversation on screen takes its taps.
+    std::string Busy();
+    // What the scene the game starts in played as it came in: the cues of the first screen, kept
+    // as the last command's for "expect sound".
+    std::vector<std::string> Begin();
+    // Whether the room holds the player's input back: a fade, a scene change or a cut-scene that
+    // holds its actions (a conversation on screen still takes its taps).
+    static bool HeldBack();
     // Whether each command works out what came of it (Result::happened): the terminal game and a
     // verbose run show it.
     void SetAnswering(bool on) { answering_ = on; }
@@ -81,6 +96,8 @@ public:
     std::vector<std::string> TakeCues();
 
     Result Execute(const std::string& line);
+    // Whether the line's command only reads (look, help, expect, pref, quit): it runs no frame.
+    static bool Reads(const std::string& line);
     // The player's commands, each with a line of what it does; "scripts": the script author's
     // commands and every "expect" form.
     std::string Help(const std::string& topic = {}) const;
@@ -100,6 +117,10 @@ public:
     // active object of that name that the view does not show, so that the command can say what
     // covers it); null with `error` set when the name is ambiguous or nothing has it.
     Engine::GameObject* Resolve(const std::string& name, std::string& error);
+    // The object a tap on `name` would reach, judged before any gesture: null with `refusal` set
+    // when the name is ambiguous or missing, or the thing is covered or takes no taps now. With
+    // `lifted`, judged on the screen as it will stand once those are put away.
+    Engine::GameObject* Aim(const std::string& name, const std::vector<const Engine::GameObject*>& lifted, Result& refusal);
     // A view of the world as it stands, made by the caller (the explorer's capture, just before
     // its next command): that command's lookups use it while no frame has run since. Dropped
     // when the command ends.
@@ -127,7 +148,8 @@ private:
     std::map<std::string, Command> commands_;
     std::map<std::string, Command> expectations_;
     std::vector<std::function<std::vector<std::string>()>> cueSources_;
-    std::vector<std::function<std::vector<std::string>()>> viewSources_, heldSources_, windowSources_;
+    std::vector<std::function<std::vector<std::string>()>> viewSources_, heldSources_, windowSources_,
+        conversationSources_;
     std::vector<std::string> recentCues_;  // the cues of the last command that let time pass
     bool answering_ = false;
     bool attributes_ = false;

@@ -115,7 +115,7 @@ void DialogCommands::Register(CommandInterpreter& interpreter) {
         for (const Shown& s : recent->Collect()) lines.push_back(CueLine(s));
         return lines;
     });
-    interpreter.AddViewSource(CommandInterpreter::ViewGroup::Window, OnScreen);
+    interpreter.AddViewSource(CommandInterpreter::ViewGroup::Conversation, OnScreen);
 
     interpreter.AddCommand("next", "next", [&interpreter](const std::vector<std::string>& args) {
         if (!args.empty()) return Result::Fail("next takes nothing: it taps the dialog");

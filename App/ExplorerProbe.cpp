@@ -375,11 +375,7 @@ bool ExplorerProbe::Passing() {
     return (d && d->Shouting) || hud->showingPickedItem || !hud->queuedItems.empty();
 }
 
-bool ExplorerProbe::TakesInput() {
-    DialogController* d = HUD::Exists() ? HUD::Instance()->dialogController.Get() : nullptr;
-    if (d && (d->ShowingDialog || d->ShowingOptions)) return true;
-    return !HUD::FadingIn && !HUD::FadingOut && !HUD::FadingScene && !General::ActionsInactive && !General::ReturningItem;
-}
+bool ExplorerProbe::TakesInput() { return !CommandInterpreter::HeldBack(); }
 
 std::string ExplorerProbe::CommandName(Engine::GameObject& object, const SceneView& view) {
     // As the runner's commands resolve it: a bare name two objects on screen share is refused.

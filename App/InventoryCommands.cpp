@@ -22,11 +22,7 @@ using Result = CommandInterpreter::Result;
 
 GridManager* Grid() { return HUD::Exists() ? HUD::Instance()->gridManager.Get() : nullptr; }
 
-GridItem* SlotOf(const std::string& item) {
-    GridManager* grid = Grid();
-    Engine::GameObject* slot = grid ? grid->GetGridItem(item) : nullptr;
-    return slot ? slot->GetComponent<GridItem>() : nullptr;
-}
+GridItem* SlotOf(const std::string& item) { return ItemCommands::SlotOf(item); }
 
 // The held items in the order of their slots; an id stored without a slot comes last.
 std::vector<std::string> InSlotOrder() {
@@ -48,15 +44,30 @@ std::string Listed(const std::vector<std::string>& items) {
     return out;
 }
 
-// The slot of a held item, or the failure that names what the briefcase holds.
-GridItem* HeldSlot(const std::string& item, Result& failure) {
+// The slot of the held item `name` means (its id or its display text), or the failure that names
+// what the briefcase holds.
+GridItem* HeldSlot(const std::string& name, Result& failure) {
     if (!HUD::Exists()) {
         failure = Result::Fail("there is no briefcase here");
         return nullptr;
     }
-    GridItem* slot = SlotOf(item);
-    if (!slot) failure = Result::Fail("\"" + item + "\" is not in the briefcase (it holds: " + Listed(InSlotOrder()) + ")");
+    const std::string item = ItemCommands::HeldItem(name);
+    GridItem* slot = item.empty() ? nullptr : SlotOf(item);
+    if (!slot) failure = Result::Fail("\"" + name + "\" is not in the briefcase (it holds: " + Listed(InSlotOrder()) + ")");
     return slot;
+}
+
+// "ITEM on THING", split at the "on" whose left names a held item (an item's name may hold an
+// "on" of its own); false when none does.
+bool SplitUse(const std::vector<std::string>& args, std::string& item, std::string& thing) {
+    for (size_t on = 1; on + 1 < args.size(); ++on) {
+        if (args[on] != "on") continue;
+        item = ItemCommands::HeldItem(CommandLine::Join(args, 0, on));
+        thing = CommandLine::Join(args, on + 1);
+        if (!item.empty()) return true;
+    }
+    item = args.empty() ? std::string() : CommandLine::Join(args, 0, std::find(args.begin(), args.end(), "on") - args.begin());
+    return false;
 }
 
 Result ExpectHeld(const std::vector<std::string>& args, bool held) {
@@ -79,30 +90,29 @@ void InventoryCommands::Register(CommandInterpreter& interpreter) {
         return Result::Say(std::string("briefcase ") + (open ? "open" : "closed") + ": " + Listed(InSlotOrder()));
     });
     interpreter.AddCommand("select", "select ITEM", [&interpreter](const std::vector<std::string>& args) {
-        if (args.size() != 1) return Result::Fail("select takes one item id");
+        if (args.empty()) return Result::Fail("select what? (select ITEM)");
         Result failure;
-        GridItem* slot = HeldSlot(args[0], failure);
+        GridItem* slot = HeldSlot(CommandLine::Join(args, 0), failure);
         if (!slot) return failure;
         return ItemCommands::ClickSlot(interpreter, *slot, HUD::Action::USE);
     });
     interpreter.AddCommand("use", "use ITEM on OBJECT", [&interpreter](const std::vector<std::string>& args) {
-        if (args.size() < 3 || args[1] != "on") return Result::Fail("use what on what? (use ITEM on OBJECT)");
-        Result failure;
-        GridItem* slot = HeldSlot(args[0], failure);
-        if (!slot) return failure;
-        Result clicked = ItemCommands::ClickSlot(interpreter, *slot, HUD::Action::USE);
-        if (!clicked.ok) return clicked;
-        GridManager* grid = Grid();
-        if (!grid || !grid->selectedItem || grid->selectedItem->itemName != args[0])
-            return Result::Refuse("\"" + args[0] + "\" was not selected: " + clicked.message);
-        return interpreter.Execute("tap " + CommandLine::Join(args, 2));
+        if (args.size() < 3 || std::find(args.begin() + 1, args.end() - 1, "on") == args.end() - 1)
+            return Result::Fail("use what on what? (use ITEM on OBJECT)");
+        std::string item, thing;
+        if (!SplitUse(args, item, thing)) {
+            Result failure;
+            HeldSlot(item, failure);
+            return failure;
+        }
+        return ItemCommands::Use(interpreter, item, thing);
     });
     interpreter.AddCommand("view", "view ITEM", [&interpreter](const std::vector<std::string>& args) {
-        if (args.size() != 1) return Result::Fail("view takes one item id");
+        if (args.empty()) return Result::Fail("view what? (view ITEM)");
         Result failure;
-        GridItem* slot = HeldSlot(args[0], failure);
+        GridItem* slot = HeldSlot(CommandLine::Join(args, 0), failure);
         if (!slot) return failure;
-        const std::string name = Tools::GetString(args[0]);
+        const std::string name = Tools::GetString(slot->itemName);
         Result viewed = ItemCommands::ClickSlot(interpreter, *slot, HUD::Action::VIEW);
         if (viewed.ok && viewed.message == ItemCommands::kNothing) viewed.message = name + ": (no description)";
         return viewed;

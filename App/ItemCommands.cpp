@@ -1,6 +1,7 @@
 #include "App/ItemCommands.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
 #include "App/SceneView.h"
@@ -27,10 +28,15 @@ constexpr const char* kWindows[] = {"GenericUIModal", "PaperModal", "SoundRecord
 // Frames enough for a queued tap or drag to reach the slot, before a shout's time runs out.
 constexpr float kGestureSeconds = 0.3f;
 
-GridItem* SlotOf(const std::string& item) {
-    GridManager* grid = HUD::Exists() ? HUD::Instance()->gridManager.Get() : nullptr;
-    Engine::GameObject* slot = grid ? grid->GetGridItem(item) : nullptr;
-    return slot ? slot->GetComponent<GridItem>() : nullptr;
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Whether something the player can tap or drop on goes by `name` on screen now.
+bool Reachable(CommandInterpreter& interpreter, const std::string& name) {
+    const SceneView::Lookup found = SceneView::Of(interpreter.world()).Find(name, true);
+    return found.entry || !found.error.empty();
 }
 
 // Items as the view shows them: "Iron rod [IronRod], Barrel".
@@ -119,6 +125,87 @@ std::string ItemCommands::ItemWindow() {
            Button(modal->buttonPos, modal->butPositiveText) + Button(modal->buttonNeg, modal->butNegativeText);
 }
 
+GridItem* ItemCommands::SlotOf(const std::string& item) {
+    GridManager* grid = HUD::Exists() ? HUD::Instance()->gridManager.Get() : nullptr;
+    Engine::GameObject* slot = grid ? grid->GetGridItem(item) : nullptr;
+    return slot ? slot->GetComponent<GridItem>() : nullptr;
+}
+
+std::string ItemCommands::HeldItem(const std::string& name) {
+    const Items held = ItemsManager::GetItems();
+    for (const std::string& item : held)
+        if (item == name) return item;
+    for (const std::string& item : held)
+        if (const std::string text = SceneView::DisplayText(item); !text.empty() && Lower(text) == Lower(name)) return item;
+    return {};
+}
+
+bool ItemCommands::BriefcaseOpen() { return HUD::Exists() && HUD::Instance()->showingInventory; }
+
+std::vector<const Engine::GameObject*> ItemCommands::BriefcaseParts() {
+    std::vector<const Engine::GameObject*> parts;
+    if (!HUD::Exists()) return parts;
+    HUD* hud = HUD::Instance();
+    if (hud->blur) parts.push_back(hud->blur->gameObject());
+    for (const Engine::Ref<Engine::GameObject>& part : {hud->inventory, hud->briefcaseOpen})
+        if (part) parts.push_back(part.Get());
+    return parts;
+}
+
+Result ItemCommands::Use(CommandInterpreter& interpreter, const std::string& item, const std::string& thing) {
+    GridItem* slot = SlotOf(item);
+    if (!slot) return Result::Fail("\"" + item + "\" is not in the briefcase");
+    Result refusal;
+    const Engine::Ref<Engine::GameObject> target =
+        interpreter.Aim(thing, BriefcaseOpen() ? BriefcaseParts() : std::vector<const Engine::GameObject*>{}, refusal);
+    if (!target) return refusal;
+    Result clicked = ClickSlot(interpreter, *slot, HUD::Action::USE);
+    if (!clicked.ok) return clicked;
+    GridManager* grid = HUD::Exists() ? HUD::Instance()->gridManager.Get() : nullptr;
+    if (!grid || !grid->selectedItem || grid->selectedItem->itemName != item)
+        return Result::Refuse("\"" + item + "\" was not taken in hand: " + clicked.message);
+    if (!target) return Result::Fail("\"" + thing + "\" went away as " + item + " was taken in hand");
+    return interpreter.TapAndSettle(*target, thing);
+}
+
+Result ItemCommands::Combine(CommandInterpreter& interpreter, const std::string& item, const std::string& onto) {
+    if (!HUD::Exists()) return Result::Fail("there is no briefcase here");
+    for (const std::string& held : {item, onto})
+        if (!SlotOf(held)) return Result::Fail("\"" + held + "\" is not in the briefcase");
+    if (std::string refused = Ready(interpreter, HUD::Action::USE); !refused.empty()) return Result::Refuse(refused);
+    GridItem* from = SlotOf(item);
+    GridItem* to = SlotOf(onto);
+    if (!from || !to) return Result::Fail("the items left the briefcase");
+    std::string refusal;
+    const auto start = SlotPoint(*from, refusal);
+    const auto drop = start ? SlotPoint(*to, refusal) : std::nullopt;
+    if (!start || !drop) return Result::Refuse(refusal);
+    Outcome outcome;
+    Engine::PointerInput::DragBetween(*start, *drop);
+    interpreter.Advance(kGestureSeconds);
+    outcome.Read();
+    interpreter.Settle();
+    return Result::Say(outcome.Text());
+}
+
+std::optional<Result> ItemCommands::DragHeld(CommandInterpreter& interpreter, const std::string& from,
+                                             const std::string& onto) {
+    const std::string item = HeldItem(from);
+    if (item.empty() || Reachable(interpreter, from)) return std::nullopt;
+    // Onto a held item while the briefcase shows them, or when the room has no such thing.
+    if (const std::string other = HeldItem(onto); !other.empty() && (BriefcaseOpen() || !Reachable(interpreter, onto)))
+        return Combine(interpreter, item, other);
+    return Use(interpreter, item, onto);
+}
+
+std::optional<Result> ItemCommands::TapHeld(CommandInterpreter& interpreter, const std::string& name) {
+    if (!BriefcaseOpen()) return std::nullopt;
+    const std::string item = HeldItem(name);
+    GridItem* slot = item.empty() || Reachable(interpreter, name) ? nullptr : SlotOf(item);
+    if (!slot) return std::nullopt;
+    return ClickSlot(interpreter, *slot, HUD::Instance()->selectedAction);
+}
+
 Result ItemCommands::ClickSlot(CommandInterpreter& interpreter, GridItem& slot, HUD::Action mode) {
     const std::string item = slot.itemName;
     if (std::string refused = Ready(interpreter, mode); !refused.empty()) return Result::Refuse(refused);
@@ -138,23 +225,7 @@ Result ItemCommands::ClickSlot(CommandInterpreter& interpreter, GridItem& slot, 
 void ItemCommands::Register(CommandInterpreter& interpreter) {
     interpreter.AddCommand("combine", "combine ITEM ITEM", [&interpreter](const std::vector<std::string>& args) {
         if (args.size() != 2) return Result::Fail("combine takes two item ids: the one dragged and the one it goes onto");
-        if (!HUD::Exists()) return Result::Fail("there is no briefcase here");
-        for (const std::string& item : args)
-            if (!SlotOf(item)) return Result::Fail("\"" + item + "\" is not in the briefcase");
-        if (std::string refused = Ready(interpreter, HUD::Action::USE); !refused.empty()) return Result::Refuse(refused);
-        GridItem* from = SlotOf(args[0]);
-        GridItem* onto = SlotOf(args[1]);
-        if (!from || !onto) return Result::Fail("the items left the briefcase");
-        std::string refusal;
-        const auto start = SlotPoint(*from, refusal);
-        const auto drop = start ? SlotPoint(*onto, refusal) : std::nullopt;
-        if (!start || !drop) return Result::Refuse(refusal);
-        Outcome outcome;
-        Engine::PointerInput::DragBetween(*start, *drop);
-        interpreter.Advance(kGestureSeconds);
-        outcome.Read();
-        interpreter.Settle();
-        return Result::Say(outcome.Text());
+        return Combine(interpreter, args[0], args[1]);
     });
 }
 

@@ -1,7 +1,9 @@
 #include "App/Runner.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <deque>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -97,6 +99,14 @@ constexpr const char* kGreeting =
 
 // In real time, what changed on screen is shown at most this often, each time as it stands.
 constexpr double kLiveSeconds = 0.3;
+
+// A command typed while the game is busy waits at most this long for it.
+constexpr std::chrono::seconds kWaitLimit{15};
+
+std::string Capitalized(std::string text) {
+    if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
+}
 
 // A sprite or image only seen: between commands it changes with every frame of an animation (a
 // fire, a blinking light), so it is left for the next command's answer.
@@ -201,10 +211,19 @@ bool Runner::Start(std::ostream& out) {
 void Runner::ShowAnswer(const CommandInterpreter::Result& result, std::vector<std::string>& view, std::ostream& out) {
     for (auto& h : result.happened) out << h << "\n";
     for (auto& cue : result.cues) out << cue << "\n";
-    ShowChanges(view, interpreter_->View(), out);
+    ShowChanges(view, Shown(), out);
 }
 
-void Runner::ShowChanges(std::vector<std::string>& view, std::vector<std::string> now, std::ostream& out) {
+std::vector<std::string> Runner::Shown() { return interpreter_->View(!transcript_); }
+
+void Runner::ShowChanges(std::vector<std::string>& view, std::vector<std::string> now, std::ostream& out, bool announce) {
+    // The first line names the scene: in another room, none of the old one's lines stay.
+    if (!view.empty() && !now.empty() && view.front() != now.front()) {
+        if (announce) out << "went to " << interpreter_->RoomName() << "\n";
+        for (auto& l : now) out << l << "\n";
+        view = std::move(now);
+        return;
+    }
     std::multiset<std::string> before(view.begin(), view.end()), after(now.begin(), now.end());
     for (auto& l : view)
         if (!after.count(l)) out << "- " << l << "\n";
@@ -217,9 +236,12 @@ int Runner::Play(std::istream& in, std::ostream& out, bool terminal) {
     if (!Start(out)) return 2;
     interpreter_->SetAnswering(true);
     interpreter_->SetTextAttributes(terminal && RichText::TerminalHasAttributes());
+    transcript_ = std::make_unique<PlayTranscript>(options_.verbose);
     out << kGreeting;
-    auto view = interpreter_->View();
+    auto view = Shown();
     for (auto& l : view) out << l << "\n";
+    // What the first room played as it came in.
+    for (auto& l : transcript_->Between(interpreter_->Begin(), world_->clock().unscaledTime)) out << l << "\n";
     if (terminal) return PlayInRealTime(view, out);
     // Piped input is read as it comes, turn by turn.
     std::string line;
@@ -245,12 +267,9 @@ bool Runner::Answer(const std::string& line, std::vector<std::string>& view, std
     auto result = interpreter_->Execute(line);
     FlushLog(out);
     if (!result.ok) result.message = Cut(result.message);
-    if (!result.message.empty()) out << result.message << (result.message.back() == '\n' ? "" : "\n");
-    if (result.quit || world_->app().quitRequested) {
-        for (auto& cue : result.cues) out << cue << "\n";
-        return true;
-    }
-    ShowAnswer(result, view, out);
+    for (auto& l : transcript_->Answer(result, world_->clock().unscaledTime)) out << l << "\n";
+    if (result.quit || world_->app().quitRequested) return true;
+    ShowChanges(view, Shown(), out);
     return false;
 }
 
@@ -267,11 +286,28 @@ int Runner::PlayInRealTime(std::vector<std::string>& view, std::ostream& out) {
     auto showLive = [&] {
         std::ostringstream changes;
         FlushLog(changes);
-        for (auto& cue : interpreter_->TakeCues()) changes << cue << "\n";
-        ShowChanges(view, Steady(view, interpreter_->View()), changes);
+        const double now = world_->clock().unscaledTime;
+        for (auto& l : transcript_->Between(interpreter_->TakeCues(), now)) changes << l << "\n";
+        for (auto& l : transcript_->Stopped(now)) changes << l << "\n";
+        std::vector<std::string> shown = Shown();
+        const bool moved = !view.empty() && !shown.empty() && view.front() != shown.front();
+        ShowChanges(view, moved ? std::move(shown) : Steady(view, shown), changes, true);
         if (!changes.str().empty()) editor.Print(changes.str());
     };
     auto nextFrame = Clock::now() + frame, nextLive = Clock::now() + liveEvery;
+    // Commands typed while the room changes or a scene plays wait for the game to take them, in order.
+    std::deque<std::pair<std::string, Clock::time_point>> waiting;
+    // Runs a line now; true when the game is to end.
+    auto run = [&](const std::string& line) {
+        showLive();  // what came before the command, first
+        std::ostringstream answer;
+        const bool quit = Answer(line, view, answer);
+        editor.Print(answer.str());
+        // The command ran its own frames: the game goes on from now.
+        nextFrame = Clock::now() + frame;
+        nextLive = Clock::now() + liveEvery;
+        return quit;
+    };
     while (true) {
         const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(nextFrame - Clock::now()).count();
         editor.Wait(static_cast<int>(std::max<long long>(0, wait)));
@@ -280,17 +316,33 @@ int Runner::PlayInRealTime(std::vector<std::string>& view, std::ostream& out) {
         if (fed == LineEditor::Fed::End) break;
         if (fed == LineEditor::Fed::TooLong) editor.Print(TooLongMessage());
         if (fed == LineEditor::Fed::Line) {
-            showLive();  // what came before the command, first
-            std::ostringstream answer;
-            const bool quit = Answer(line, view, answer);
-            editor.Print(answer.str());
-            if (quit) break;
-            // The command ran its own frames: the game goes on from now.
-            nextFrame = Clock::now() + frame;
-            nextLive = Clock::now() + liveEvery;
+            const std::string busy = CommandInterpreter::Reads(line) ? std::string() : interpreter_->Busy();
+            if (busy.empty() && waiting.empty()) {
+                if (run(line)) break;
+                continue;
+            }
+            showLive();
+            editor.Print(Capitalized(busy.empty() ? "another command waits" : busy) + ": \"" + Cut(line) +
+                         "\" is done as soon as the game takes it.\n");
+            waiting.emplace_back(line, Clock::now());
             continue;
         }
         const auto now = Clock::now();
+        if (!waiting.empty()) {
+            const std::string busy = interpreter_->Busy();
+            if (busy.empty()) {
+                const std::string next = waiting.front().first;
+                waiting.pop_front();
+                if (run(next)) break;
+                continue;
+            }
+            if (now - waiting.front().second > kWaitLimit) {
+                // Nothing in the game lasts this long without the player: say so rather than wait on.
+                for (const auto& [left, since] : waiting)
+                    editor.Print("\"" + Cut(left) + "\" not done: " + busy + " still; try it again when it is over.\n");
+                waiting.clear();
+            }
+        }
         if (now < nextFrame) continue;
         world_->Frame(CommandInterpreter::kFrameSeconds);
         // A frame late by more than a few is not caught up: the game slows down rather than jumps.
@@ -315,6 +367,10 @@ int Runner::RunScript(std::istream& script, const std::string& name, std::ostrea
     interpreter_->SetAnswering(options_.verbose);
     std::vector<std::string> view;
     if (options_.verbose) view = interpreter_->View();
+    // What the first room played as it came in counts as the last command's, for "expect sound".
+    const std::vector<std::string> startCues = interpreter_->Begin();
+    if (options_.verbose)
+        for (auto& cue : startCues) out << cue << "\n";
     std::string line;
     int number = 0;
     for (LineRead read; (read = ReadLine(script, line)) != LineRead::End;) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "App/CommandInterpreter.h"
+#include "App/PlayTranscript.h"
 #include "App/RunnerOptions.h"
 
 namespace Engine {
@@ -45,13 +46,17 @@ private:
     bool StrictFailure(std::ostream& out, const std::string& where);
     // What came of a command, its cues and the lines of the view that went and came.
     void ShowAnswer(const CommandInterpreter::Result& result, std::vector<std::string>& view, std::ostream& out);
-    // The lines of `view` that went and the lines of `now` that came; `view` becomes `now`.
-    void ShowChanges(std::vector<std::string>& view, std::vector<std::string> now, std::ostream& out);
+    // The lines of `view` that went and the lines of `now` that came; `view` becomes `now`. In
+    // another room, the new room's lines whole, after "went to" when `announce`.
+    void ShowChanges(std::vector<std::string>& view, std::vector<std::string> now, std::ostream& out, bool announce = false);
+    // The view as the answers compare it: in play without the conversation, which the cues say.
+    std::vector<std::string> Shown();
 
     RunnerOptions options_;
     std::unique_ptr<Engine::World> world_;
     std::unique_ptr<CommandInterpreter> interpreter_;
     std::vector<std::string> logLines_;
+    std::unique_ptr<PlayTranscript> transcript_;  // in play: the cues as the player hears them
     int scriptLine_ = 0;       // the script line being run, for the crash hook's report
     uint64_t commitsMade_ = 0;  // with --kill-at-commit
 };

@@ -358,23 +358,29 @@ std::string SceneView::Entry::Label() const {
 
 SceneView SceneView::Of(Engine::World& world) { return Make(world, {}); }
 
-Engine::GameObject* SceneView::ResolveIn(Engine::World& world, const std::string& name, std::string& error) {
+SceneView SceneView::Beneath(Engine::World& world, const std::vector<const Engine::GameObject*>& lifted) {
+    return Make(world, {}, lifted);
+}
+
+Engine::GameObject* SceneView::ResolveIn(Engine::World& world, const std::string& name, std::string& error,
+                                         bool reachableOnly) {
     // An entry fits a name by its name or path only if its object's name ends as the name does:
     // those entries alone, told apart among themselves as among all and without display texts,
     // decide unless none fits.
     const std::string_view end = std::string_view(name).substr(name.rfind('/') + 1);
     if (!end.empty()) {
         const SceneView few = Make(world, end);
-        if (const Lookup found = few.Find(name, false); found.entry || !found.error.empty()) {
+        if (const Lookup found = few.Find(name, reachableOnly); found.entry || !found.error.empty()) {
             error = found.error;
             return found.entry ? found.entry->object.Get() : nullptr;
         }
     }
-    return Of(world).Resolve(name, error);
+    return Of(world).Resolve(name, error, reachableOnly);
 }
 
-SceneView SceneView::Make(Engine::World& world, std::string_view nameEnd) {
-    const Engine::EventSystem::Batch rays(world.eventSystem());  // nothing changes while the view is made
+SceneView SceneView::Make(Engine::World& world, std::string_view nameEnd,
+                          const std::vector<const Engine::GameObject*>& lifted) {
+    const Engine::EventSystem::Batch rays(world.eventSystem(), lifted);  // nothing changes while the view is made
     SceneView view;
     view.scene = world.ActiveScene().name();
     const Place at{view.scene, MissionOf(view.scene)};
@@ -400,6 +406,8 @@ SceneView SceneView::Make(Engine::World& world, std::string_view nameEnd) {
         placed.push_back({&o, {canvas != nullptr, canvas ? canvas->sortingOrder : 0, sprite ? sprite->sortingOrder : 0, ++order},
                           canvas != nullptr});
         if (canvas && !canvas->enabled()) placed.back().object = nullptr;  // draws nothing
+        for (const Engine::GameObject* l : lifted)
+            if (TapPoint::Within(&o, *l)) placed.back().object = nullptr;  // put away
     };
     for (Engine::Scene* scene : world.LoadedScenes())
         for (auto* root : scene->GetRootGameObjects()) {
@@ -483,8 +491,8 @@ SceneView::Lookup SceneView::Find(const std::string& name, bool reachableOnly) c
     return {nullptr, "\"" + name + "\" is ambiguous: it could be " + names};
 }
 
-Engine::GameObject* SceneView::Resolve(const std::string& name, std::string& error) const {
-    const Lookup found = Find(name, false);
+Engine::GameObject* SceneView::Resolve(const std::string& name, std::string& error, bool reachableOnly) const {
+    const Lookup found = Find(name, reachableOnly);
     if (!found.error.empty()) {
         error = found.error;
         return nullptr;

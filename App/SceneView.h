@@ -44,6 +44,9 @@ public:
     };
 
     static SceneView Of(Engine::World& world);
+    // The view as it would be with the subtrees of `lifted` put away (the room under the open
+    // briefcase), for judging a command before the gesture that puts them away.
+    static SceneView Beneath(Engine::World& world, const std::vector<const Engine::GameObject*>& lifted);
 
     std::string scene;
     std::string title;   // the room's mission as the text tables name it; empty outside a mission
@@ -55,11 +58,14 @@ public:
     // its display text. Several entries fitting a bare name is an error naming them.
     Lookup Find(const std::string& name, bool reachableOnly) const;
     // The object the runner's commands mean by `name`: the view's entry, else the object of that
-    // name or path anywhere; null (with `error` set when the name fits several) when none.
-    Engine::GameObject* Resolve(const std::string& name, std::string& error) const;
+    // name or path anywhere; null (with `error` set when the name fits several) when none. With
+    // `reachableOnly`, only what can be tapped counts for the name's fit (a sprite only seen that
+    // shares it makes it no less clear).
+    Engine::GameObject* Resolve(const std::string& name, std::string& error, bool reachableOnly = false) const;
     // What Of(world).Resolve(name, error) gives, without making the entries the name cannot fit
     // by name or path (each tap's lookup).
-    static Engine::GameObject* ResolveIn(Engine::World& world, const std::string& name, std::string& error);
+    static Engine::GameObject* ResolveIn(Engine::World& world, const std::string& name, std::string& error,
+                                         bool reachableOnly = false);
     // Whether `name` fits any entry (an ambiguous name fits).
     bool Shows(const std::string& name) const;
     // The full-screen panel in front of `object` when one covers it (for objects without an
@@ -91,7 +97,8 @@ public:
 private:
     // The view, or with `nameEnd` given only its entries whose object's name ends so, without
     // their display texts and states.
-    static SceneView Make(Engine::World& world, std::string_view nameEnd);
+    static SceneView Make(Engine::World& world, std::string_view nameEnd,
+                          const std::vector<const Engine::GameObject*>& lifted = {});
 
     Engine::Ref<Engine::GameObject> cover_;          // the topmost full-screen panel that takes rays
     std::vector<const Engine::GameObject*> under_;  // the objects ranked below it, sorted

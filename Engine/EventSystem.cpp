@@ -118,6 +118,15 @@ EventSystem::Batch::Batch(EventSystem& events) : events_(events) {
     }
 }
 
+EventSystem::Batch::Batch(EventSystem& events, const std::vector<const GameObject*>& lifted) : Batch(events) {
+    if (events_.batches_ != 1 || lifted.empty()) return;
+    std::erase_if(events_.batch_, [&](const Hit& h) {
+        for (const GameObject* o = h.object; o; o = o->parent())
+            if (std::find(lifted.begin(), lifted.end(), o) != lifted.end()) return true;
+        return false;
+    });
+}
+
 EventSystem::Batch::~Batch() {
     if (--events_.batches_ == 0) events_.batch_.clear();
 }

@@ -51,6 +51,9 @@ public:
         // The outermost batch open on `events`, unique in the process; 0 when none is open.
         static uint64_t Open(const EventSystem& events) { return events.batches_ ? events.batchId_ : 0; }
         explicit Batch(EventSystem& events);
+        // The outermost batch may take rays as if the subtrees of `lifted` were not there (the
+        // screen with a panel put away); a nested one sees what the outermost sees.
+        Batch(EventSystem& events, const std::vector<const GameObject*>& lifted);
         ~Batch();
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;

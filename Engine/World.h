@@ -124,6 +124,8 @@ public:
     bool HasWorkDueWithin(double seconds) const;
     // Awake, active behaviours whose Start comes at the next frame (a scene that has just come in).
     bool HasPendingStarts() const;
+    // Whether a scene load has been asked for and not yet activated.
+    bool LoadPending() const { return !loads_.empty(); }
     size_t BehaviourCount() const;
 
     // Called by GameObject and Behaviour.

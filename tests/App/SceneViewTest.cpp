@@ -223,6 +223,8 @@ TEST_F(CoveredViewTest, CoveredFadedAndShadowedThingsAreAbsentAndSharedNamesAreT
     EXPECT_FALSE(view.Shows("Faded"));
     EXPECT_TRUE(view.Shows("Barrel"));
     EXPECT_TRUE(Contains(view.Find("Barrel", false).error, "ambiguous: it could be Items/Barrel or Scenery/Barrel"));
+    ASSERT_NE(view.Find("Barrel", true).entry, nullptr);
+    EXPECT_EQ(view.Find("Barrel", true).entry->path, "Items/Barrel");
     ASSERT_NE(view.Find("Items/Barrel", false).entry, nullptr);
     EXPECT_EQ(view.Find("Items/Barrel", false).entry->object->parent()->name(), "Items");
 
@@ -236,7 +238,8 @@ TEST_F(CoveredViewTest, CoveredFadedAndShadowedThingsAreAbsentAndSharedNamesAreT
     const Case cases[] = {
         {"tap Crate", false, true, "\"Crate\" is covered by \"Box\"", {}},  // never the box instead
         {"drag Box to Crate", false, true, "\"Crate\" is covered by \"Box\"", {}},
-        {"tap Barrel", false, false, "\"Barrel\" is ambiguous", {}},
+        // Only one of the two barrels takes taps: the name is clear to a tap.
+        {"tap Barrel", true, false, "", {"Barrel:click"}},
         {"tap Items/Barrel", true, false, "", {"Barrel:click"}},
         {"tap Box", true, false, "", {"Box:click"}},  // a name before another's display text
         {"tap sign", true, false, "there is no \"sign\"", {}},
