@@ -159,11 +159,16 @@ Result ItemCommands::Use(CommandInterpreter& interpreter, const std::string& ite
     const Engine::Ref<Engine::GameObject> target =
         interpreter.Aim(thing, BriefcaseOpen() ? BriefcaseParts() : std::vector<const Engine::GameObject*>{}, refusal);
     if (!target) return refusal;
-    Result clicked = ClickSlot(interpreter, *slot, HUD::Action::USE);
-    if (!clicked.ok) return clicked;
-    GridManager* grid = HUD::Exists() ? HUD::Instance()->gridManager.Get() : nullptr;
-    if (!grid || !grid->selectedItem || grid->selectedItem->itemName != item)
-        return Result::Refuse("\"" + item + "\" was not taken in hand: " + clicked.message);
+    auto inHand = [&item] {
+        GridManager* grid = HUD::Exists() ? HUD::Instance()->gridManager.Get() : nullptr;
+        return grid && grid->selectedItem && grid->selectedItem->itemName == item;
+    };
+    // Already in hand, the item is used with a tap alone, as the player would.
+    if (!inHand() || BriefcaseOpen()) {
+        Result clicked = ClickSlot(interpreter, *slot, HUD::Action::USE);
+        if (!clicked.ok) return clicked;
+        if (!inHand()) return Result::Refuse("\"" + item + "\" was not taken in hand: " + clicked.message);
+    }
     if (!target) return Result::Fail("\"" + thing + "\" went away as " + item + " was taken in hand");
     return interpreter.TapAndSettle(*target, thing);
 }
