@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -145,20 +146,60 @@ TEST_F(RealTimePlayTest, ThePauseStopsATimedSceneAndResumingGoesOn) {
     game.Type("tap DeadBody\r");
     ASSERT_TRUE(game.WaitFor("far too heavy", kLong)) << game.output();
     game.Type("key Escape\r");
-    ASSERT_TRUE(game.WaitFor("window: PauseModal", kLong)) << game.output();
+    ASSERT_TRUE(game.WaitFor("button: Resume", kLong)) << game.output();
     game.Drain(1.0);  // the rest of the answer
     const size_t paused = game.output().size();
     game.Drain(9.0);  // longer than the remark lasts
     EXPECT_EQ(game.output().find("far too heavy", paused), std::string::npos)
         << "nothing changes while paused: " << game.output().substr(paused);
     game.Type("look\r");
-    ASSERT_TRUE(game.WaitFor("shout: He's far too heavy", kLong, paused)) << "still on screen: " << game.output().substr(paused);
+    ASSERT_TRUE(game.WaitFor("He's far too heavy", kLong, paused)) << "still on screen: " << game.output().substr(paused);
     const size_t resumed = game.output().size();
     game.Type("press Resume\r");
-    ASSERT_TRUE(game.WaitFor("closed PauseModal", kLong, resumed)) << game.output().substr(resumed);
-    // The remark goes by itself: its line is printed as gone.
-    EXPECT_TRUE(game.WaitFor("- shout: He's far too heavy", kLong, game.output().find("closed PauseModal", resumed)))
-        << game.output().substr(resumed);
+    ASSERT_TRUE(game.WaitFor("closed ", kLong, resumed)) << game.output().substr(resumed);
+    // The remark goes by itself: a look a while later no longer shows it.
+    game.Drain(6.0);
+    const size_t later = game.output().size();
+    game.Type("look\r");
+    ASSERT_TRUE(game.WaitFor("held: nothing", kLong, later)) << game.output().substr(later);
+    EXPECT_EQ(game.output().find("far too heavy", later), std::string::npos) << game.output().substr(later);
+    game.Type("quit\r");
+    EXPECT_EQ(game.Exit(kLong), 0);
+}
+
+// A command typed while the room changes is not lost: typed together with the door's, the tap on
+// the fishing rod is carried out once the lake stands (where there is none), or said to wait;
+// never dropped, never answered with the door's result. The cabin's lines go with it.
+TEST_F(RealTimePlayTest, ACommandTypedWhileTheRoomChangesIsDoneInTheNewRoom) {
+    Terminal game({"play", "--mission", "Swamp", "--data-dir", dataDir_});
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(game.WaitFor("> ", kLong)) << game.output();
+    game.Type("tap Panel\r");
+    ASSERT_TRUE(game.WaitFor("closed ", kLong)) << game.output();
+    game.Drain(1.0);
+    const size_t typed = game.output().size();
+    game.Type("tap Door\rtap Fishing rod\r");
+    ASSERT_TRUE(game.WaitFor("went to The lake", kLong, typed)) << game.output().substr(typed);
+    ASSERT_TRUE(game.WaitFor("\"Fishing rod\"", kLong, typed)) << "the second command answered: " << game.output().substr(typed);
+    game.Drain(2.0);
+    const std::string after = game.output().substr(game.output().find("went to The lake", typed));
+    EXPECT_EQ(game.output().find("picked up Fishing rod", typed), std::string::npos) << game.output().substr(typed);
+    EXPECT_EQ(after.find("Fire"), std::string::npos) << "the cabin's lines stay: " << after;
+    game.Type("quit\r");
+    EXPECT_EQ(game.Exit(kLong), 0);
+}
+
+// Half a minute on the stairs, where the clock ticks, with nothing typed: its sounds are said
+// when they start, not at every tick.
+TEST_F(RealTimePlayTest, ARoomWithATickingClockIsQuietWhileNothingIsTyped) {
+    Terminal game({"play", "--mission", "Mansion", "--data-dir", dataDir_});
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(game.WaitFor("> ", kLong)) << game.output();
+    game.Drain(2.0);
+    const size_t quiet = game.output().size();
+    game.Drain(30.0);
+    const std::string printed = game.output().substr(quiet);
+    EXPECT_LE(std::count(printed.begin(), printed.end(), '\n'), 5) << printed;
     game.Type("quit\r");
     EXPECT_EQ(game.Exit(kLong), 0);
 }

@@ -128,6 +128,8 @@ TEST_F(RunnerTest, TheGameStartsAtTheMenuAndAChosenMissionThroughItsBriefingsPla
         {"OilStation", 0,
          "expect scene OilStationPlatform\nexpect pref OilStation_unlocked true\nexpect pref CurrentMission OilStation\n"
          "expect pref LastScenePlayedGlobal OilStationPlatform\n"},
+        // What the first room plays as it comes in is the first command's to expect.
+        {"Swamp", 0, "expect sound LoopFire\n"},
         {"Nowhere", 2, ""},
     };
     for (const Case& c : cases) {
@@ -140,6 +142,19 @@ TEST_F(RunnerTest, TheGameStartsAtTheMenuAndAChosenMissionThroughItsBriefingsPla
         std::ostringstream out;
         EXPECT_EQ(runner.RunScript(in, "start.script", out), c.code) << out.str();
     }
+}
+
+// Piped play's first screen says what the first room played as it came in.
+TEST_F(RunnerTest, PipedPlaysFirstScreenHasTheFirstRoomsSounds) {
+    App::RunnerOptions o = Options();
+    o.mode = App::RunnerOptions::Mode::Play;
+    o.firstScene.clear();
+    o.mission = "Swamp";
+    App::Runner runner(o);
+    std::istringstream in("quit\n");
+    std::ostringstream out;
+    ASSERT_EQ(runner.Play(in, out, false), 0) << out.str();
+    EXPECT_NE(out.str().find("sound: LoopFire (loop)\n"), std::string::npos) << out.str();
 }
 
 TEST_F(RunnerTest, BinaryExitCodes) {
