@@ -110,17 +110,18 @@ std::string Selected() {
 
 // What the player can tell of the game before a command, to say afterwards what came of it.
 struct Snapshot {
-    std::string scene, room, window, selected;
+    std::string scene, window, selected;
     std::vector<std::string> items, view;
 
     static Snapshot Take(CommandInterpreter& interpreter) {
         const SceneView view = SceneView::Of(interpreter.world());
-        return {view.scene, RoomOf(view), view.window, Selected(), ItemsManager::GetItems(), interpreter.View()};
+        return {view.scene, view.window, Selected(), ItemsManager::GetItems(), interpreter.View()};
     }
 
     // What changed since `before`, in the player's words; "nothing happens" when nothing did.
     static std::vector<std::string> Happened(const Snapshot& before, const Snapshot& after,
-                                             const std::vector<std::string>& cues) {
+                                             const std::vector<std::string>& cues,
+                                             const std::function<std::string()>& room) {
         std::vector<std::string> lines;
         for (const std::string& cue : cues) {
             // A shout's cue is "shout KEY: TEXT"; the player reads the text.
@@ -143,7 +144,7 @@ struct Snapshot {
             if (!before.window.empty()) lines.push_back("closed " + before.window);
             if (!after.window.empty()) lines.push_back("opened " + after.window);
         }
-        if (after.scene != before.scene) lines.push_back("went to " + after.room);
+        if (after.scene != before.scene) lines.push_back("went to " + room());
         if (lines.empty() && cues.empty() && after.view == before.view) lines.push_back(ItemCommands::kNothing);
         return lines;
     }
@@ -318,12 +319,15 @@ CommandInterpreter::Result CommandInterpreter::Run(const std::vector<std::string
         recentCues_ = result.cues;
     }
     if (before && result.ok && result.message.empty() && result.happened.empty())
-        result.happened = Snapshot::Happened(*before, Snapshot::Take(*this), result.cues);
+        result.happened = Snapshot::Happened(*before, Snapshot::Take(*this), result.cues, [this] { return RoomName(); });
     Render(result);
     return result;
 }
 
-std::string CommandInterpreter::RoomName() { return RoomOf(SceneView::Of(world_)); }
+std::string CommandInterpreter::RoomName() {
+    const SceneView view = SceneView::Of(world_);
+    return RoomOf(view) + (naming_ && RoomOf(view) != view.scene ? " (" + view.scene + ")" : "");
+}
 
 std::string CommandInterpreter::Busy() {
     if (world_.LoadPending()) return "the room is changing";

@@ -84,6 +84,8 @@ public:
     // Whether each command works out what came of it (Result::happened): the terminal game and a
     // verbose run show it.
     void SetAnswering(bool on) { answering_ = on; }
+    // Whether what the answers say names the game's own names too (a room's scene: --verbose).
+    void SetNaming(bool on) { naming_ = on; }
     // Whether texts keep bold and italic as terminal attributes (the terminal game on a terminal
     // that has them); otherwise their markup is dropped.
     void SetTextAttributes(bool on) { attributes_ = on; }
@@ -152,6 +154,7 @@ private:
         conversationSources_;
     std::vector<std::string> recentCues_;  // the cues of the last command that let time pass
     bool answering_ = false;
+    bool naming_ = false;
     bool attributes_ = false;
     bool stepping_ = false;  // a command given to "step": its gesture only, no settling
     bool realTime_ = false;

@@ -235,6 +235,7 @@ void Runner::ShowChanges(std::vector<std::string>& view, std::vector<std::string
 int Runner::Play(std::istream& in, std::ostream& out, bool terminal) {
     if (!Start(out)) return 2;
     interpreter_->SetAnswering(true);
+    interpreter_->SetNaming(options_.verbose);
     interpreter_->SetTextAttributes(terminal && RichText::TerminalHasAttributes());
     transcript_ = std::make_unique<PlayTranscript>(options_.verbose);
     out << kGreeting;
@@ -365,6 +366,7 @@ int Runner::PlayInRealTime(std::vector<std::string>& view, std::ostream& out) {
 int Runner::RunScript(std::istream& script, const std::string& name, std::ostream& out) {
     if (!Start(out)) return 2;
     interpreter_->SetAnswering(options_.verbose);
+    interpreter_->SetNaming(options_.verbose);
     std::vector<std::string> view;
     if (options_.verbose) view = interpreter_->View();
     // What the first room played as it came in counts as the last command's, for "expect sound".
