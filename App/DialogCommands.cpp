@@ -138,7 +138,7 @@ void DialogCommands::Register(CommandInterpreter& interpreter) {
             d->ClickEmpty();
         }
         interpreter.Settle();
-        return Result::Say(Joined(OnScreen(), "the conversation is over"));
+        return Result::Say(Joined(OnScreen(), kOver));
     });
     interpreter.AddCommand("choose", "choose N", [&interpreter](const std::vector<std::string>& args) {
         DialogController* d = Controller();
@@ -161,7 +161,7 @@ void DialogCommands::Register(CommandInterpreter& interpreter) {
         if (!widget) return Result::Fail("the choice has no widget");
         Result tapped = interpreter.TapAndSettle(*widget, "choice " + args[0]);
         if (!tapped.ok) return tapped;
-        return Result::Say(Joined(OnScreen(), "the conversation is over"));
+        return Result::Say(Joined(OnScreen(), kOver));
     });
     interpreter.AddExpectation("shout", "expect shout KEY", [recent](const std::vector<std::string>& args) {
         return Expect(*recent, Shown::Kind::Shout, "shout", args);

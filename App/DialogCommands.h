@@ -12,6 +12,9 @@ class CommandInterpreter;
 class DialogCommands {
 public:
     static void Register(CommandInterpreter& interpreter);
+
+    // What "next" and "choose" say when the conversation has ended.
+    static constexpr const char* kOver = "the conversation is over";
 };
 
 }  // namespace App

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "App/DialogCommands.h"
+
 namespace App {
 
 namespace {
@@ -16,6 +18,11 @@ std::string After(const std::string& line) {
 
 bool Said(const std::vector<std::string>& lines, const std::string& words) {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(words) != std::string::npos; });
+}
+
+// A line of the conversation as the view and the dialog commands show it.
+bool Conversation(const std::string& line) {
+    return Starts(line, "shout ") || Starts(line, "shout:") || Starts(line, "dialog ") || Starts(line, "options ");
 }
 
 }  // namespace
@@ -58,20 +65,31 @@ void PlayTranscript::AddCues(const std::vector<std::string>& cues, double now, b
 }
 
 std::vector<std::string> PlayTranscript::Answer(const CommandInterpreter::Result& result, double now) {
-    std::vector<std::string> lines;
+    std::vector<std::string> said;
     size_t start = 0;
     const std::string& message = result.message;
     while (start < message.size()) {
         size_t end = message.find('\n', start);
         if (end == std::string::npos) end = message.size();
         const std::string line = message.substr(start, end - start);
-        const bool conversation =
-            Starts(line, "shout ") || Starts(line, "shout:") || Starts(line, "dialog ") || Starts(line, "options ");
+        const bool conversation = Conversation(line);
         if (const std::string words = conversation ? Words(line) : line; !words.empty() || !conversation)
-            lines.push_back(words);
+            said.push_back(words);
         start = end + 1;
     }
+    // A message that shows the conversation as it stands (next, choose) follows the lines said on
+    // the way there; any other comes first.
+    const bool standing = !said.empty() && (Conversation(message) || message == DialogCommands::kOver);
+    std::vector<std::string> lines = standing ? std::vector<std::string>{} : said;
     for (const std::string& h : result.happened) lines.push_back(h);
+    if (standing) {
+        std::vector<std::string> heard;
+        AddCues(result.cues, now, false, heard);
+        for (const std::string& l : heard)
+            if (!Said(said, l)) lines.push_back(l);
+        lines.insert(lines.end(), said.begin(), said.end());
+        return lines;
+    }
     AddCues(result.cues, now, false, lines);
     return lines;
 }
