@@ -56,6 +56,17 @@ bool Reads(const std::string& command) {
            command.rfind("expect", 0) == 0;
 }
 
+// A word that names no command (or expectation), with the nearest one when it is near.
+template <class Table>
+std::string Unknown(const char* kind, const std::string& word, const Table& table, const char* help) {
+    std::vector<std::string> names;
+    for (auto& [name, entry] : table)
+        if (name.find(' ') == std::string::npos) names.push_back(name);
+    const std::string near = CommandLine::Closest(word, names);
+    const std::string unknown = std::string("unknown ") + kind + " \"" + word + "\"";
+    return unknown + (near.empty() ? std::string(" (try ") + help + ")" : ": did you mean " + near + "?");
+}
+
 // Shouts the game answers a use or a pick-up with when it will not have it.
 constexpr const char* kRefusalShouts[] = {"does.not.work", "briefcase.full"};
 
@@ -287,9 +298,10 @@ CommandInterpreter::Result CommandInterpreter::Execute(const std::string& line) 
 
 CommandInterpreter::Result CommandInterpreter::Run(const std::vector<std::string>& words) {
     if (words.empty()) return {};
-    auto it = commands_.find(words[0]);
-    if (it == commands_.end()) return Fail("unknown command \"" + words[0] + "\" (try help)");
-    const bool reads = Reads(words[0]);
+    const std::string command = CommandLine::Lower(words[0]);
+    auto it = commands_.find(command);
+    if (it == commands_.end()) return Fail(Unknown("command", words[0], commands_, "help"));
+    const bool reads = Reads(command);
     std::optional<Snapshot> before;
     if (answering_ && !reads) before = Snapshot::Take(*this);
     // What was heard before this command (while the game loaded) is no part of what it did.
@@ -402,11 +414,12 @@ void CommandInterpreter::Settle() {
 
 CommandInterpreter::Result CommandInterpreter::Expect(const std::vector<std::string>& args) {
     if (args.empty()) return Fail("expect what? " + Help("scripts"));
-    // Two-word forms first ("no item", "no shout").
-    auto it = args.size() > 1 ? expectations_.find(args[0] + " " + args[1]) : expectations_.end();
+    // Two-word forms first ("no item", "no shout"); the form's words in any case.
+    const std::string what = CommandLine::Lower(args[0]);
+    auto it = args.size() > 1 ? expectations_.find(what + " " + CommandLine::Lower(args[1])) : expectations_.end();
     const size_t skip = it != expectations_.end() ? 2 : 1;
-    if (it == expectations_.end()) it = expectations_.find(args[0]);
-    if (it == expectations_.end()) return Fail("unknown expectation \"" + args[0] + "\"");
+    if (it == expectations_.end()) it = expectations_.find(what);
+    if (it == expectations_.end()) return Fail(Unknown("expectation", args[0], expectations_, "help scripts"));
     return it->second.handler(std::vector<std::string>(args.begin() + static_cast<long>(skip), args.end()));
 }
 
@@ -562,10 +575,7 @@ void CommandInterpreter::AddExpectations() {
     AddExpectation("text", "expect text WORDS", [this](const std::vector<std::string>& args) {
         if (args.empty()) return Fail("expect text takes the words to find");
         const std::string words = CommandLine::Join(args, 0);
-        auto lower = [](std::string s) {
-            for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            return s;
-        };
+        auto lower = CommandLine::Lower;
         const SceneView view = SceneView::Of(world_);
         std::string texts;
         for (const SceneView::Entry& e : view.entries) {

@@ -10,10 +10,18 @@
 
 #include "App/CommandLine.h"
 #include "App/Runner.h"
+#include "tests/Engine/WorldFixture.h"
 
 namespace {
 
 std::string Cut(const std::string& text) { return text.substr(0, 300); }
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 class RunnerTest : public ::testing::Test {
 protected:
@@ -220,6 +228,40 @@ TEST_F(RunnerTest, AnEndlessLineIsRefusedWithoutWaitingForItsEnd) {
     }
 }
 
+// The binary's usage in each way of asking for it, on standard output; command words (and the
+// expect form's word) in any case; an unknown word named with the nearest command when one is near.
+TEST_F(RunnerTest, HelpFlagsCommandWordsInAnyCaseAndTheNearestCommand) {
+    const std::string usage = "usage: paleharbor play";
+    const struct {
+        std::string args;    // after the binary; a script's lines when `script` is set
+        const char* script;  // run on the Demo room, else none
+        int code;
+        std::string out;  // on standard output
+    } cases[] = {
+        {"--help", nullptr, 0, usage},
+        {"-h", nullptr, 0, usage},
+        {"help", nullptr, 0, usage},
+        {"play --data-dir /nowhere --help", nullptr, 0, usage},
+        {"run", "EXPECT scene Demo\nLook\nTAP Lamp\nExpect Active Lamp/Light\nexpect No Window\n", 0, "button: "},
+        {"run", "tapp Lamp\n", 1, "unknown command \"tapp\": did you mean tap?"},
+        {"run", "Prss DoorButton\n", 1, "unknown command \"Prss\": did you mean press?"},
+        {"run", "xyzzy\n", 1, "unknown command \"xyzzy\" (try help)"},
+        {"run", "expect scen Demo\n", 1, "unknown expectation \"scen\": did you mean scene?"},
+    };
+    const std::string script = dataDir_ + "/case.script", output = dataDir_ + "/out";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script ? c.script : c.args);
+        std::string args = c.args;
+        if (c.script) {
+            std::ofstream(script) << c.script;
+            args += " " + script + " --scene Demo --data-dir " + dataDir_;
+        }
+        const std::string line = std::string(PALEHARBOR_BINARY) + " " + args + " >" + output + " 2>/dev/null";
+        EXPECT_EQ(WEXITSTATUS(std::system(line.c_str())), c.code);
+        EXPECT_TRUE(EngineTest::Contains(ReadFile(output), c.out));
+    }
+}
+
 // `help` lists the player's commands, each with what it does; `help scripts` the script author's
 // commands and every "expect" form. Every command is in exactly one of them.
 TEST_F(RunnerTest, HelpListsThePlayersCommandsAndHelpScriptsTheRest) {
@@ -259,6 +301,19 @@ TEST_F(RunnerTest, HelpListsThePlayersCommandsAndHelpScriptsTheRest) {
         EXPECT_NE(line.find("   "), std::string::npos) << "no description: " << line;
     }
     EXPECT_FALSE(cmd.Execute("help me").ok);
+}
+
+// The nearest candidate within a few edits for the word's length, in any case; none for a word
+// too short to guess from or too far from every candidate.
+TEST(CommandLine, ClosestNamesOnlyANearCandidate) {
+    const std::vector<std::string> commands{"choose", "inventory", "look", "press", "quit", "select", "tap", "use"};
+    const std::pair<const char*, const char*> cases[] = {
+        {"tap", "tap"},   {"tapp", "tap"},    {"TPA", "tap"},           {"lok", "look"},   {"pres", "press"},
+        {"slect", "select"}, {"invnetory", "inventory"}, {"invntroy", "inventory"}, {"tappp", ""}, {"tp", ""},
+        {"xyzzy", ""},   {"", ""},
+    };
+    for (auto [word, closest] : cases) EXPECT_EQ(App::CommandLine::Closest(word, commands), closest) << word;
+    EXPECT_EQ(App::CommandLine::Closest("tapp", {}), "");
 }
 
 TEST(CommandLine, NumbersAreDecimalOnly) {
