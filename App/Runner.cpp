@@ -12,6 +12,7 @@
 #include "App/LineEditor.h"
 #include "App/RichText.h"
 #include "Engine/AppState.h"
+#include "Engine/Debug.h"
 #include "Engine/EngineLog.h"
 #include "Engine/SettingsStorage.h"
 #include "Engine/World.h"
@@ -124,10 +125,10 @@ Runner::Runner(RunnerOptions options) : options_(std::move(options)) {
     wo.echoLog = false;  // the runner shows log lines itself, between command outputs
     wo.settingsInMemory = options_.memoryStore;
     world_ = std::make_unique<Engine::World>(wo);
-    world_->log().messageReceived().Subscribe([this](const std::string& text, const std::string&, Engine::LogType type) {
-        if (type == Engine::LogType::Log && !options_.verbose) return;
-        const char* label = type == Engine::LogType::Error ? "error" : type == Engine::LogType::Warning ? "warning" : "log";
-        logLines_.push_back(std::string("! ") + label + ": " + text);
+    world_->log().messageReceived().Subscribe([this](const std::string& text, const std::string& stack, Engine::LogType type) {
+        // Info lines are shown only with --verbose, but play's file keeps them all.
+        if (type == Engine::LogType::Log && !options_.verbose && !logFile_ && options_.mode != RunnerOptions::Mode::Play) return;
+        logLines_.push_back({type, text, stack, std::chrono::system_clock::now()});
     });
     interpreter_ = std::make_unique<CommandInterpreter>(*world_);
     if (options_.killAtCommit > 0)
@@ -145,8 +146,25 @@ Runner::~Runner() {
     world_.reset();
 }
 
+void Runner::KeepLogInFile(std::ostream& out) {
+    logFile_ = std::make_unique<LogFile>(options_.dataDir);
+    if (!logFile_->open()) out << "! the log cannot be kept in " << logFile_->path() << ": " << logFile_->error() << "\n";
+}
+
 void Runner::FlushLog(std::ostream& out) {
-    for (auto& l : logLines_) out << l << "\n";
+    for (const Logged& l : logLines_) {
+        if (logFile_) logFile_->Write(l.at, l.type, l.text, l.stack);
+        if (!logFile_ || options_.verbose) {
+            if (l.type == Engine::LogType::Log && !options_.verbose) continue;
+            const char* label = l.type == Engine::LogType::Error ? "error" : l.type == Engine::LogType::Warning ? "warning" : "log";
+            out << "! " << label << ": " << l.text << "\n";
+        } else if (l.type == Engine::LogType::Error && faultsSaid_.insert(l.text).second) {
+            // A fault the player must know of, in words; what else was logged is in the file.
+            out << "! something went wrong: " << l.text;
+            if (logFile_->open()) out << " (details in " << logFile_->path() << ")";
+            out << "\n";
+        }
+    }
     logLines_.clear();
 }
 
@@ -214,6 +232,7 @@ void Runner::ShowChanges(std::vector<std::string>& view, std::vector<std::string
 }
 
 int Runner::Play(std::istream& in, std::ostream& out, bool terminal) {
+    KeepLogInFile(out);
     if (!Start(out)) return 2;
     interpreter_->SetAnswering(true);
     interpreter_->SetTextAttributes(terminal && RichText::TerminalHasAttributes());
@@ -242,7 +261,14 @@ int Runner::Play(std::istream& in, std::ostream& out, bool terminal) {
 }
 
 bool Runner::Answer(const std::string& line, std::vector<std::string>& view, std::ostream& out) {
-    auto result = interpreter_->Execute(line);
+    CommandInterpreter::Result result;
+    try {
+        result = interpreter_->Execute(line);
+    } catch (const std::exception& e) {
+        // The player is told, and the game goes on rather than ending without a save.
+        Engine::Debug::LogError("\"" + Cut(line) + "\" failed: " + e.what());
+        result.ok = false;
+    }
     FlushLog(out);
     if (!result.ok) result.message = Cut(result.message);
     if (!result.message.empty()) out << result.message << (result.message.back() == '\n' ? "" : "\n");

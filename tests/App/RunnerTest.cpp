@@ -10,6 +10,7 @@
 
 #include "App/CommandLine.h"
 #include "App/Runner.h"
+#include "Engine/Debug.h"
 #include "tests/Engine/WorldFixture.h"
 
 namespace {
@@ -21,6 +22,12 @@ std::string ReadFile(const std::string& path) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
 }
 
 class RunnerTest : public ::testing::Test {
@@ -259,6 +266,45 @@ TEST_F(RunnerTest, HelpFlagsCommandWordsInAnyCaseAndTheNearestCommand) {
         const std::string line = std::string(PALEHARBOR_BINARY) + " " + args + " >" + output + " 2>/dev/null";
         EXPECT_EQ(WEXITSTATUS(std::system(line.c_str())), c.code);
         EXPECT_TRUE(EngineTest::Contains(ReadFile(output), c.out));
+    }
+}
+
+// Play keeps its log in the data folder's paleharbor.log, each line with its time and level: a
+// warning or an info line is in the file and on the screen only with --verbose; an error is said
+// in words once, however often it came; a file that cannot be opened is said and the game goes on.
+TEST_F(RunnerTest, PlayKeepsItsLogInTheDataFolder) {
+    const struct {
+        const char* name;
+        bool verbose;
+        bool blocked;  // paleharbor.log is a folder
+    } cases[] = {{"plain", false, false}, {"verbose", true, false}, {"blocked", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        App::RunnerOptions o = Options();
+        o.mode = App::RunnerOptions::Mode::Play;
+        o.verbose = c.verbose;
+        o.dataDir = dataDir_ + "/" + c.name + "/new";  // made by the game
+        const std::string log = o.dataDir + "/paleharbor.log";
+        if (c.blocked) std::filesystem::create_directories(log);
+        App::Runner runner(o);
+        Engine::Debug::Log("the lamp is lit");
+        for (int i = 0; i < 2; ++i) Engine::Debug::LogError("the lamp's wiring is off");
+        std::istringstream in("tap Ghost\nquit\n");
+        std::ostringstream played;
+        ASSERT_EQ(runner.Play(in, played, false), 0) << played.str();
+        const std::string out = played.str(), kept = c.blocked ? "" : ReadFile(log);
+        EXPECT_EQ(EngineTest::Contains(out, "! warning: missing object \"Ghost\""), c.verbose) << out;
+        EXPECT_EQ(EngineTest::Contains(out, "! log: the lamp is lit"), c.verbose) << out;
+        EXPECT_EQ(Count(out, "! error: the lamp's wiring is off\n"), c.verbose ? 2u : 0u) << out;
+        const std::string said = "! something went wrong: the lamp's wiring is off" +
+                                 (c.blocked ? std::string("\n") : " (details in " + log + ")\n");
+        EXPECT_EQ(Count(out, said), c.verbose ? 0u : 1u) << out;
+        EXPECT_EQ(Count(out, "! the log cannot be kept in " + log), c.blocked ? 1u : 0u) << out;
+        if (c.blocked) continue;
+        EXPECT_TRUE(EngineTest::Contains(kept, " warning: missing object \"Ghost\"\n"));
+        EXPECT_TRUE(EngineTest::Contains(kept, " info: the lamp is lit\n"));
+        EXPECT_EQ(Count(kept, " error: the lamp's wiring is off\n"), 2u) << kept;
+        EXPECT_EQ(kept.substr(4, 1) + kept.substr(13, 1) + kept.substr(19, 1), "-:.") << "a time first: " << kept;
     }
 }
 
