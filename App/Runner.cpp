@@ -96,6 +96,9 @@ constexpr const char* kGreeting =
     "Pale Harbor. Press a button with \"press NAME\" and tap a thing with \"tap NAME\", named as the list\n"
     "below names it ([in brackets] where given); Tab completes names. \"help\" lists the commands, \"quit\" leaves.\n";
 
+// Ctrl-C ends the game as quit does.
+constexpr const char* kGoodbye = "The game is saved. Goodbye.\n";
+
 // In real time, what changed on screen is shown at most this often, each time as it stands.
 constexpr double kLiveSeconds = 0.3;
 
@@ -298,7 +301,7 @@ int Runner::PlayInRealTime(std::vector<std::string>& view, std::ostream& out) {
         if (!changes.str().empty()) editor.Print(changes.str());
     };
     auto nextFrame = Clock::now() + frame, nextLive = Clock::now() + liveEvery;
-    while (true) {
+    while (!editor.Interrupted()) {
         const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(nextFrame - Clock::now()).count();
         editor.Wait(static_cast<int>(std::max<long long>(0, wait)));
         std::string line;
@@ -332,6 +335,10 @@ int Runner::PlayInRealTime(std::vector<std::string>& view, std::ostream& out) {
     std::ostringstream last;
     FlushLog(last);
     const bool failed = StrictFailure(last, "");
+    if (editor.Interrupted()) {
+        editor.Close();  // the half-typed line goes
+        last << kGoodbye;
+    }
     editor.Print(last.str());
     return failed ? 1 : 0;
 }

@@ -30,9 +30,9 @@ public:
 
     // The interactive game: reads commands until the end of input or quit; shows what changed.
     // On a terminal (`terminal`: standard input and output) the game runs in real time while the
-    // player types, through the line editor; otherwise `in` is read turn by turn. The log goes to
-    // the data folder's paleharbor.log, and to the screen only with --verbose; an error is said in
-    // words, once each.
+    // player types, through the line editor, and Ctrl-C ends it as quit does; otherwise `in` is
+    // read turn by turn. The log goes to the data folder's paleharbor.log, and to the screen only
+    // with --verbose; an error is said in words, once each.
     int Play(std::istream& in, std::ostream& out, bool terminal);
     // A headless script: stops at the first failed expectation with its line number; non-zero then.
     int RunScript(std::istream& script, const std::string& name, std::ostream& out);
