@@ -59,6 +59,17 @@ bool ReadsOnly(const std::string& command) {
            command.rfind("expect", 0) == 0;
 }
 
+// A word that names no command (or expectation), with the nearest one when it is near.
+template <class Table>
+std::string Unknown(const char* kind, const std::string& word, const Table& table, const char* help) {
+    std::vector<std::string> names;
+    for (auto& [name, entry] : table)
+        if (name.find(' ') == std::string::npos) names.push_back(name);
+    const std::string near = CommandLine::Closest(word, names);
+    const std::string unknown = std::string("unknown ") + kind + " \"" + word + "\"";
+    return unknown + (near.empty() ? std::string(" (try ") + help + ")" : ": did you mean " + near + "?");
+}
+
 // Shouts the game answers a use or a pick-up with when it will not have it.
 constexpr const char* kRefusalShouts[] = {"does.not.work", "briefcase.full"};
 
@@ -296,7 +307,7 @@ void CommandInterpreter::Render(Result& result) const {
 
 bool CommandInterpreter::Reads(const std::string& line) {
     const auto words = CommandLine::Split(line);
-    return words.empty() || ReadsOnly(words[0]);
+    return words.empty() || ReadsOnly(CommandLine::Lower(words[0]));
 }
 
 CommandInterpreter::Result CommandInterpreter::Execute(const std::string& line) {
@@ -305,9 +316,10 @@ CommandInterpreter::Result CommandInterpreter::Execute(const std::string& line) 
 
 CommandInterpreter::Result CommandInterpreter::Run(const std::vector<std::string>& words) {
     if (words.empty()) return {};
-    auto it = commands_.find(words[0]);
-    if (it == commands_.end()) return Fail("unknown command \"" + words[0] + "\" (try help)");
-    const bool reads = ReadsOnly(words[0]);
+    const std::string command = CommandLine::Lower(words[0]);
+    auto it = commands_.find(command);
+    if (it == commands_.end()) return Fail(Unknown("command", words[0], commands_, "help"));
+    const bool reads = ReadsOnly(command);
     std::optional<Snapshot> before;
     if (answering_ && !reads) before = Snapshot::Take(*this);
     // What was heard before this command (while the game loaded) is no part of what it did.
@@ -391,6 +403,17 @@ Engine::GameObject* CommandInterpreter::Resolve(const std::string& name, std::st
     return o;
 }
 
+std::string CommandInterpreter::NoSuch(const std::string& said, const std::string& name) {
+    std::vector<std::string> names;
+    for (const SceneView::Entry& e : SceneView::Of(world_).entries) {
+        if (!e.Reachable()) continue;
+        if (!e.display.empty()) names.push_back(e.display);
+        names.push_back(e.name);
+    }
+    const std::string near = CommandLine::Closest(name, names);
+    return near.empty() ? said : said + ": did you mean " + near + "?";
+}
+
 Engine::GameObject* CommandInterpreter::Aim(const std::string& name, const std::vector<const Engine::GameObject*>& lifted,
                                             Result& refusal) {
     const Engine::EventSystem::Batch rays(world_.eventSystem(), lifted);
@@ -403,7 +426,7 @@ Engine::GameObject* CommandInterpreter::Aim(const std::string& name, const std::
     }
     if (!target) {
         Engine::Debug::LogMiss("object", name);
-        refusal = Say("there is no \"" + name + "\" to tap");
+        refusal = Say(NoSuch("there is no \"" + name + "\" to tap", name));
         return nullptr;
     }
     if (target->area) {
@@ -475,11 +498,12 @@ void CommandInterpreter::Settle() {
 
 CommandInterpreter::Result CommandInterpreter::Expect(const std::vector<std::string>& args) {
     if (args.empty()) return Fail("expect what? " + Help("scripts"));
-    // Two-word forms first ("no item", "no shout").
-    auto it = args.size() > 1 ? expectations_.find(args[0] + " " + args[1]) : expectations_.end();
+    // Two-word forms first ("no item", "no shout"); the form's words in any case.
+    const std::string what = CommandLine::Lower(args[0]);
+    auto it = args.size() > 1 ? expectations_.find(what + " " + CommandLine::Lower(args[1])) : expectations_.end();
     const size_t skip = it != expectations_.end() ? 2 : 1;
-    if (it == expectations_.end()) it = expectations_.find(args[0]);
-    if (it == expectations_.end()) return Fail("unknown expectation \"" + args[0] + "\"");
+    if (it == expectations_.end()) it = expectations_.find(what);
+    if (it == expectations_.end()) return Fail(Unknown("expectation", args[0], expectations_, "help scripts"));
     return it->second.handler(std::vector<std::string>(args.begin() + static_cast<long>(skip), args.end()));
 }
 
@@ -506,7 +530,7 @@ void CommandInterpreter::AddBuiltins() {
         std::string error;
         Engine::GameObject* target = Resolve(name, error);
         if (!error.empty()) return Fail(error);
-        if (!target) return Say("there is no \"" + name + "\" to tap");
+        if (!target) return Say(NoSuch("there is no \"" + name + "\" to tap", name));
         return TapAndSettle(*target, name);
     });
     AddCommand("press", "press BUTTON", [this](const std::vector<std::string>& args) {
@@ -520,7 +544,7 @@ void CommandInterpreter::AddBuiltins() {
         if (target && !control) control = target->GetComponent<Engine::Toggle>();
         if (!control || !control->isActiveAndEnabled()) {
             Engine::Debug::LogMiss("button", name);
-            return Say("there is no button \"" + name + "\"");
+            return Say(NoSuch("there is no button \"" + name + "\"", name));
         }
         if (!control->IsInteractable()) return Result::Refuse("\"" + name + "\" cannot be pressed now");
         return TapAndSettle(*target, name);
@@ -535,8 +559,8 @@ void CommandInterpreter::AddBuiltins() {
         Engine::GameObject* from = Resolve(fromName, error);
         Engine::GameObject* onto = from ? Resolve(toName, error) : nullptr;
         if (!error.empty()) return Fail(error);
-        if (!from) return Say("there is no \"" + fromName + "\" to drag");
-        if (!onto) return Say("there is no \"" + toName + "\" to drag onto");
+        if (!from) return Say(NoSuch("there is no \"" + fromName + "\" to drag", fromName));
+        if (!onto) return Say(NoSuch("there is no \"" + toName + "\" to drag onto", toName));
         for (auto* o : {from, onto})
             if (!o->area) return Say("\"" + o->name() + "\" has no area to drag");
         const TapPoint::Found start = TapPoint::Of(*from), drop = TapPoint::Of(*onto);
@@ -555,7 +579,7 @@ void CommandInterpreter::AddBuiltins() {
         Engine::Selectable* control = target ? ValueControl(*target) : nullptr;
         if (!control || !control->isActiveAndEnabled()) {
             Engine::Debug::LogMiss("control", name);
-            return Say("there is no slider, toggle or drop-down \"" + name + "\"");
+            return Say(NoSuch("there is no slider, toggle or drop-down \"" + name + "\"", name));
         }
         if (!control->IsInteractable()) return Result::Refuse("\"" + name + "\" cannot be changed now");
         if (auto error = SetControl(*target, args.back()); !error.empty()) return Fail(error);
@@ -637,10 +661,7 @@ void CommandInterpreter::AddExpectations() {
     AddExpectation("text", "expect text WORDS", [this](const std::vector<std::string>& args) {
         if (args.empty()) return Fail("expect text takes the words to find");
         const std::string words = CommandLine::Join(args, 0);
-        auto lower = [](std::string s) {
-            for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            return s;
-        };
+        auto lower = CommandLine::Lower;
         const SceneView view = SceneView::Of(world_);
         std::string texts;
         for (const SceneView::Entry& e : view.entries) {

@@ -119,6 +119,9 @@ public:
     // active object of that name that the view does not show, so that the command can say what
     // covers it); null with `error` set when the name is ambiguous or nothing has it.
     Engine::GameObject* Resolve(const std::string& name, std::string& error);
+    // "there is no ..." for a name nothing on screen has, with the nearest name or display text
+    // that can be tapped when one is near ("did you mean Mistletoe?").
+    std::string NoSuch(const std::string& said, const std::string& name);
     // The object a tap on `name` would reach, judged before any gesture: null with `refusal` set
     // when the name is ambiguous or missing, or the thing is covered or takes no taps now. With
     // `lifted`, judged on the screen as it will stand once those are put away.

@@ -53,7 +53,13 @@ GridItem* HeldSlot(const std::string& name, Result& failure) {
     }
     const std::string item = ItemCommands::HeldItem(name);
     GridItem* slot = item.empty() ? nullptr : SlotOf(item);
-    if (!slot) failure = Result::Fail("\"" + name + "\" is not in the briefcase (it holds: " + Listed(InSlotOrder()) + ")");
+    if (!slot) {
+        std::vector<std::string> held;
+        for (const std::string& id : InSlotOrder()) held.push_back(SceneView::DisplayText(id).empty() ? id : SceneView::DisplayText(id));
+        const std::string near = CommandLine::Closest(name, held);
+        failure = Result::Fail("\"" + name + "\" is not in the briefcase (" +
+                               (near.empty() ? "it holds: " + Listed(InSlotOrder()) : "did you mean " + near + "?") + ")");
+    }
     return slot;
 }
 

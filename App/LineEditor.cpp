@@ -73,6 +73,11 @@ void Erase(const std::string& prompt) {
     std::fputs("\r\033[J", stdout);
 }
 
+// Set by SIGINT, which may come at any moment: only an atomic flag is safe to touch there.
+volatile sig_atomic_t interrupted = 0;
+
+void OnInterrupt(int) { interrupted = 1; }
+
 // Names hold slashes; only blanks part words.
 char kBreaks[] = " \t";
 
@@ -86,15 +91,36 @@ LineEditor::LineEditor(Completions completions, std::string prompt, size_t maxLi
     rl_attempted_completion_function = Complete;
     using_history();
     lineDone = inputEnded = false;
+    interrupted = 0;
+    // SA_RESTART: a thread of the network client that takes the signal goes on with its call; the
+    // wait in poll() ends all the same.
+    struct sigaction onInterrupt {};
+    onInterrupt.sa_handler = OnInterrupt;
+    sigemptyset(&onInterrupt.sa_mask);
+    onInterrupt.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &onInterrupt, &previousInterrupt_);
     Prompt();
 }
 
 LineEditor::~LineEditor() {
-    rl_callback_handler_remove();  // the terminal as it was
-    std::fputs("\r\033[K", stdout);  // no prompt left behind
-    std::fflush(stdout);
+    if (!closed_) {
+        rl_callback_handler_remove();  // the terminal as it was
+        std::fputs("\r\033[K", stdout);  // no prompt left behind
+        std::fflush(stdout);
+    }
+    sigaction(SIGINT, &previousInterrupt_, nullptr);
     if (current == &completions_) current = nullptr;
     rl_attempted_completion_function = nullptr;
+}
+
+bool LineEditor::Interrupted() const { return interrupted != 0; }
+
+void LineEditor::Close() {
+    if (closed_) return;
+    closed_ = true;
+    Erase(prompt_);
+    rl_callback_handler_remove();
+    std::fflush(stdout);
 }
 
 void LineEditor::Prompt() {
@@ -138,11 +164,11 @@ LineEditor::Fed LineEditor::Feed(std::string& line) {
 }
 
 void LineEditor::Print(const std::string& text) {
-    Erase(prompt_);
+    if (!closed_) Erase(prompt_);
     std::fwrite(text.data(), 1, text.size(), stdout);
     if (!text.empty() && text.back() != '\n') std::fputc('\n', stdout);
     std::fflush(stdout);
-    rl_forced_update_display();
+    if (!closed_) rl_forced_update_display();
 }
 
 }  // namespace App

@@ -14,6 +14,7 @@
 #include "App/LineEditor.h"
 #include "App/RichText.h"
 #include "Engine/AppState.h"
+#include "Engine/Debug.h"
 #include "Engine/EngineLog.h"
 #include "Engine/SettingsStorage.h"
 #include "Engine/World.h"
@@ -97,6 +98,9 @@ constexpr const char* kGreeting =
     "Pale Harbor. Press a button with \"press NAME\" and tap a thing with \"tap NAME\", named as the list\n"
     "below names it ([in brackets] where given); Tab completes names. \"help\" lists the commands, \"quit\" leaves.\n";
 
+// Ctrl-C ends the game as quit does.
+constexpr const char* kGoodbye = "The game is saved. Goodbye.\n";
+
 // In real time, what changed on screen is shown at most this often, each time as it stands.
 constexpr double kLiveSeconds = 0.3;
 
@@ -134,10 +138,10 @@ Runner::Runner(RunnerOptions options) : options_(std::move(options)) {
     wo.echoLog = false;  // the runner shows log lines itself, between command outputs
     wo.settingsInMemory = options_.memoryStore;
     world_ = std::make_unique<Engine::World>(wo);
-    world_->log().messageReceived().Subscribe([this](const std::string& text, const std::string&, Engine::LogType type) {
-        if (type == Engine::LogType::Log && !options_.verbose) return;
-        const char* label = type == Engine::LogType::Error ? "error" : type == Engine::LogType::Warning ? "warning" : "log";
-        logLines_.push_back(std::string("! ") + label + ": " + text);
+    world_->log().messageReceived().Subscribe([this](const std::string& text, const std::string& stack, Engine::LogType type) {
+        // Info lines are shown only with --verbose, but play's file keeps them all.
+        if (type == Engine::LogType::Log && !options_.verbose && !logFile_ && options_.mode != RunnerOptions::Mode::Play) return;
+        logLines_.push_back({type, text, stack, std::chrono::system_clock::now()});
     });
     interpreter_ = std::make_unique<CommandInterpreter>(*world_);
     if (options_.killAtCommit > 0)
@@ -155,8 +159,25 @@ Runner::~Runner() {
     world_.reset();
 }
 
+void Runner::KeepLogInFile(std::ostream& out) {
+    logFile_ = std::make_unique<LogFile>(options_.dataDir);
+    if (!logFile_->open()) out << "! the log cannot be kept in " << logFile_->path() << ": " << logFile_->error() << "\n";
+}
+
 void Runner::FlushLog(std::ostream& out) {
-    for (auto& l : logLines_) out << l << "\n";
+    for (const Logged& l : logLines_) {
+        if (logFile_) logFile_->Write(l.at, l.type, l.text, l.stack);
+        if (!logFile_ || options_.verbose) {
+            if (l.type == Engine::LogType::Log && !options_.verbose) continue;
+            const char* label = l.type == Engine::LogType::Error ? "error" : l.type == Engine::LogType::Warning ? "warning" : "log";
+            out << "! " << label << ": " << l.text << "\n";
+        } else if (l.type == Engine::LogType::Error && faultsSaid_.insert(l.text).second) {
+            // A fault the player must know of, in words; what else was logged is in the file.
+            out << "! something went wrong: " << l.text;
+            if (logFile_->open()) out << " (details in " << logFile_->path() << ")";
+            out << "\n";
+        }
+    }
     logLines_.clear();
 }
 
@@ -233,6 +254,7 @@ void Runner::ShowChanges(std::vector<std::string>& view, std::vector<std::string
 }
 
 int Runner::Play(std::istream& in, std::ostream& out, bool terminal) {
+    KeepLogInFile(out);
     if (!Start(out)) return 2;
     interpreter_->SetAnswering(true);
     interpreter_->SetNaming(options_.verbose);
@@ -265,7 +287,14 @@ int Runner::Play(std::istream& in, std::ostream& out, bool terminal) {
 }
 
 bool Runner::Answer(const std::string& line, std::vector<std::string>& view, std::ostream& out) {
-    auto result = interpreter_->Execute(line);
+    CommandInterpreter::Result result;
+    try {
+        result = interpreter_->Execute(line);
+    } catch (const std::exception& e) {
+        // The player is told, and the game goes on rather than ending without a save.
+        Engine::Debug::LogError("\"" + Cut(line) + "\" failed: " + e.what());
+        result.ok = false;
+    }
     FlushLog(out);
     if (!result.ok) result.message = Cut(result.message);
     for (auto& l : transcript_->Answer(result, world_->clock().unscaledTime)) out << l << "\n";
@@ -309,7 +338,7 @@ int Runner::PlayInRealTime(std::vector<std::string>& view, std::ostream& out) {
         nextLive = Clock::now() + liveEvery;
         return quit;
     };
-    while (true) {
+    while (!editor.Interrupted()) {
         const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(nextFrame - Clock::now()).count();
         editor.Wait(static_cast<int>(std::max<long long>(0, wait)));
         std::string line;
@@ -359,6 +388,10 @@ int Runner::PlayInRealTime(std::vector<std::string>& view, std::ostream& out) {
     std::ostringstream last;
     FlushLog(last);
     const bool failed = StrictFailure(last, "");
+    if (editor.Interrupted()) {
+        editor.Close();  // the half-typed line goes
+        last << kGoodbye;
+    }
     editor.Print(last.str());
     return failed ? 1 : 0;
 }

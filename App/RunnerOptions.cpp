@@ -12,6 +12,9 @@ std::string Env(const char* name) {
     return v ? std::string(v) : std::string();
 }
 
+// Asked for the usage, in any place of the command line.
+bool AsksForHelp(const std::string& word) { return word == "--help" || word == "-h"; }
+
 }  // namespace
 
 std::string RunnerOptions::DefaultDataDir() {
@@ -24,7 +27,9 @@ std::string RunnerOptions::DefaultDataDir() {
 std::string RunnerOptions::Usage() {
     return "usage: paleharbor play [--data-dir DIR] [--assets DIR] [--scene NAME] [--mission NAME] [--strict] [--verbose]\n"
            "       paleharbor run FILE [--data-dir DIR] [--assets DIR] [--scene NAME] [--mission NAME] [--strict] [--verbose] [--kill-at-commit N]\n"
-           "       paleharbor explore --mission NAME [--depth N] [--max-states N] [--seconds N] [--jobs N] [--complete] [--out DIR] [--assets DIR] [--scene NAME]\n";
+           "       paleharbor explore --mission NAME [--depth N] [--max-states N] [--seconds N] [--jobs N] [--complete] [--out DIR] [--assets DIR] [--scene NAME]\n"
+           "       paleharbor help (or --help, -h): this text\n"
+           "play keeps its log in the data folder's paleharbor.log (with --verbose on screen too); run prints it.\n";
 }
 
 std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -32,6 +37,10 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
     if (args.empty()) {
         error = "no command given";
         return std::nullopt;
+    }
+    if (args[0] == "help" || std::any_of(args.begin(), args.end(), AsksForHelp)) {
+        o.mode = Mode::Help;
+        return o;
     }
     size_t i = 1;
     if (args[0] == "play") {
@@ -46,9 +55,6 @@ std::optional<RunnerOptions> RunnerOptions::Parse(const std::vector<std::string>
         i = 2;
     } else if (args[0] == "explore") {
         o.mode = Mode::Explore;
-    } else if (args[0] == "help" || args[0] == "--help" || args[0] == "-h") {
-        o.mode = Mode::Help;
-        return o;
     } else {
         error = "unknown command \"" + args[0] + "\"";
         return std::nullopt;

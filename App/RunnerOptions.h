@@ -9,7 +9,8 @@
 
 namespace App {
 
-// The runner's command line: `paleharbor play [flags]` or `paleharbor run FILE [flags]`.
+// The runner's command line: `paleharbor play [flags]` or `paleharbor run FILE [flags]`; `help`,
+// or --help or -h anywhere, asks for the usage.
 struct RunnerOptions {
     enum class Mode { Play, Run, Explore, Help };
     Mode mode = Mode::Help;

@@ -9,8 +9,11 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/Engine/WorldFixture.h"
@@ -21,7 +24,8 @@ namespace {
 // what it prints is read as it comes, keys are typed into it.
 class Terminal {
 public:
-    explicit Terminal(const std::vector<std::string>& args) {
+    // `env`: variables set for the game only.
+    explicit Terminal(const std::vector<std::string>& args, const std::vector<std::pair<std::string, std::string>>& env = {}) {
         winsize size{};
         size.ws_row = 50;
         size.ws_col = 200;
@@ -34,6 +38,7 @@ public:
             for (auto& a : copy) argv.push_back(a.data());
             argv.push_back(nullptr);
             setenv("TERM", "xterm", 1);
+            for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
             execv(binary.c_str(), argv.data());
             _exit(127);
         }
@@ -211,6 +216,54 @@ TEST_F(RealTimePlayTest, TheEndOfInputEndsTheGame) {
     ASSERT_TRUE(game.WaitFor("> ", kLong)) << game.output();
     game.Type("\x04");
     EXPECT_EQ(game.Exit(kLong), 0) << game.output();
+}
+
+// Ctrl-C ends the game as quit does: the half-typed line is cleared, the game saved, and one line
+// says so; the exit is a clean one.
+TEST_F(RealTimePlayTest, CtrlCEndsTheGameAsQuitDoes) {
+    Terminal game({"play", "--data-dir", dataDir_});
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(game.WaitFor("> ", kLong)) << game.output();
+    game.Type("press New");
+    ASSERT_TRUE(game.WaitFor("> press New", kLong)) << game.output();
+    const size_t typed = game.output().size();
+    game.Type("\x03");
+    EXPECT_EQ(game.Exit(kLong), 0) << game.output().substr(typed);
+    const std::string end = game.output().substr(typed);
+    EXPECT_TRUE(EngineTest::Contains(end, "\033[JThe game is saved. Goodbye.\r\n")) << "the line cleared, then the goodbye";
+    EXPECT_EQ(end.find("The game is saved."), end.rfind("The game is saved.")) << end;
+}
+
+// An e-mail sign-in tried while offline: the network client tries again about once a second and
+// logs each failed attempt, but the log is in the data folder's file, not on the screen. (An https
+// address at a closed loopback port: the client refuses a plain http one at once, with no tries.)
+TEST_F(RealTimePlayTest, AnOfflineSignInKeepsTheScreenQuiet) {
+    Terminal game({"play", "--data-dir", dataDir_}, {{"PALEHARBOR_SERVER_URL", "https://127.0.0.1:9"}});
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(game.WaitFor("> ", kLong)) << game.output();
+    // The menu's collectibles, past their first explanation, then their sign-in.
+    const std::pair<const char*, const char*> steps[] = {
+        {"press Collectibles", "dress the mannequin"},   {"press ButtonPositive", "button: Sign in [Login]"},
+        {"press Login", "share your collection"},        {"press ButtonPositive", "window: EmailModal"},
+        {"set Email mira@example.com", "\"mira@example.com\""}, {"press ButtonSend", "closed EmailModal"},
+    };
+    for (auto [command, answer] : steps) {
+        const size_t from = game.output().size();
+        game.Type(std::string(command) + "\r");
+        ASSERT_TRUE(game.WaitFor(answer, kLong, from)) << command << ": " << game.output().substr(from);
+    }
+    game.Drain(1.0);  // the rest of the answer
+    const size_t quiet = game.output().size();
+    game.Drain(5.0);
+    const std::string meanwhile = game.output().substr(quiet);
+    EXPECT_EQ(meanwhile.find("[NET]"), std::string::npos) << meanwhile;
+    EXPECT_LE(std::count(meanwhile.begin(), meanwhile.end(), '\n'), 2) << meanwhile;
+    game.Type("quit\r");
+    EXPECT_EQ(game.Exit(kLong), 0) << game.output().substr(quiet);
+    std::ifstream file(dataDir_ + "/paleharbor.log");
+    std::stringstream log;
+    log << file.rdbuf();
+    EXPECT_TRUE(EngineTest::Contains(log.str(), "warning: [NET] connection attempt failed")) << "the tries went to the file";
 }
 
 }  // namespace

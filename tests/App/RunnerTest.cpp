@@ -10,10 +10,25 @@
 
 #include "App/CommandLine.h"
 #include "App/Runner.h"
+#include "Engine/Debug.h"
+#include "tests/Engine/WorldFixture.h"
 
 namespace {
 
 std::string Cut(const std::string& text) { return text.substr(0, 300); }
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
 
 class RunnerTest : public ::testing::Test {
 protected:
@@ -235,6 +250,83 @@ TEST_F(RunnerTest, AnEndlessLineIsRefusedWithoutWaitingForItsEnd) {
     }
 }
 
+// The binary's usage in each way of asking for it, on standard output; command words (and the
+// expect form's word) in any case; an unknown word named with the nearest command when one is near.
+TEST_F(RunnerTest, HelpFlagsCommandWordsInAnyCaseAndTheNearestCommand) {
+    const std::string usage = "usage: paleharbor play";
+    const struct {
+        std::string args;    // after the binary; a script's lines when `script` is set
+        const char* script;  // run on the Demo room, else none
+        int code;
+        std::string out;  // on standard output
+    } cases[] = {
+        {"--help", nullptr, 0, usage},
+        {"-h", nullptr, 0, usage},
+        {"help", nullptr, 0, usage},
+        {"play --data-dir /nowhere --help", nullptr, 0, usage},
+        {"run", "EXPECT scene Demo\nLook\nTAP Lamp\nExpect Active Lamp/Light\nexpect No Window\n", 0, "button: "},
+        {"run", "tapp Lamp\n", 1, "unknown command \"tapp\": did you mean tap?"},
+        {"run", "Prss DoorButton\n", 1, "unknown command \"Prss\": did you mean press?"},
+        {"run", "xyzzy\n", 1, "unknown command \"xyzzy\" (try help)"},
+        {"run", "expect scen Demo\n", 1, "unknown expectation \"scen\": did you mean scene?"},
+        // A name nothing on screen has: the nearest one that can be tapped, when one is near.
+        {"run", "tap Lmap\n", 0, "there is no \"Lmap\" to tap: did you mean Lamp?"},
+        {"run", "press DorButton\n", 0, "did you mean DoorButton?"},
+        {"run", "tap Zebra\n", 0, "there is no \"Zebra\" to tap\n"},
+    };
+    const std::string script = dataDir_ + "/case.script", output = dataDir_ + "/out";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script ? c.script : c.args);
+        std::string args = c.args;
+        if (c.script) {
+            std::ofstream(script) << c.script;
+            args += " " + script + " --scene Demo --data-dir " + dataDir_;
+        }
+        const std::string line = std::string(PALEHARBOR_BINARY) + " " + args + " >" + output + " 2>/dev/null";
+        EXPECT_EQ(WEXITSTATUS(std::system(line.c_str())), c.code);
+        EXPECT_TRUE(EngineTest::Contains(ReadFile(output), c.out));
+    }
+}
+
+// Play keeps its log in the data folder's paleharbor.log, each line with its time and level: a
+// warning or an info line is in the file and on the screen only with --verbose; an error is said
+// in words once, however often it came; a file that cannot be opened is said and the game goes on.
+TEST_F(RunnerTest, PlayKeepsItsLogInTheDataFolder) {
+    const struct {
+        const char* name;
+        bool verbose;
+        bool blocked;  // paleharbor.log is a folder
+    } cases[] = {{"plain", false, false}, {"verbose", true, false}, {"blocked", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        App::RunnerOptions o = Options();
+        o.mode = App::RunnerOptions::Mode::Play;
+        o.verbose = c.verbose;
+        o.dataDir = dataDir_ + "/" + c.name + "/new";  // made by the game
+        const std::string log = o.dataDir + "/paleharbor.log";
+        if (c.blocked) std::filesystem::create_directories(log);
+        App::Runner runner(o);
+        Engine::Debug::Log("the lamp is lit");
+        for (int i = 0; i < 2; ++i) Engine::Debug::LogError("the lamp's wiring is off");
+        std::istringstream in("tap Ghost\nquit\n");
+        std::ostringstream played;
+        ASSERT_EQ(runner.Play(in, played, false), 0) << played.str();
+        const std::string out = played.str(), kept = c.blocked ? "" : ReadFile(log);
+        EXPECT_EQ(EngineTest::Contains(out, "! warning: missing object \"Ghost\""), c.verbose) << out;
+        EXPECT_EQ(EngineTest::Contains(out, "! log: the lamp is lit"), c.verbose) << out;
+        EXPECT_EQ(Count(out, "! error: the lamp's wiring is off\n"), c.verbose ? 2u : 0u) << out;
+        const std::string said = "! something went wrong: the lamp's wiring is off" +
+                                 (c.blocked ? std::string("\n") : " (details in " + log + ")\n");
+        EXPECT_EQ(Count(out, said), c.verbose ? 0u : 1u) << out;
+        EXPECT_EQ(Count(out, "! the log cannot be kept in " + log), c.blocked ? 1u : 0u) << out;
+        if (c.blocked) continue;
+        EXPECT_TRUE(EngineTest::Contains(kept, " warning: missing object \"Ghost\"\n"));
+        EXPECT_TRUE(EngineTest::Contains(kept, " info: the lamp is lit\n"));
+        EXPECT_EQ(Count(kept, " error: the lamp's wiring is off\n"), 2u) << kept;
+        EXPECT_EQ(kept.substr(4, 1) + kept.substr(13, 1) + kept.substr(19, 1), "-:.") << "a time first: " << kept;
+    }
+}
+
 // `help` lists the player's commands, each with what it does; `help scripts` the script author's
 // commands and every "expect" form. Every command is in exactly one of them.
 TEST_F(RunnerTest, HelpListsThePlayersCommandsAndHelpScriptsTheRest) {
@@ -274,6 +366,19 @@ TEST_F(RunnerTest, HelpListsThePlayersCommandsAndHelpScriptsTheRest) {
         EXPECT_NE(line.find("   "), std::string::npos) << "no description: " << line;
     }
     EXPECT_FALSE(cmd.Execute("help me").ok);
+}
+
+// The nearest candidate within a few edits for the word's length, in any case; none for a word
+// too short to guess from or too far from every candidate.
+TEST(CommandLine, ClosestNamesOnlyANearCandidate) {
+    const std::vector<std::string> commands{"choose", "inventory", "look", "press", "quit", "select", "tap", "use"};
+    const std::pair<const char*, const char*> cases[] = {
+        {"tap", "tap"},   {"tapp", "tap"},    {"TPA", "tap"},           {"lok", "look"},   {"pres", "press"},
+        {"slect", "select"}, {"invnetory", "inventory"}, {"invntroy", "inventory"}, {"tappp", ""}, {"tp", ""},
+        {"xyzzy", ""},   {"", ""},
+    };
+    for (auto [word, closest] : cases) EXPECT_EQ(App::CommandLine::Closest(word, commands), closest) << word;
+    EXPECT_EQ(App::CommandLine::Closest("tapp", {}), "");
 }
 
 TEST(CommandLine, NumbersAreDecimalOnly) {
