@@ -354,7 +354,7 @@ CommandInterpreter::Result CommandInterpreter::TapAndSettle(Engine::GameObject& 
     if (!target.area) {
         // No raycast finds it, so only a full-screen panel in front can cover it.
         if (Engine::GameObject* cover = SceneView::Of(world_).CoverOver(target))
-            return Result::Refuse("\"" + name + "\" is covered by \"" + cover->name() + "\"");
+            return Result::Refuse(TapPoint::Refusal({.point = std::nullopt, .covers = {cover}, .onScreen = true}, name));
         if (!Engine::PointerInput::TakesPointer(target)) return Result::Refuse("\"" + name + "\" does not take taps");
     } else {
         const TapPoint::Found at = TapPoint::Of(target);

@@ -145,7 +145,7 @@ TEST_F(RealTimePlayTest, ThePauseStopsATimedSceneAndResumingGoesOn) {
     game.Type("tap DeadBody\r");
     ASSERT_TRUE(game.WaitFor("far too heavy", kLong)) << game.output();
     game.Type("key Escape\r");
-    ASSERT_TRUE(game.WaitFor("window: PauseModal", kLong)) << game.output();
+    ASSERT_TRUE(game.WaitFor("window: Pause", kLong)) << game.output();
     game.Drain(1.0);  // the rest of the answer
     const size_t paused = game.output().size();
     game.Drain(9.0);  // longer than the remark lasts
