@@ -126,7 +126,8 @@ struct Snapshot {
 
     static Snapshot Take(CommandInterpreter& interpreter) {
         const SceneView view = SceneView::Of(interpreter.world());
-        return {view.scene, view.window, Selected(), ItemsManager::GetItems(), interpreter.View()};
+        return {view.scene, view.window.empty() ? std::string() : view.windowTitle, Selected(), ItemsManager::GetItems(),
+                interpreter.View()};
     }
 
     // What changed since `before`, in the player's words; "nothing happens" when nothing did.
@@ -450,7 +451,7 @@ CommandInterpreter::Result CommandInterpreter::TapAndSettle(Engine::GameObject& 
     if (!target.area) {
         // No raycast finds it, so only a full-screen panel in front can cover it.
         if (Engine::GameObject* cover = SceneView::Of(world_).CoverOver(target))
-            return Result::Refuse("\"" + name + "\" is covered by \"" + cover->name() + "\"");
+            return Result::Refuse(TapPoint::Refusal({.point = std::nullopt, .covers = {cover}, .onScreen = true}, name));
         if (!Engine::PointerInput::TakesPointer(target)) return Result::Refuse("\"" + name + "\" does not take taps");
     } else {
         const TapPoint::Found at = TapPoint::Of(target);

@@ -38,6 +38,19 @@ std::map<std::string, std::string> Texts(const Json& data, const char* key, cons
     return out;
 }
 
+// The table's text for the longest end of `path` ("Pager/Panel" of "Pager/Panel"), down to the
+// object's own name when `ownName`; empty when none.
+std::string ByPathEnd(const std::map<std::string, std::string>& table, const std::string& path, bool ownName) {
+    const size_t slash = path.rfind('/');
+    const size_t last = slash == std::string::npos ? 0 : slash;
+    for (size_t from = 0; from != std::string::npos && (from < last || (ownName && from <= last));
+         from = path.find('/', from + 1)) {
+        const auto it = table.find(from == 0 ? path : path.substr(from + 1));
+        if (it != table.end()) return it->second;
+    }
+    return {};
+}
+
 }  // namespace
 
 DisplayNames DisplayNames::Parse(const std::string& text, const std::string& file) {
@@ -46,6 +59,7 @@ DisplayNames DisplayNames::Parse(const std::string& text, const std::string& fil
     DisplayNames names;
     names.names_ = Texts(data, "names", file);
     names.copies_ = Texts(data, "copies", file);
+    names.covers_ = Texts(data, "covers", file);
     const Json& windows = Member(data, "windows", file, true);
     for (size_t i = 0; i < windows.size(); ++i) {
         if (!windows[i].is_string()) throw Engine::AssetError(file, "/windows/" + std::to_string(i), "must be a text");
@@ -88,13 +102,7 @@ std::string DisplayNames::Scoped(const std::string& scene, const std::string& mi
     if (std::string text = Named(scene + "/" + name); !text.empty()) return text;
     if (!mission.empty())
         if (std::string text = Named(mission + "/" + name); !text.empty()) return text;
-    // Ends of the path, the longest first.
-    if (slash == std::string::npos) return {};
-    for (size_t from = 0; from != std::string::npos && from < slash; from = path.find('/', from + 1)) {
-        const std::string end = from == 0 ? path : path.substr(from + 1);
-        if (std::string text = Named(end); !text.empty()) return text;
-    }
-    return {};
+    return ByPathEnd(names_, path, false);
 }
 
 std::string DisplayNames::Plain(const std::string& name) const {
@@ -107,6 +115,8 @@ std::string DisplayNames::Plain(const std::string& name) const {
     if (const size_t hash = text.find('#'); hash != std::string::npos) text.replace(hash, 1, name.substr(digits));
     return text;
 }
+
+std::string DisplayNames::Cover(const std::string& path) const { return ByPathEnd(covers_, path, true); }
 
 std::string DisplayNames::CopyOf(const std::string& name) const {
     const auto it = copies_.find(name);

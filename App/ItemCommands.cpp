@@ -8,6 +8,7 @@
 #include "App/TapPoint.h"
 #include "Engine/GameObject.h"
 #include "Engine/PointerInput.h"
+#include "Engine/World.h"
 #include "Scripts/Model/GridItem.h"
 #include "Scripts/Model/GridManager.h"
 #include "Scripts/Model/ItemsManager.h"
@@ -95,9 +96,11 @@ struct Outcome {
         if (hud && hud->dialogController && hud->dialogController->Shouting)
             notes.push_back("shout: " + hud->dialogController->shoutText);
         if (std::string window = ItemCommands::ItemWindow(); !window.empty()) notes.push_back(window);
-        const std::vector<bool> open = Engine::GameObject::FoundGlobal(kWindows);
-        for (size_t i = 0; i < open.size(); ++i)
-            if (open[i]) notes.push_back("window: " + std::string(kWindows[i]));
+        // A window the slot opened, by its title (the item window is told above).
+        if (Engine::GameObject::AnyFoundGlobal(kWindows)) {
+            const SceneView view = SceneView::Of(Engine::World::Current());
+            if (!view.window.empty() && view.window != ItemsModal::ObjectName) notes.push_back("window: " + view.windowTitle);
+        }
         GridManager* grid = hud ? hud->gridManager.Get() : nullptr;
         if (grid && grid->selectedItem) notes.push_back("selected: " + SceneView::Labelled(grid->selectedItem->itemName));
     }

@@ -225,6 +225,15 @@ std::optional<Kind> KindOf(const Engine::GameObject& o, bool ui) {
     return std::nullopt;
 }
 
+// The loop a shown part plays in by itself for as long as the room lasts (a fire's frames, the
+// clouds): the object the scene tags "Ambient", nearest first; null when none. Its parts are no
+// state, so the view lists the loop once, whichever part shows.
+Engine::GameObject* AmbientLoop(Engine::GameObject& o) {
+    for (Engine::GameObject* p = &o; p; p = p->parent())
+        if (p->CompareTag("Ambient")) return p;
+    return nullptr;
+}
+
 // Where an entry is: the room and its mission, for names given to one room or mission only.
 struct Place {
     std::string scene, mission;
@@ -257,10 +266,37 @@ std::string DisplayOf(Engine::GameObject& o, Kind kind, const Place& at) {
 // The window a full-screen panel belongs to: up through parents that hold nothing else (a
 // modal's root around its panel), so the red panel of the HUD is "RedPanel" and the pager's
 // panel is "Pager".
-Engine::GameObject* WindowRoot(Engine::GameObject* panel) {
-    Engine::GameObject* w = panel;
+template <class Object>
+Object* WindowRoot(Object* panel) {
+    Object* w = panel;
     while (w->parent() && w->parent()->childCount() == 1) w = w->parent();
     return w;
+}
+
+// A full-screen panel that shows and holds something: a window. A backdrop with nothing on it
+// (the open briefcase's blur) covers, but is no window.
+bool WindowPanel(const Engine::GameObject& o) {
+    return FullScreen(o) && GraphicShows(o) && WindowRoot(&o)->childCount() > 0;
+}
+
+// The window `o` is part of: the window of a panel it lies on, or the window without a backdrop
+// it is in; null when none.
+const Engine::GameObject* WindowAround(const Engine::GameObject& o) {
+    const Engine::GameObject* root = &o;
+    for (const Engine::GameObject* p = &o; p; p = p->parent()) {
+        if (WindowPanel(*p)) return WindowRoot(p);
+        root = p;
+    }
+    return DisplayNames::Current().IsWindow(root->name()) ? root : nullptr;
+}
+
+// The window as the player reads it: the text it shows as its title (the game's windows name it
+// "Title"), else the view's name for the window, else its object's name.
+std::string WindowTitle(const Engine::GameObject& root) {
+    for (const Engine::Text* t : root.GetComponentsInChildren<Engine::Text>(false))
+        if (t->gameObject()->name() == "Title" && t->IsVisible()) return RichText::Plain(t->text);
+    if (std::string named = NameText(root); !named.empty()) return named;
+    return root.name();
 }
 
 // A window without a backdrop (a tuner over a keypad): the topmost active root the view's names
@@ -272,10 +308,34 @@ Engine::GameObject* BareWindow(const std::vector<Engine::GameObject*>& roots) {
     return found;
 }
 
-// For names that several entries share, the shortest end of each path that no other one has.
+// A control of the open window drawn over another of its name and display text (the tuner's
+// close over the recorder's) is the one the player reads and presses: the one behind is its twin,
+// named by its path. `ranks` are the entries' ranks.
+void MarkTwins(std::vector<Entry>& entries, const std::vector<Rank>& ranks, const Place& at) {
+    std::map<std::string, std::vector<size_t>> byName;
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].inWindow && entries[i].Reachable()) byName[entries[i].object->name()].push_back(i);
+    for (auto& [name, same] : byName) {
+        if (same.size() < 2) continue;
+        // A view made without display texts (a lookup by name) reads these few.
+        std::map<size_t, std::string> text;
+        for (size_t i : same)
+            text[i] = entries[i].display.empty() ? RichText::Plain(DisplayOf(*entries[i].object.Get(), entries[i].kind, at))
+                                                 : entries[i].display;
+        for (size_t i : same)
+            for (size_t j : same)
+                if (ranks[j] > ranks[i] && text[j] == text[i]) {
+                    entries[i].twin = true;
+                    entries[i].name = entries[i].path;
+                }
+    }
+}
+
+// For names that several entries share (twins aside), the shortest end of each path that no other one has.
 void TellApart(std::vector<Entry>& entries) {
     std::map<std::string, std::vector<Entry*>> byName;
-    for (Entry& e : entries) byName[e.object->name()].push_back(&e);
+    for (Entry& e : entries)
+        if (!e.twin) byName[e.object->name()].push_back(&e);
     for (auto& [name, same] : byName) {
         if (same.size() < 2) continue;
         for (Entry* e : same) {
@@ -296,11 +356,12 @@ void TellApart(std::vector<Entry>& entries) {
 }
 
 // How well `name` fits the entry: 1 its name or whole path, 2 an end of its path, 3 its display
-// text (not a text's words); 0 not at all.
+// text (not a text's words); 0 not at all. A twin fits by its path alone.
 int Fits(const Entry& e, const std::string& name) {
+    if (e.twin && name.find('/') == std::string::npos) return 0;
     if (e.name == name || e.path == name) return 1;
     if (e.path.ends_with("/" + name)) return 2;
-    if (!e.display.empty() && e.kind != Kind::Text && Lower(e.display) == Lower(name)) return 3;
+    if (!e.display.empty() && e.kind != Kind::Text && !e.twin && Lower(e.display) == Lower(name)) return 3;
     return 0;
 }
 
@@ -420,28 +481,38 @@ SceneView SceneView::Make(Engine::World& world, std::string_view nameEnd,
         if (!p.object || !FullScreen(*p.object) || !Engine::EventSystem::Reachable(*p.object)) continue;
         if (!cover || p.rank > cover->rank) cover = &p;
         // A backdrop with nothing on it (the open briefcase's blur) covers, but is no window.
-        if (GraphicShows(*p.object) && WindowRoot(p.object)->childCount() > 0 && (!panel || p.rank > panel->rank))
-            panel = &p;
+        if (WindowPanel(*p.object) && (!panel || p.rank > panel->rank)) panel = &p;
     }
-    Engine::GameObject* windowRoot = panel ? WindowRoot(panel->object) : BareWindow(roots);
+    Engine::GameObject* bare = BareWindow(roots);
+    Engine::GameObject* windowRoot = panel ? WindowRoot(panel->object) : bare;
     if (windowRoot) {
         view.window = windowRoot->name();
+        view.windowTitle = WindowTitle(*windowRoot);
         view.windowObject = windowRoot;
     }
 
     if (cover) view.cover_ = cover->object;
+    std::vector<Rank> ranks;  // the entries'
     for (const Placed& p : placed) {
-        if (!p.object || (!nameEnd.empty() && !p.object->name().ends_with(nameEnd)) || InSlot(*p.object)) continue;
-        Engine::GameObject& o = *p.object;
-        const auto kind = KindOf(o, p.ui);
+        if (!p.object || InSlot(*p.object)) continue;
+        // What a part of a loop shows is the loop, listed once.
+        Engine::GameObject* loop = AmbientLoop(*p.object);
+        auto named = [&](const Engine::GameObject* o) { return o && o->name().ends_with(nameEnd); };
+        if (!nameEnd.empty() && !named(p.object) && !named(loop)) continue;
+        const auto kind = KindOf(*p.object, p.ui);
         if (!kind) continue;
         if (cover && p.rank < cover->rank) {
-            view.under_.push_back(&o);
+            view.under_.push_back(p.object);
             continue;
         }
+        if (*kind != Kind::Sprite) loop = nullptr;
+        if (loop && std::any_of(view.entries.begin(), view.entries.end(), [&](const Entry& e) { return e.object == loop; }))
+            continue;
+        Engine::GameObject& o = loop ? *loop : *p.object;
+        if (!nameEnd.empty() && !named(&o)) continue;
         // A button may be a see-through hit area with a label on it.
         const bool labelled = (*kind == Kind::Button || *kind == Kind::Toggle) && !LabelText(o).empty();
-        if (!GraphicShows(o) && !labelled) continue;
+        if (!GraphicShows(*p.object) && !labelled) continue;
         if (*kind == Kind::Text && (Shadowed(o) || Copy(o))) continue;
         if (!StandsOnScreen(o, p.ui)) continue;
         const bool reachable = *kind <= Kind::Field;
@@ -459,13 +530,24 @@ SceneView SceneView::Make(Engine::World& world, std::string_view nameEnd,
         }
         if (auto* s = o.GetComponent<Engine::Selectable>(); s && reachable && *kind != Kind::Tap)
             e.interactable = s->IsInteractable();
-        e.inWindow = windowRoot && TapPoint::Within(&o, *windowRoot);
+        // A window without a backdrop over the open one (the tuner over the recorder) is part of it.
+        e.inWindow = windowRoot && (TapPoint::Within(&o, *windowRoot) || (bare && TapPoint::Within(&o, *bare)));
         e.conversation = InConversation(o);
         view.entries.push_back(std::move(e));
+        ranks.push_back(p.rank);
     }
+    MarkTwins(view.entries, ranks, at);
     TellApart(view.entries);
     std::sort(view.under_.begin(), view.under_.end());
     return view;
+}
+
+std::string SceneView::CoverName(Engine::GameObject& cover) {
+    if (std::string named = DisplayNames::Current().Cover(PathOf(cover)); !named.empty()) return named;
+    if (InConversation(cover)) return "the conversation";
+    if (const Engine::GameObject* window = WindowAround(cover)) return "the window " + Quoted(WindowTitle(*window));
+    const std::string text = ControlText(cover, cover.scene() ? cover.scene()->name() : std::string());
+    return Quoted(text.empty() ? cover.name() : text);
 }
 
 Engine::GameObject* SceneView::CoverOver(const Engine::GameObject& object) const {
@@ -507,7 +589,7 @@ bool SceneView::Shows(const std::string& name) const {
 std::vector<std::string> SceneView::Names() const {
     std::set<std::string> names;
     for (const Entry& e : entries)
-        if (e.kind != Kind::Text) names.insert(e.name);
+        if (e.kind != Kind::Text && !e.twin) names.insert(e.name);
     return {names.begin(), names.end()};
 }
 
@@ -515,7 +597,7 @@ std::vector<std::string> SceneView::RoomLines() const {
     std::vector<std::string> lines{"scene: " + scene};
     if (!title.empty()) lines.push_back("room: " + title);
     for (const Entry& e : entries)
-        if (!e.inWindow && !e.conversation && e.Reachable()) lines.push_back(Line(e));
+        if (!e.inWindow && !e.conversation && !e.twin && e.Reachable()) lines.push_back(Line(e));
     for (const Entry& e : entries)
         if (!e.inWindow && !e.conversation && !e.Reachable()) lines.push_back(Line(e));
     return lines;
@@ -524,9 +606,9 @@ std::vector<std::string> SceneView::RoomLines() const {
 std::vector<std::string> SceneView::WindowLines() const {
     std::vector<std::string> lines;
     if (window.empty()) return lines;
-    lines.push_back("window: " + window);
+    lines.push_back("window: " + windowTitle);
     for (const Entry& e : entries)
-        if (e.inWindow && !e.conversation) lines.push_back("  " + Line(e));
+        if (e.inWindow && !e.conversation && !e.twin) lines.push_back("  " + Line(e));
     return lines;
 }
 

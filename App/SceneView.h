@@ -33,6 +33,10 @@ public:
         bool interactable = true;
         bool inWindow = false;  // part of the open window
         bool conversation = false;  // part of the conversation on screen, which the dialog lines show
+        // A second control of the open window with the name and text of one in front of it (the
+        // recorder's close under its tuner's): the player sees one, so it is not listed and
+        // answers to its path alone ("Panel/CloseButton").
+        bool twin = false;
 
         bool Reachable() const { return kind <= Kind::Field; }
         // "Iron rod [IronRod]", or the name alone when it has no display text of its own.
@@ -51,6 +55,9 @@ public:
     std::string scene;
     std::string title;   // the room's mission as the text tables name it; empty outside a mission
     std::string window;  // the topmost full-screen window's name; empty when none is open
+    // The window as the player reads it: the title it shows, else the view's name for it, else
+    // `window` ("Pause", "Sound recorder").
+    std::string windowTitle;
     Engine::Ref<Engine::GameObject> windowObject;
     std::vector<Entry> entries;  // in drawing order
 
@@ -71,6 +78,10 @@ public:
     // The full-screen panel in front of `object` when one covers it (for objects without an
     // area, which no raycast finds); null otherwise.
     Engine::GameObject* CoverOver(const Engine::GameObject& object) const;
+    // What covers a tap, in the player's words: the view's name for it as a cover ("the open
+    // briefcase"), "the conversation", the window "TITLE" it belongs to, else its display text
+    // quoted.
+    static std::string CoverName(Engine::GameObject& cover);
     // Every name the view gives, for completion.
     std::vector<std::string> Names() const;
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <unordered_map>
 
+#include "App/SceneView.h"
 #include "Engine/EventSystem.h"
 #include "Engine/GameObject.h"
 #include "Engine/Scene.h"
@@ -133,10 +134,14 @@ TapPoint::Found TapPoint::Find(const Engine::GameObject& target) {
 std::string TapPoint::Refusal(const Found& found, const std::string& name) {
     if (!found.onScreen) return "\"" + name + "\" is not on the screen";
     if (found.covers.empty()) return "\"" + name + "\" takes no taps where it is";
+    // As the player names them: the parts of one window are that window, once.
+    std::vector<std::string> names;
+    for (Engine::GameObject* cover : found.covers)
+        if (std::string named = SceneView::CoverName(*cover); std::find(names.begin(), names.end(), named) == names.end())
+            names.push_back(std::move(named));
     std::string covers;
-    for (size_t i = 0; i < found.covers.size(); ++i)
-        covers += std::string(i == 0 ? "" : i + 1 == found.covers.size() ? " and " : ", ") + "\"" +
-                  found.covers[i]->name() + "\"";
+    for (size_t i = 0; i < names.size(); ++i)
+        covers += std::string(i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
     return "\"" + name + "\" is covered by " + covers;
 }
 

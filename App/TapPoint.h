@@ -25,7 +25,8 @@ public:
 
     // `target` must have an area.
     static Found Of(const Engine::GameObject& target);
-    // Why a gesture on `name` cannot land: "\"Door\" is covered by \"Cover\"", or "... is not on the screen".
+    // Why a gesture on `name` cannot land: "\"Door\" is covered by \"Cover\"" (what covers it as
+    // SceneView::CoverName says), or "... is not on the screen".
     static std::string Refusal(const Found& found, const std::string& name);
     static bool Within(const Engine::GameObject* object, const Engine::GameObject& ancestor);
 

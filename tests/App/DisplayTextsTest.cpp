@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "App/CommandInterpreter.h"
 #include "App/Runner.h"
 #include "App/SceneView.h"
 #include "Engine/Application.h"
@@ -223,6 +224,47 @@ TEST_F(DisplayTextsTest, NoObjectReadsATextKeyedForAnotherMissionsObject) {
             }
     }
     EXPECT_TRUE(all.empty()) << all;
+}
+
+// While the player does nothing, a room's view stays as it is: the loops that play by themselves
+// (a fire's frames, sprinklers, shimmering lights) are listed once, not frame by frame.
+TEST_F(DisplayTextsTest, EveryRoomsViewStaysTheSameWhileOnlyItsLoopsPlay) {
+    std::string all;
+    EveryRoom([&](const Room& room, App::Runner& runner) {
+        App::CommandInterpreter& game = runner.interpreter();
+        if (App::SceneView::Of(runner.world()).window == "Pager") game.Execute("tap Pager/Panel");  // the mission's first hint
+        const std::vector<std::string> first = App::SceneView::Describe(runner.world());
+        for (int step = 1; step <= 12; ++step) {
+            ASSERT_TRUE(game.Execute("step 0.25").ok);
+            const std::vector<std::string> now = App::SceneView::Describe(runner.world());
+            if (now == first) continue;
+            all += room.scene + " after " + std::to_string(step * 0.25) + " s:";
+            for (const auto& line : now)
+                if (std::find(first.begin(), first.end(), line) == first.end()) all += " +\"" + line + "\"";
+            for (const auto& line : first)
+                if (std::find(now.begin(), now.end(), line) == now.end()) all += " -\"" + line + "\"";
+            all += "\n";
+            break;
+        }
+    });
+    EXPECT_TRUE(all.empty()) << all;
+}
+
+// The cabin's fire, six frames fading into one another, is one fire whichever of them shows.
+TEST_F(DisplayTextsTest, TheCabinsFireIsListedOnceAsAFireWhicheverFrameShows) {
+    App::RunnerOptions options = Options();
+    options.mission = "Swamp";
+    App::Runner runner(options);
+    std::ostringstream out;
+    ASSERT_TRUE(runner.Start(out)) << out.str();
+    ASSERT_TRUE(runner.interpreter().Execute("tap Panel").ok);
+    for (int frame = 0; frame < 8; ++frame) {
+        SCOPED_TRACE("after " + std::to_string(frame * 0.1) + " s");
+        const std::vector<std::string> lines = App::SceneView::Of(runner.world()).RoomLines();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "see: Fire"), 1);
+        for (const auto& line : lines) EXPECT_FALSE(line.rfind("see: Fire", 0) == 0 && line != "see: Fire") << line;
+        ASSERT_TRUE(runner.interpreter().Execute("step 0.1").ok);
+    }
 }
 
 }  // namespace

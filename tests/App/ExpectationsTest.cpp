@@ -123,7 +123,7 @@ TEST_F(ExpectationsTest, StepChecksThePoliceSceneOfOilStationPartByPart) {
                             out),
               0)
         << out;
-    EXPECT_TRUE(EngineTest::Contains(out, "\"Items/IronRod\" is covered by \"RedPanel\"")) << out;
+    EXPECT_TRUE(EngineTest::Contains(out, "\"Items/IronRod\" is covered by the window \"Continue\"")) << out;
 }
 
 }  // namespace

@@ -244,8 +244,8 @@ TEST_F(RealTimePlayTest, AnOfflineSignInKeepsTheScreenQuiet) {
     // The menu's collectibles, past their first explanation, then their sign-in.
     const std::pair<const char*, const char*> steps[] = {
         {"press Collectibles", "dress the mannequin"},   {"press ButtonPositive", "button: Sign in [Login]"},
-        {"press Login", "share your collection"},        {"press ButtonPositive", "window: EmailModal"},
-        {"set Email mira@example.com", "\"mira@example.com\""}, {"press ButtonSend", "closed EmailModal"},
+        {"press Login", "share your collection"},        {"press ButtonPositive", "window: Your e-mail address"},
+        {"set Email mira@example.com", "\"mira@example.com\""}, {"press ButtonSend", "closed Your e-mail address"},
     };
     for (auto [command, answer] : steps) {
         const size_t from = game.output().size();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "Engine/GameObject.h"
 #include "Engine/PointerHandlers.h"
 #include "Engine/SkeletonAnimation.h"
+#include "Engine/SpriteRenderer.h"
 #include "Engine/Text.h"
 #include "Engine/TypeRegistry.h"
 
@@ -287,7 +289,7 @@ TEST_F(CoveredViewTest, UnderAFullScreenWindowOnlyTheWindowAndWhatIsAboveItShow)
     for (const char* covered : {"Items/Barrel", "Bell"}) {  // with an area and without
         auto result = cmd.Execute(std::string("tap ") + covered);
         EXPECT_TRUE(result.refused) << covered;
-        EXPECT_TRUE(Contains(result.message, "\"" + std::string(covered) + "\" is covered by \"Panel\"")) << result.message;
+        EXPECT_TRUE(Contains(result.message, "\"" + std::string(covered) + "\" is covered by the window \"Modal\"")) << result.message;
     }
     EXPECT_EQ(Events(), std::vector<std::string>{});
     EXPECT_TRUE(cmd.Execute("expect window Modal").ok);
@@ -319,6 +321,80 @@ TEST_F(ViewRoomFixture, ShadowsAreCopiesAtAboutTheSamePlaceAndMarkupIsNotShown) 
     cmd.SetTextAttributes(true);
     const auto styled = cmd.View();
     EXPECT_NE(std::find(styled.begin(), styled.end(), "text: Hint: \x1b[1mOPEN\x1b[22m the barrel"), styled.end());
+}
+
+// A loop that plays by itself (the scene tags it "Ambient": a fire's frames fading into one
+// another, one switched on as the last goes) shows as the loop, once and the same whichever frame
+// shows; numbered sprites of no loop (a clock's hours, one shown at a time) are listed as they are.
+TEST_F(ViewRoomFixture, ALoopIsListedOnceAsWhatItIsWhicheverFrameShows) {
+    LoadRoom("Cabin", R"({"scene": "Cabin", "objects": [
+      {"name": "Fireplace", "area": [300, 600, 300, 400], "components": [{"type": "ViewThing"}], "children": [
+        {"name": "Fire", "tag": "Ambient", "children": [
+          {"name": "Fire1", "components": [{"type": "SpriteRenderer", "sprite": "fire1"}]},
+          {"name": "Fire2", "components": [{"type": "SpriteRenderer", "sprite": "fire2", "color": [1, 1, 1, 0]}]},
+          {"name": "Fire3", "active": false, "components": [{"type": "SpriteRenderer", "sprite": "fire3", "color": [1, 1, 1, 0]}]}]}]},
+      {"name": "Clocks", "children": [
+        {"name": "Clock1", "active": false, "components": [{"type": "SpriteRenderer", "sprite": "clock1"}]},
+        {"name": "Clock2", "components": [{"type": "SpriteRenderer", "sprite": "clock2"}]}]}]})");
+    const std::vector<std::string> lines{"scene: Cabin", "tap: Fireplace", "see: Fire", "see: Clock2"};
+    Engine::GameObject* fire = Engine::GameObject::FindGlobal("Fireplace/Fire");
+    ASSERT_NE(fire, nullptr);
+    auto frame = [&](const char* name) { return fire->Find(name); };  // found switched off too
+    auto alpha = [&](const char* name) -> float& { return frame(name)->GetComponent<Engine::SpriteRenderer>()->color.a; };
+    struct Moment {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Moment moments[] = {
+        {"the first frame", [] {}},
+        {"halfway into the second", [&] { alpha("Fire1") = 0.5f, alpha("Fire2") = 0.5f; }},
+        {"the second", [&] { alpha("Fire1") = 0.0f, alpha("Fire2") = 1.0f; }},
+        {"the third switched on for its turn", [&] { frame("Fire1")->SetActive(false), frame("Fire3")->SetActive(true); }},
+        {"the third", [&] { alpha("Fire2") = 0.0f, alpha("Fire3") = 1.0f; }},
+    };
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.what);
+        m.change();
+        const App::SceneView view = App::SceneView::Of(world());
+        EXPECT_EQ(view.RoomLines(), lines);
+        ASSERT_NE(view.Find("Fire", false).entry, nullptr);
+        EXPECT_EQ(view.Find("Fire", false).entry->object.Get(), fire);
+        std::string error;
+        EXPECT_EQ(App::SceneView::ResolveIn(world(), "Fire", error), fire) << error;
+    }
+}
+
+// Two controls of the open window with one name and one text (a recorder's close and its
+// tuner's drawn over it) are one to the player: the front one is listed and taken by the name
+// and the text; each still answers to its path.
+TEST_F(ViewRoomFixture, AWindowsTwoControlsOfOneNameAndTextAreOneAndEachPathStillResolves) {
+    LoadRoom("Desk", R"({"scene": "Desk", "objects": [
+      {"name": "Recorder", "components": [{"type": "Canvas", "sortingOrder": 9}], "children": [
+        {"name": "Panel", "area": [0, 0, 1920, 1080], "components": [{"type": "Image"}], "children": [
+          {"name": "Play", "area": [800, 800, 100, 80], "components": [{"type": "Image"}, {"type": "Button"}]},
+          {"name": "CloseButton", "area": [1740, 920, 120, 120], "components": [{"type": "Image"}, {"type": "Button"}],
+           "children": [{"name": "Label", "components": [{"type": "Text", "text": "Close"}]}]},
+          {"name": "Content", "children": [
+            {"name": "CloseButton", "area": [1280, 700, 120, 120], "components": [{"type": "Image"}, {"type": "Button"}],
+             "children": [{"name": "Label", "components": [{"type": "Text", "text": "Close"}]}]}]}]}]}]})");
+    Engine::GameObject* back = Engine::GameObject::FindGlobal("Recorder/Panel/CloseButton");
+    Engine::GameObject* front = Engine::GameObject::FindGlobal("Recorder/Panel/Content/CloseButton");
+    ASSERT_TRUE(back && front);
+    const App::SceneView view = App::SceneView::Of(world());
+    EXPECT_EQ(view.WindowLines(), (std::vector<std::string>{"window: Recorder", "  button: Play", "  button: Close [CloseButton]"}));
+    const std::pair<const char*, Engine::GameObject*> cases[] = {
+        {"CloseButton", front}, {"Close", front}, {"close", front}, {"Content/CloseButton", front},
+        {"Panel/CloseButton", back}, {"Recorder/Panel/CloseButton", back},
+    };
+    for (const auto& [name, object] : cases) {
+        SCOPED_TRACE(name);
+        std::string wholeError, fewError;
+        EXPECT_EQ(view.Resolve(name, wholeError), object);
+        EXPECT_EQ(wholeError, "");
+        EXPECT_EQ(App::SceneView::ResolveIn(world(), name, fewError), object);
+        EXPECT_EQ(fewError, "");
+        EXPECT_TRUE(view.Shows(name));
+    }
 }
 
 }  // namespace
