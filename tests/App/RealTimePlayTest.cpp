@@ -112,6 +112,13 @@ protected:
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);
     }
+    // The game started and waiting for a command.
+    static bool Prompted(Terminal& game) { return game.started() && game.WaitFor("> ", kLong); }
+    // Quits as the player does: the game's exit status.
+    static int Quit(Terminal& game) {
+        game.Type("quit\r");
+        return game.Exit(kLong);
+    }
     std::string dataDir_;
 };
 
@@ -144,8 +151,7 @@ TEST_F(RealTimePlayTest, TheStoryPlaysByItselfAndCommandsAreAnsweredMeanwhile) {
 // game is paused, however long, and goes by itself once the game is resumed.
 TEST_F(RealTimePlayTest, ThePauseStopsATimedSceneAndResumingGoesOn) {
     Terminal game({"play", "--mission", "Swamp", "--data-dir", dataDir_});
-    ASSERT_TRUE(game.started());
-    ASSERT_TRUE(game.WaitFor("> ", kLong)) << game.output();
+    ASSERT_TRUE(Prompted(game)) << game.output();
     game.Type("tap Panel\r");
     ASSERT_TRUE(game.WaitFor("closed Pager", kLong)) << game.output();
     game.Type("tap DeadBody\r");
@@ -168,8 +174,7 @@ TEST_F(RealTimePlayTest, ThePauseStopsATimedSceneAndResumingGoesOn) {
     game.Type("look\r");
     ASSERT_TRUE(game.WaitFor("held: nothing", kLong, later)) << game.output().substr(later);
     EXPECT_EQ(game.output().find("far too heavy", later), std::string::npos) << game.output().substr(later);
-    game.Type("quit\r");
-    EXPECT_EQ(game.Exit(kLong), 0);
+    EXPECT_EQ(Quit(game), 0);
 }
 
 // A command typed while the room changes is not lost: typed together with the door's, the tap on
@@ -177,8 +182,7 @@ TEST_F(RealTimePlayTest, ThePauseStopsATimedSceneAndResumingGoesOn) {
 // never dropped, never answered with the door's result. The cabin's lines go with it.
 TEST_F(RealTimePlayTest, ACommandTypedWhileTheRoomChangesIsDoneInTheNewRoom) {
     Terminal game({"play", "--mission", "Swamp", "--data-dir", dataDir_});
-    ASSERT_TRUE(game.started());
-    ASSERT_TRUE(game.WaitFor("> ", kLong)) << game.output();
+    ASSERT_TRUE(Prompted(game)) << game.output();
     game.Type("tap Panel\r");
     ASSERT_TRUE(game.WaitFor("closed ", kLong)) << game.output();
     game.Drain(1.0);
@@ -190,30 +194,26 @@ TEST_F(RealTimePlayTest, ACommandTypedWhileTheRoomChangesIsDoneInTheNewRoom) {
     const std::string after = game.output().substr(game.output().find("went to The lake", typed));
     EXPECT_EQ(game.output().find("picked up Fishing rod", typed), std::string::npos) << game.output().substr(typed);
     EXPECT_EQ(after.find("Fire"), std::string::npos) << "the cabin's lines stay: " << after;
-    game.Type("quit\r");
-    EXPECT_EQ(game.Exit(kLong), 0);
+    EXPECT_EQ(Quit(game), 0);
 }
 
 // Half a minute on the stairs, where the clock ticks, with nothing typed: its sounds are said
 // when they start, not at every tick.
 TEST_F(RealTimePlayTest, ARoomWithATickingClockIsQuietWhileNothingIsTyped) {
     Terminal game({"play", "--mission", "Mansion", "--data-dir", dataDir_});
-    ASSERT_TRUE(game.started());
-    ASSERT_TRUE(game.WaitFor("> ", kLong)) << game.output();
+    ASSERT_TRUE(Prompted(game)) << game.output();
     game.Drain(2.0);
     const size_t quiet = game.output().size();
     game.Drain(30.0);
     const std::string printed = game.output().substr(quiet);
     EXPECT_LE(std::count(printed.begin(), printed.end(), '\n'), 5) << printed;
-    game.Type("quit\r");
-    EXPECT_EQ(game.Exit(kLong), 0);
+    EXPECT_EQ(Quit(game), 0);
 }
 
 // The end of input ends the game: a terminal that hangs up, or Ctrl-D on an empty line.
 TEST_F(RealTimePlayTest, TheEndOfInputEndsTheGame) {
     Terminal game({"play", "--data-dir", dataDir_});
-    ASSERT_TRUE(game.started());
-    ASSERT_TRUE(game.WaitFor("> ", kLong)) << game.output();
+    ASSERT_TRUE(Prompted(game)) << game.output();
     game.Type("\x04");
     EXPECT_EQ(game.Exit(kLong), 0) << game.output();
 }
@@ -222,8 +222,7 @@ TEST_F(RealTimePlayTest, TheEndOfInputEndsTheGame) {
 // says so; the exit is a clean one.
 TEST_F(RealTimePlayTest, CtrlCEndsTheGameAsQuitDoes) {
     Terminal game({"play", "--data-dir", dataDir_});
-    ASSERT_TRUE(game.started());
-    ASSERT_TRUE(game.WaitFor("> ", kLong)) << game.output();
+    ASSERT_TRUE(Prompted(game)) << game.output();
     game.Type("press New");
     ASSERT_TRUE(game.WaitFor("> press New", kLong)) << game.output();
     const size_t typed = game.output().size();
@@ -239,8 +238,7 @@ TEST_F(RealTimePlayTest, CtrlCEndsTheGameAsQuitDoes) {
 // address at a closed loopback port: the client refuses a plain http one at once, with no tries.)
 TEST_F(RealTimePlayTest, AnOfflineSignInKeepsTheScreenQuiet) {
     Terminal game({"play", "--data-dir", dataDir_}, {{"PALEHARBOR_SERVER_URL", "https://127.0.0.1:9"}});
-    ASSERT_TRUE(game.started());
-    ASSERT_TRUE(game.WaitFor("> ", kLong)) << game.output();
+    ASSERT_TRUE(Prompted(game)) << game.output();
     // The menu's collectibles, past their first explanation, then their sign-in.
     const std::pair<const char*, const char*> steps[] = {
         {"press Collectibles", "dress the mannequin"},   {"press ButtonPositive", "button: Sign in [Login]"},
