@@ -430,13 +430,9 @@ Engine::GameObject* CommandInterpreter::Aim(const std::string& name, const std::
         refusal = Say(NoSuch("there is no \"" + name + "\" to tap", name));
         return nullptr;
     }
-    if (target->area) {
-        if (const TapPoint::Found at = TapPoint::Of(*target); !at.point) {
-            refusal = Result::Refuse(TapPoint::Refusal(at, name));
-            return nullptr;
-        }
-    } else if (!Engine::PointerInput::TakesPointer(*target)) {
-        refusal = Result::Refuse("\"" + name + "\" does not take taps");
+    std::optional<Engine::Vector2> point;
+    if (auto refused = Unreachable(*target, name, &view, point)) {
+        refusal = *refused;
         return nullptr;
     }
     if (IgnoresTaps(*target)) {
@@ -446,18 +442,25 @@ Engine::GameObject* CommandInterpreter::Aim(const std::string& name, const std::
     return target;
 }
 
-CommandInterpreter::Result CommandInterpreter::TapAndSettle(Engine::GameObject& target, const std::string& name) {
-    std::optional<Engine::Vector2> point;
+std::optional<CommandInterpreter::Result> CommandInterpreter::Unreachable(Engine::GameObject& target, const std::string& name,
+                                                                          const SceneView* view,
+                                                                          std::optional<Engine::Vector2>& point) {
     if (!target.area) {
         // No raycast finds it, so only a full-screen panel in front can cover it.
-        if (Engine::GameObject* cover = SceneView::Of(world_).CoverOver(target))
+        if (Engine::GameObject* cover = (view ? *view : SceneView::Of(world_)).CoverOver(target))
             return Result::Refuse(TapPoint::Refusal({.point = std::nullopt, .covers = {cover}, .onScreen = true}, name));
         if (!Engine::PointerInput::TakesPointer(target)) return Result::Refuse("\"" + name + "\" does not take taps");
-    } else {
-        const TapPoint::Found at = TapPoint::Of(target);
-        if (!at.point) return Result::Refuse(TapPoint::Refusal(at, name));
-        point = at.point;
+        return std::nullopt;
     }
+    const TapPoint::Found at = TapPoint::Of(target);
+    if (!at.point) return Result::Refuse(TapPoint::Refusal(at, name));
+    point = at.point;
+    return std::nullopt;
+}
+
+CommandInterpreter::Result CommandInterpreter::TapAndSettle(Engine::GameObject& target, const std::string& name) {
+    std::optional<Engine::Vector2> point;
+    if (auto refused = Unreachable(target, name, nullptr, point)) return *refused;
     // A scene object ignores taps while the room holds its actions: the game would not have it.
     // Inside a step the frames that would tell come later: no judgement there.
     const auto busyView = !stepping_ && IgnoresTaps(target) ? std::optional(View()) : std::nullopt;

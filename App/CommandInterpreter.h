@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "App/SceneView.h"
+#include "Engine/Vector3.h"
 
 namespace Engine {
 class GameObject;
@@ -141,6 +142,11 @@ private:
         std::string usage;
         Handler handler;
     };
+    // Why a tap on `target` cannot land now (off the screen, covered, no taps), or none, with
+    // `point` where one on its area lands; a target without an area is judged on `view` (the
+    // screen as it stands when none is given).
+    std::optional<Result> Unreachable(Engine::GameObject& target, const std::string& name, const SceneView* view,
+                                      std::optional<Engine::Vector2>& point);
     void AddBuiltins();
     void AddExpectations();
     Result Expect(const std::vector<std::string>& args);

@@ -22,13 +22,11 @@ using Result = CommandInterpreter::Result;
 
 GridManager* Grid() { return HUD::Exists() ? HUD::Instance()->gridManager.Get() : nullptr; }
 
-GridItem* SlotOf(const std::string& item) { return ItemCommands::SlotOf(item); }
-
 // The held items in the order of their slots; an id stored without a slot comes last.
 std::vector<std::string> InSlotOrder() {
     std::vector<std::pair<int, std::string>> held;
     for (const std::string& item : ItemsManager::GetItems()) {
-        GridItem* slot = SlotOf(item);
+        GridItem* slot = ItemCommands::SlotOf(item);
         held.emplace_back(slot ? slot->index : INT_MAX, item);
     }
     std::stable_sort(held.begin(), held.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -52,10 +50,13 @@ GridItem* HeldSlot(const std::string& name, Result& failure) {
         return nullptr;
     }
     const std::string item = ItemCommands::HeldItem(name);
-    GridItem* slot = item.empty() ? nullptr : SlotOf(item);
+    GridItem* slot = item.empty() ? nullptr : ItemCommands::SlotOf(item);
     if (!slot) {
         std::vector<std::string> held;
-        for (const std::string& id : InSlotOrder()) held.push_back(SceneView::DisplayText(id).empty() ? id : SceneView::DisplayText(id));
+        for (const std::string& id : InSlotOrder()) {
+            const std::string text = SceneView::DisplayText(id);
+            held.push_back(text.empty() ? id : text);
+        }
         const std::string near = CommandLine::Closest(name, held);
         failure = Result::Fail("\"" + name + "\" is not in the briefcase (" +
                                (near.empty() ? "it holds: " + Listed(InSlotOrder()) : "did you mean " + near + "?") + ")");

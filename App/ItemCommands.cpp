@@ -1,9 +1,9 @@
 #include "App/ItemCommands.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 
+#include "App/CommandLine.h"
 #include "App/SceneView.h"
 #include "App/TapPoint.h"
 #include "Engine/GameObject.h"
@@ -29,14 +29,9 @@ constexpr const char* kWindows[] = {"GenericUIModal", "PaperModal", "SoundRecord
 // Frames enough for a queued tap or drag to reach the slot, before a shout's time runs out.
 constexpr float kGestureSeconds = 0.3f;
 
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-// Whether something the player can tap or drop on goes by `name` on screen now.
-bool Reachable(CommandInterpreter& interpreter, const std::string& name) {
-    const SceneView::Lookup found = SceneView::Of(interpreter.world()).Find(name, true);
+// Whether something the player can tap or drop on goes by `name` in `view`.
+bool Reachable(const SceneView& view, const std::string& name) {
+    const SceneView::Lookup found = view.Find(name, true);
     return found.entry || !found.error.empty();
 }
 
@@ -139,7 +134,8 @@ std::string ItemCommands::HeldItem(const std::string& name) {
     for (const std::string& item : held)
         if (item == name) return item;
     for (const std::string& item : held)
-        if (const std::string text = SceneView::DisplayText(item); !text.empty() && Lower(text) == Lower(name)) return item;
+        if (const std::string text = SceneView::DisplayText(item); !text.empty() && CommandLine::Lower(text) == CommandLine::Lower(name))
+            return item;
     return {};
 }
 
@@ -199,9 +195,11 @@ Result ItemCommands::Combine(CommandInterpreter& interpreter, const std::string&
 std::optional<Result> ItemCommands::DragHeld(CommandInterpreter& interpreter, const std::string& from,
                                              const std::string& onto) {
     const std::string item = HeldItem(from);
-    if (item.empty() || Reachable(interpreter, from)) return std::nullopt;
+    if (item.empty()) return std::nullopt;
+    const SceneView view = SceneView::Of(interpreter.world());
+    if (Reachable(view, from)) return std::nullopt;
     // Onto a held item while the briefcase shows them, or when the room has no such thing.
-    if (const std::string other = HeldItem(onto); !other.empty() && (BriefcaseOpen() || !Reachable(interpreter, onto)))
+    if (const std::string other = HeldItem(onto); !other.empty() && (BriefcaseOpen() || !Reachable(view, onto)))
         return Combine(interpreter, item, other);
     return Use(interpreter, item, onto);
 }
@@ -209,7 +207,7 @@ std::optional<Result> ItemCommands::DragHeld(CommandInterpreter& interpreter, co
 std::optional<Result> ItemCommands::TapHeld(CommandInterpreter& interpreter, const std::string& name) {
     if (!BriefcaseOpen()) return std::nullopt;
     const std::string item = HeldItem(name);
-    GridItem* slot = item.empty() || Reachable(interpreter, name) ? nullptr : SlotOf(item);
+    GridItem* slot = item.empty() || Reachable(SceneView::Of(interpreter.world()), name) ? nullptr : SlotOf(item);
     if (!slot) return std::nullopt;
     return ClickSlot(interpreter, *slot, HUD::Instance()->selectedAction);
 }

@@ -121,6 +121,8 @@ bool Animated(const std::string& line) {
 
 // The view as live updates show it: what changed, apart from what only animates.
 std::vector<std::string> Steady(const std::vector<std::string>& shown, const std::vector<std::string>& now) {
+    // In another room (the first line names the scene), nothing of the old one stays.
+    if (!shown.empty() && !now.empty() && shown.front() != now.front()) return now;
     std::vector<std::string> lines;
     for (auto& l : now)
         if (!Animated(l)) lines.push_back(l);
@@ -319,9 +321,7 @@ int Runner::PlayInRealTime(std::vector<std::string>& view, std::ostream& out) {
         const double now = world_->clock().unscaledTime;
         for (auto& l : transcript_->Between(interpreter_->TakeCues(), now)) changes << l << "\n";
         for (auto& l : transcript_->Stopped(now)) changes << l << "\n";
-        std::vector<std::string> shown = Shown();
-        const bool moved = !view.empty() && !shown.empty() && view.front() != shown.front();
-        ShowChanges(view, moved ? std::move(shown) : Steady(view, shown), changes, true);
+        ShowChanges(view, Steady(view, Shown()), changes, true);
         if (!changes.str().empty()) editor.Print(changes.str());
     };
     auto nextFrame = Clock::now() + frame, nextLive = Clock::now() + liveEvery;

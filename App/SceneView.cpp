@@ -9,6 +9,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "App/CommandLine.h"
 #include "App/DisplayNames.h"
 #include "App/RichText.h"
 #include "App/TapPoint.h"
@@ -51,11 +52,6 @@ std::string Number(float v) {
 }
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 // The text table's entry for `key`, without counting a miss when there is none.
 std::string TableText(const std::string& key) {
@@ -361,7 +357,7 @@ int Fits(const Entry& e, const std::string& name) {
     if (e.twin && name.find('/') == std::string::npos) return 0;
     if (e.name == name || e.path == name) return 1;
     if (e.path.ends_with("/" + name)) return 2;
-    if (!e.display.empty() && e.kind != Kind::Text && !e.twin && Lower(e.display) == Lower(name)) return 3;
+    if (!e.display.empty() && e.kind != Kind::Text && !e.twin && CommandLine::Lower(e.display) == CommandLine::Lower(name)) return 3;
     return 0;
 }
 
